@@ -1,0 +1,115 @@
+#pragma once
+// The ball: 83 named parts, each with a shown flag and a frame, plus six child clips inside
+// some parts. The model is plain data, so the rules and the level solver can work on it fast;
+// when bound to a ball clip it writes every change through to the clips the player sees.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace vx {
+class Clip;
+}
+
+namespace vx {
+
+// Declaration order is the name table's order: paintable regions, growth parts, worn parts,
+// the display part.
+enum class Part : uint8_t {
+    // paintable regions (46)
+    b1, b2, stip1, stip2, stip1b, stip2b, oog, oog2, oogmini, oogmini2, oogl, oogr,
+    oogminil, oogminir, oogminil2, oogminir2, oogbig, oogbig2, oogbig3, oogbig4,
+    riemband, riemband2, riemvband, riemvband2, riemxband, riemxband2, riemyband, riemyband2,
+    riembband, riembband2, flipl, flipr, fliponderl, fliponderr, hol, hol2, holbottom,
+    holbottom2, holl, holr, holm, holbottoml, holbottomr, holbottomm, holoog, holoogbottom,
+    // growth parts (15)
+    zaad, zaad2, zaadb, gras, gras2, grasb, grasb2, bloemenwit1, bloemenwit2, bloemenwit3,
+    bloemenwit4, bloemenblauw1, bloemenblauw2, bloemenblauw3, bloemenblauw4,
+    // worn parts (21)
+    helm, spin, spinb, brilmini, brilminivoor, bril, riem, riemvoor, riemv, riemb, riembtop,
+    riembbottom, voetl, voetr, handl, handr, ghost, ghosttop, ghosttopvoor, ghostbottom, beanie,
+    // display part (1)
+    fliptop,
+};
+inline constexpr int kPartCount = 83;
+inline constexpr int kPaintableCount = 46;
+inline constexpr int kGrowthCount = 15;
+inline constexpr int kWornPartCount = 21;
+
+enum class PartGroup : uint8_t { Paintable, Growth, Worn, Display };
+
+constexpr int index(Part p) { return static_cast<int>(p); }
+constexpr PartGroup groupOf(Part p) {
+    const int i = index(p);
+    if (i < kPaintableCount) return PartGroup::Paintable;
+    if (i < kPaintableCount + kGrowthCount) return PartGroup::Growth;
+    if (i < kPaintableCount + kGrowthCount + kWornPartCount) return PartGroup::Worn;
+    return PartGroup::Display;
+}
+
+// Child clips held inside parts, addressed through their parent.
+enum class PartChild : uint8_t {
+    voetl_voet,      // voetl.voet: the painted part of the left foot (colour frames)
+    voetr_voet,      // voetr.voet
+    b2_vorm,         // b2.vorm.vorm: the shape of the second body region (set on the inner one)
+    oogbig2_oog,     // oogbig2.oog
+    holbottoml_hol,  // holbottoml.hol
+    holbottomr_hol,  // holbottomr.hol
+};
+inline constexpr int kPartChildCount = 6;
+constexpr int index(PartChild c) { return static_cast<int>(c); }
+
+std::string_view partName(Part p);
+std::optional<Part> partByName(std::string_view name);
+std::string_view childPath(PartChild c);  // "voetl.voet", "b2.vorm.vorm", ...
+Part childParent(PartChild c);
+
+struct PartState {
+    int32_t frame = 1;
+    bool shown = true;
+    bool operator==(const PartState&) const = default;
+};
+
+// Colour frame arithmetic of a paintable region at frame f.
+namespace colour {
+constexpr int32_t paint(int32_t /*f*/, int32_t c) { return c + 1; }
+constexpr bool canBurn(int32_t f) { return f < 10; }  // at 10 or more the ball breaks instead
+constexpr int32_t burn(int32_t f) { return f + 10; }
+constexpr int32_t variant(int32_t f) { return (f < 20 && f != 1 && f != 8) ? f + 20 : 8; }
+}  // namespace colour
+
+class Ball {
+public:
+    Ball() = default;
+
+    PartState& operator[](Part p) { return parts_[index(p)]; }
+    const PartState& operator[](Part p) const { return parts_[index(p)]; }
+    int32_t frame(Part p) const { return parts_[index(p)].frame; }
+    bool shown(Part p) const { return parts_[index(p)].shown; }
+    int32_t childFrame(PartChild c) const { return children_[index(c)]; }
+
+    // Every change goes through these, so a bound view follows.
+    void setFrame(Part p, int32_t f);
+    void show(Part p, bool s = true);
+    void hide(Part p) { show(p, false); }
+    void setChildFrame(PartChild c, int32_t f);
+
+    // Binds the model to a ball clip with the 83 parts as named children (a missing one
+    // throws LibraryError). The clips take the model's present state at once.
+    void bind(const std::shared_ptr<Clip>& ballClip);
+    void unbind();
+    Clip* view() const { return view_.get(); }
+
+    bool sameState(const Ball& o) const { return parts_ == o.parts_ && children_ == o.children_; }
+
+private:
+    std::array<PartState, kPartCount> parts_{};
+    std::array<int32_t, kPartChildCount> children_{1, 1, 1, 1, 1, 1};
+    std::shared_ptr<Clip> view_;  // keeps the part clips alive while bound
+    std::array<Clip*, kPartCount> partClips_{};
+    std::array<Clip*, kPartChildCount> childClips_{};
+};
+
+}  // namespace vx

@@ -1,0 +1,105 @@
+#pragma once
+// The symbol library: every clip the game builds comes from a symbol described in
+// assets/library/*.json (format in docs/library-format.md). Loaded once at start-up and
+// validated whole; a broken file ends start-up with one line naming file, symbol and child.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+// One child placed inside a symbol.
+struct ChildDef {
+    std::string name;    // instance name, unique within the symbol
+    std::string symbol;  // library symbol it is made from
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;
+    double rotation = 0;  // degrees, clockwise
+    double alpha = 1;
+    bool shown = true;
+    int frame = 1;        // frame the child starts on
+    bool playing = false; // child starts playing from `frame`
+};
+
+// A picture drawn on a range of frames. The SVG's viewBox is in the clip's own units,
+// centred on the clip's origin.
+struct ArtDef {
+    int firstFrame = 1;
+    int lastFrame = 1;
+    std::string svg;     // path below assets/art/
+    bool above = false;  // drawn above the children instead of below
+};
+
+// What a frame does when the clip enters it (after the tick's handlers).
+struct FrameActionDef {
+    enum class Kind { Stop, SetFlag };
+    int frame = 1;
+    Kind kind = Kind::Stop;
+    std::string flag;  // for SetFlag
+};
+
+// Where a clip takes touches, in its own units.
+struct PressAreaDef {
+    enum class Shape { Rect, Circle };
+    Shape shape = Shape::Rect;
+    double x = 0, y = 0, w = 0, h = 0;  // rect: top-left and size; circle: centre x,y and radius w
+};
+
+// A text field: the clip shows its text with this style.
+struct TextDef {
+    double size = 24;
+    uint32_t color = 0xFFFFFF;
+    std::string align = "center";  // left, center, right
+    bool bold = false;
+};
+
+struct Symbol {
+    std::string name;
+    std::string file;  // library file it came from, for messages
+    int frames = 1;
+    std::vector<ArtDef> art;
+    std::vector<ChildDef> children;
+    std::vector<FrameActionDef> actions;
+    std::vector<PressAreaDef> press;
+    std::optional<TextDef> text;
+    // A paintable region: its art carries the placeholder fill and the frame is a colour frame
+    // (1 unpainted, 2-8 colours, 9 mixed, +10 burnt, +20 variant) drawn through the palette.
+    bool paint = false;
+
+    const ChildDef* child(const std::string& n) const;
+};
+
+// A sound the game plays by name; the platform's audio makes or loads it.
+struct SoundDef {
+    std::string name;
+};
+
+class LibraryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Library {
+public:
+    // Loads every *.json below `dir` (sorted by name); throws LibraryError with one clear line.
+    static Library loadDirectory(const std::string& dir);
+    // Loads one document given as text (tests); `file` names it in messages.
+    void addDocument(const std::string& text, const std::string& file);
+    // Checks that every child's symbol exists and there are no cycles; throws LibraryError.
+    void validate() const;
+
+    const Symbol* find(const std::string& name) const;
+    const Symbol& get(const std::string& name) const;  // throws LibraryError when missing
+    const std::map<std::string, Symbol>& symbols() const { return symbols_; }
+    std::string artDir;  // where ArtDef::svg paths are resolved
+
+private:
+    std::map<std::string, Symbol> symbols_;
+};
+
+}  // namespace vx
