@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "catalogue/level_scene.h"
 #include "catalogue/state.h"
 #include "platform/platform.h"
 
@@ -34,6 +35,8 @@ public:
     Platform& platform;
     // Main's own display container; the platform puts it on the stage and then calls init().
     ClipPtr self;
+    // Typed handles to the level scene's clips, found once when the scene is built.
+    LevelSceneClips scene;
 
     // Quadratic ease-out of time t from b by change c over duration d.
     static double myEaseOut(double t, double b, double c, double d) {
@@ -55,7 +58,9 @@ public:
 
     // ---- rules: what one action does to the ball, and the acceptance test (src/rules)
 
-    // ---- play: the level scene (src/play)
+    // ---- play: level loop, action input and tool stack, worn tools, dip (src/play)
+
+    // ---- play: scene and entry, reveal, solved sequence, reset, restart, hint, exit (src/play)
 
     // ---- shell: screens (src/shell)
 
