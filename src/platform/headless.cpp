@@ -6,29 +6,31 @@
 namespace vx {
 
 const std::vector<std::string> kGameSoundNames = {
-    "snd_beep",  "snd_paint", "snd_zaad",  "snd_water",    "snd_switch",   "snd_clink",
-    "snd_boo",   "snd_slide", "snd_torch", "snd_no",       "snd_balls",    "snd_balls2",
-    "snd_pop",   "snd_break", "sample_intro", "sample_song", "sample_endsong",
+    "snd_beep", "snd_paint", "snd_zaad",     "snd_water",   "snd_switch",     "snd_clink",
+    "snd_boo",  "snd_slide", "snd_torch",    "snd_no",      "snd_balls",      "snd_balls2",
+    "snd_pop",  "snd_break", "sample_intro", "sample_song", "sample_endsong",
 };
 
 namespace {
 
 class HSound : public Sound {
-public:
+  public:
     explicit HSound(std::string n) : name_(std::move(n)) {}
     const std::string& name() const override { return name_; }
 
-private:
+  private:
     std::string name_;
 };
 
 }  // namespace
 
 class HeadlessAudio::HChannel : public Channel {
-public:
-    HChannel(std::shared_ptr<Book> log, std::string sound, int loops,
-             int number)
-        : book_(std::move(log)), sound_(std::move(sound)), loops_(loops), number_(number),
+  public:
+    HChannel(std::shared_ptr<Book> log, std::string sound, int loops, int number)
+        : book_(std::move(log)),
+          sound_(std::move(sound)),
+          loops_(loops),
+          number_(number),
           stopped_(number == 0) {}
     void stop() override {
         book_->log.push_back({SoundEvent::Kind::Stop, sound_, loops_, number_});
@@ -37,7 +39,7 @@ public:
     }
     bool idle() const override { return stopped_; }
 
-private:
+  private:
     std::shared_ptr<Book> book_;
     std::string sound_;
     int loops_;
@@ -63,7 +65,9 @@ ChannelPtr HeadlessAudio::play(const SoundPtr& s, int loops) {
     return std::make_shared<HChannel>(book_, name, loops, number);
 }
 
-ChannelPtr HeadlessAudio::idleChannel() { return std::make_shared<HChannel>(book_, "", 0, 0); }
+ChannelPtr HeadlessAudio::idleChannel() {
+    return std::make_shared<HChannel>(book_, "", 0, 0);
+}
 
 std::vector<std::string> HeadlessAudio::played() const {
     std::vector<std::string> out;
@@ -88,7 +92,9 @@ std::optional<nlohmann::json> MemoryRecord::get(const std::string& key) const {
     return *it;
 }
 
-void MemoryRecord::set(const std::string& key, const nlohmann::json& value) { data_[key] = value; }
+void MemoryRecord::set(const std::string& key, const nlohmann::json& value) {
+    data_[key] = value;
+}
 
 void MemoryRecord::commit() {
     committed_ = data_;

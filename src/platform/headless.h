@@ -32,7 +32,7 @@ struct SoundEvent {
 };
 
 class HeadlessAudio : public Audio {
-public:
+  public:
     // Knows the game's sounds; a test may give another list.
     explicit HeadlessAudio(std::vector<std::string> names = kGameSoundNames);
 
@@ -50,7 +50,7 @@ public:
     std::vector<std::string> looping() const;
     bool ambient() const { return ambient_; }
 
-private:
+  private:
     class HChannel;
     std::vector<std::string> names_;
     std::map<std::string, SoundPtr> sounds_;
@@ -69,7 +69,7 @@ private:
 // A record kept in memory. `data()` is what the game sees, `committed()` what a commit last
 // wrote to the "device".
 class MemoryRecord : public StoreRecord {
-public:
+  public:
     std::optional<nlohmann::json> get(const std::string& key) const override;
     void set(const std::string& key, const nlohmann::json& value) override;
     void commit() override;
@@ -80,26 +80,28 @@ public:
     // Puts a record on the device as if an earlier run had committed it (not counted).
     void preload(const nlohmann::json& object);
 
-private:
+  private:
     nlohmann::json data_ = nlohmann::json::object();
     nlohmann::json committed_ = nlohmann::json::object();
     int commits_ = 0;
 };
 
 class MemoryStore : public Store {
-public:
+  public:
     MemoryRecord& open(const std::string& name) override;
     MemoryRecord& record(const std::string& name) { return open(name); }
-    void preload(const std::string& name, const nlohmann::json& object) { open(name).preload(object); }
+    void preload(const std::string& name, const nlohmann::json& object) {
+        open(name).preload(object);
+    }
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<MemoryRecord>> records_;
 };
 
 // ---- browser
 
 class RecordingBrowser : public Browser {
-public:
+  public:
     void openUrl(const std::string& url) override { opened.push_back(url); }
     std::vector<std::string> opened;
 };
@@ -107,7 +109,7 @@ public:
 // ---- display services
 
 class HeadlessDisplayServices : public DisplayServices {
-public:
+  public:
     struct Config {
         int fullWidth = 540, fullHeight = 960;  // the display's full-screen size
         // Display metrics; by default the full-screen size.

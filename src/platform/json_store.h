@@ -17,7 +17,7 @@
 namespace vx {
 
 class JsonFileRecord : public StoreRecord {
-public:
+  public:
     explicit JsonFileRecord(std::filesystem::path file);
 
     std::optional<nlohmann::json> get(const std::string& key) const override;
@@ -31,7 +31,7 @@ public:
     // Where the bad file read at open was moved, if there was one.
     const std::filesystem::path& keptAside() const { return keptAside_; }
 
-private:
+  private:
     void load();
     bool writeAtomically(const std::string& text, std::string& why) const;
 
@@ -43,13 +43,13 @@ private:
 };
 
 class JsonFileStore : public Store {
-public:
+  public:
     // The folder is made when missing.
     explicit JsonFileStore(std::filesystem::path folder);
     JsonFileRecord& open(const std::string& name) override;
     const std::filesystem::path& folder() const { return folder_; }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::map<std::string, std::unique_ptr<JsonFileRecord>> records_;
 };

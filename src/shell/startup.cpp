@@ -69,7 +69,7 @@ bool Main::onKeyDown() {
             // Only while the level's back button shows: not during the entry, a rise after a
             // restart or a break, hint playback, the solved pause or sequence, or the exit.
             Clip* back = nullptr;
-            if (sceneScherm && scene.spel == sceneScherm.get())
+            if (sceneScherm && sceneScherm->symbol() && sceneScherm->symbol()->name == "spel")
                 back = sceneScherm->find("buttonback");
             if (back && back->shown)
                 leaveLevelByBackKey();

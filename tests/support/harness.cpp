@@ -6,7 +6,9 @@
 
 namespace vx::test {
 
-std::string gameLibraryDir() { return std::string(VELMORIX_ASSETS_DIR) + "/library"; }
+std::string gameLibraryDir() {
+    return std::string(VELMORIX_ASSETS_DIR) + "/library";
+}
 
 std::string testLibraryDir() {
     return (std::filesystem::path(__FILE__).parent_path() / "test_library").string();
@@ -38,7 +40,8 @@ Harness::Harness(HarnessOptions o)
       stage(std::min(options.width, options.height), std::max(options.width, options.height)),
       display(displayConfig(options)),
       random(options.seed),
-      platform{library, stage, ticker, audio, store, browser, display, app, random} {
+      platform{library, stage,   ticker, audio, options.store ? *options.store : store,
+               browser, display, app,    random} {
     if (options.stored) store.preload("vmrxo", *options.stored);
     game = std::make_unique<Main>(platform);
     if (options.callInit) start();
@@ -72,13 +75,21 @@ bool Harness::press(const std::string& path) {
     return stage.pressClip(*c);
 }
 
-bool Harness::pressAt(double x, double y) { return stage.touchDown(x, y); }
+bool Harness::pressAt(double x, double y) {
+    return stage.touchDown(x, y);
+}
 
-bool Harness::release(double x, double y) { return stage.touchRelease(x, y); }
+bool Harness::release(double x, double y) {
+    return stage.touchRelease(x, y);
+}
 
-void Harness::moveTo(double x, double y) { stage.touchMove(x, y); }
+void Harness::moveTo(double x, double y) {
+    stage.touchMove(x, y);
+}
 
-void Harness::leave() { stage.touchMove(-1e9, -1e9); }
+void Harness::leave() {
+    stage.touchMove(-1e9, -1e9);
+}
 
 bool Harness::back() {
     const bool swallowed = app.onBackKey ? app.onBackKey() : false;

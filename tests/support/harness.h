@@ -27,17 +27,19 @@ std::string gameLibraryDir();
 std::string testLibraryDir();
 
 struct HarnessOptions {
-    int width = 540, height = 960;   // the display's full-screen size, as the device says it
-    std::optional<int> cutout = 0;   // top inset in pixels; nullopt: the query fails
-    bool displayAvailable = true;    // the application display service exists
-    uint64_t seed = 1;               // for the platform's random numbers
+    int width = 540, height = 960;         // the display's full-screen size, as the device says it
+    std::optional<int> cutout = 0;         // top inset in pixels; nullopt: the query fails
+    bool displayAvailable = true;          // the application display service exists
+    uint64_t seed = 1;                     // for the platform's random numbers
     std::optional<nlohmann::json> stored;  // the record vmrxo as an earlier run left it
     std::string libraryDir = gameLibraryDir();
-    bool callInit = true;            // put Main on the stage and run its start-up
+    Store* store = nullptr;  // another store for the game (a JsonFileStore on a test
+                             // folder); by default the memory store below
+    bool callInit = true;    // put Main on the stage and run its start-up
 };
 
 class Harness {
-public:
+  public:
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 
@@ -48,11 +50,11 @@ public:
     // under the overlay take nothing). Returns whether a listener ran; a path that names no
     // clip fails the test.
     bool press(const std::string& path);
-    bool pressAt(double x, double y);    // touch-down at stage pixels
-    bool release(double x, double y);    // touch release at stage pixels
-    void moveTo(double x, double y);     // the finger moves while down
-    void leave();                        // the finger leaves the pressed clip
-    bool back();                         // the back key; returns whether it was swallowed
+    bool pressAt(double x, double y);  // touch-down at stage pixels
+    bool release(double x, double y);  // touch release at stage pixels
+    void moveTo(double x, double y);   // the finger moves while down
+    void leave();                      // the finger leaves the pressed clip
+    bool back();                       // the back key; returns whether it was swallowed
     void activate();
     void deactivate();
 
