@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/level_scene.h"
+#include "catalogue/level_setup.h"
 #include "catalogue/state.h"
 #include "platform/platform.h"
 
@@ -113,6 +114,20 @@ public:
     void restartSongOfState();
 
     // ---- catalogue: level set-up, tool flags, button sets (src/catalogue)
+    // Turns `lvl` into a ready level on the level scene (or, with no scene bound, on the
+    // state and the ball models alone).
+    void setup_Level();
+    // Tool flags, feet stage, growth counters and the pot table from the element list.
+    void zet_level_tools();
+    // Wires / unwires the action buttons of level `lvl` and shows its tool buttons.
+    void setup_buttons();
+    void remove_buttons();
+    // Binds `scene` to a freshly built level scene and both ball models to its balls, each as
+    // a new ball (every part at frame 1). A missing child throws LibraryError.
+    void attachLevelScene(Clip& spel);
+    void detachLevelScene();  // the models stay as they were, unbound; `scene` all null
+    // The families a level set-up changes, for the set-up without a scene (level_setup.h).
+    LevelSetupState levelSetupState();
 
     // ---- rules: what one action does to the ball, and the acceptance test (src/rules)
 
