@@ -81,11 +81,9 @@ void Main::startMilestoneInterlude() {
 }
 
 void Main::dropLevelScene() {
-    bal.unbind();
-    targetBal.unbind();
+    detachLevelScene();
     if (sceneScherm) sceneScherm->removeFromParent();  // its listeners go with it
     sceneScherm.reset();
-    scene = LevelSceneClips{};
 }
 
 void Main::onBackClickEvent(TouchEvent&) { backTeardown(); }

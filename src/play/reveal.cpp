@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogue/main.h"
+#include "catalogue/tools.h"
 
 namespace vx {
 
@@ -16,7 +17,7 @@ bool seedPotInSlot4(int32_t level) { return level == 12 || level == 17 || level 
 void Main::showElement(int32_t code, bool show) {
     auto slot = [&](int k) { scene.verf[k]->shown = show; };
     auto specialPot = [&](int k, int frame) {
-        if (show) scene.verf[k]->child("verf").gotoAndStop(frame);
+        if (show) scene.verfPaint[k]->gotoAndStop(frame);
         slot(k);
     };
     if (code >= 1 && code <= 8) {
@@ -33,10 +34,9 @@ void Main::showElement(int32_t code, bool show) {
         case 105: specialPot(5, 13); return;
         default: break;
     }
-    if (code >= 10 && code <= 34) {
-        const int button = code - 9;
-        if (Clip* c = scene.toolClip[button]) c->shown = show;
-        if (Clip* p = scene.toolPlatform[button]) p->shown = show;
+    if (const ToolRow* row = toolByElement(code)) {
+        scene.tool[static_cast<size_t>(row->button)]->shown = show;
+        if (Clip* plat = scene.platformOf(*row)) plat->shown = show;
     }
 }
 

@@ -36,7 +36,7 @@ void Main::initTheScene() {
     sceneScherm->y = stageHeight / 2.0;
     sceneschermhoogte = toInt((static_cast<double>(stageHeight) / scalefactor) / 2.0);
     self->addChild(sceneScherm);
-    bindLevelScene();
+    attachLevelScene(*sceneScherm);
 
     const double H = sceneschermhoogte;
     scene.buttonnext->shown = false;
