@@ -59,6 +59,58 @@ public:
     // ---- rules: what one action does to the ball, and the acceptance test (src/rules)
 
     // ---- play: level loop, action input and tool stack, worn tools, dip (src/play)
+    // Per-tick handler of the level scene while a level is open for play.
+    void levelLoop();
+    // Press handlers of the action buttons: pot slots 1-5, tool buttons 1-25, the ball.
+    void onVerf1ClickEvent(TouchEvent&);
+    void onVerf2ClickEvent(TouchEvent&);
+    void onVerf3ClickEvent(TouchEvent&);
+    void onVerf4ClickEvent(TouchEvent&);
+    void onVerf5ClickEvent(TouchEvent&);
+    void onTool1ClickEvent(TouchEvent&);
+    void onTool2ClickEvent(TouchEvent&);
+    void onTool3ClickEvent(TouchEvent&);
+    void onTool4ClickEvent(TouchEvent&);
+    void onTool5ClickEvent(TouchEvent&);
+    void onTool6ClickEvent(TouchEvent&);
+    void onTool7ClickEvent(TouchEvent&);
+    void onTool8ClickEvent(TouchEvent&);
+    void onTool9ClickEvent(TouchEvent&);
+    void onTool10ClickEvent(TouchEvent&);
+    void onTool11ClickEvent(TouchEvent&);
+    void onTool12ClickEvent(TouchEvent&);
+    void onTool13ClickEvent(TouchEvent&);
+    void onTool14ClickEvent(TouchEvent&);
+    void onTool15ClickEvent(TouchEvent&);
+    void onTool16ClickEvent(TouchEvent&);
+    void onTool17ClickEvent(TouchEvent&);
+    void onTool18ClickEvent(TouchEvent&);
+    void onTool19ClickEvent(TouchEvent&);
+    void onTool20ClickEvent(TouchEvent&);
+    void onTool21ClickEvent(TouchEvent&);
+    void onTool22ClickEvent(TouchEvent&);
+    void onTool23ClickEvent(TouchEvent&);
+    void onTool24ClickEvent(TouchEvent&);
+    void onTool25ClickEvent(TouchEvent&);
+    void onBalClickEvent(TouchEvent&);
+    // The press gate: starts action `code` unless one is running (then the press is dropped).
+    void pressAction(int32_t code);
+    // The tool stack toolstack1..5: last in, first out, 0 = empty slot.
+    void add_tool(int32_t code);
+    int32_t last_tool() const;
+    void remove_tool(int32_t code);
+    // Worn tools: the put-on / re-press / refusal step at t 0, the animated tools' t-8 step,
+    // and the take-off of the tool on top of the stack (code 99).
+    void wornToolStart(int32_t code);
+    void wornToolTick8(int32_t code);
+    void takeOffTool();
+    // The dip: the pot enlarged at t 6 and back at t 13 (also before every level reset).
+    void scaleupVerf();
+    void scaledownVerf();
+    void dipTrip();        // the ball's position on the trip out (t 0-5) and back (t 13-18)
+    void dipSubmerge();    // t 6: sound, the parts that sink or stay, the depth, the turn
+    void dipRestore();     // t 13: which parts show again after the paint
+    int32_t dipHover() const;  // how far above the pot the ball hovers
 
     // ---- play: scene and entry, reveal, solved sequence, reset, restart, hint, exit (src/play)
     // Level scene and its entry (scene.cpp).
