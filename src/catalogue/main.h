@@ -139,8 +139,6 @@ public:
     void onRetryClickEvent(TouchEvent& e);
     void end_Level();
     void onBackClickEvent(TouchEvent& e);
-    // The back teardown: the back button and the back key while the back button shows.
-    void backTeardown();
     // After levels 10, 20, ... 100 on next: the milestone interlude takes over from here.
     void startMilestoneInterlude();
 
@@ -154,8 +152,6 @@ private:
     void showElement(int32_t code, bool show);
     // Drops the level scene and everything wired on it.
     void dropLevelScene();
-    // A level-play sound effect: only with sound effects on and the app in the foreground.
-    void playLevelSound(const SoundPtr& s);
 
 public:
 

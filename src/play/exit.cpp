@@ -82,17 +82,14 @@ void Main::startMilestoneInterlude() {
 
 void Main::dropLevelScene() {
     detachLevelScene();
-    if (sceneScherm) sceneScherm->removeFromParent();  // its listeners go with it
-    sceneScherm.reset();
+    dropScreen(false);  // the scene's listeners go with it
 }
 
-void Main::onBackClickEvent(TouchEvent&) { backTeardown(); }
+void Main::onBackClickEvent(TouchEvent&) { leaveLevelByBackKey(); }
 
-void Main::backTeardown() {
-    if (musicon && myChannel) {
-        myChannel->stop();
-        myChannel.reset();
-    }
+// The back teardown, for the back button and for the back key while the back button shows.
+void Main::leaveLevelByBackKey() {
+    stopMusic();
     unwire(*scene.buttonback, "onBackClickEvent");
     unwire(*scene.buttonhint, "onHintClickEvent");
     unwire(*scene.buttonrestart, "onRestartClickEvent");

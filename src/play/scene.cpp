@@ -27,26 +27,17 @@ constexpr TargetScale kTargetScales[] = {
 }  // namespace
 
 void Main::initTheScene() {
-    // The screen frame: the scene scaled to the stage's width, centred, H computed.
-    sceneScherm = Clip::create(platform.library, "spel");
-    scalefactor = static_cast<double>(stageWidth) / 600.0;
-    sceneScherm->scaleX = scalefactor;
-    sceneScherm->scaleY = scalefactor;
-    sceneScherm->x = stageWidth / 2.0;
-    sceneScherm->y = stageHeight / 2.0;
-    sceneschermhoogte = toInt((static_cast<double>(stageHeight) / scalefactor) / 2.0);
-    self->addChild(sceneScherm);
+    buildScreen("spel", true);
     attachLevelScene(*sceneScherm);
 
-    const double H = sceneschermhoogte;
     scene.buttonnext->shown = false;
     scene.stars->shown = false;
     scene.buttonretry->shown = false;
 
-    scene.buttonback->y = -H + 50 * boordfactor;
+    scene.buttonback->y = topEdgeY();
     scene.buttonhint->y = scene.buttonback->y;
     scene.bulb->gotoAndStop(2);
-    scene.buttonrestart->y = H - 50 * boordfactor;
+    scene.buttonrestart->y = bottomEdgeY();
 
     scene.buttonback->shown = false;
     scene.buttonhint->shown = false;
@@ -65,7 +56,7 @@ void Main::initTheScene() {
     setup_scaling_op_doos();
 
     pauzetel = 0;
-    raiseFade();
+    raiseFadeOverlay();
     installTick("start_Level", &Main::start_Level);
 }
 
@@ -137,32 +128,19 @@ void Main::attemptStart(const char* from) {
     removeTick(from);
 }
 
-void Main::playLevelSound(const SoundPtr& s) {
-    if (soundon && !isdeactivated && s) platform.audio.play(s, 0);
-}
-
 void Main::startAtLevel(int n) {
     // Whatever screen is up gives way; the level is entered as from the level select.
     for (const std::string& key : platform.ticker.installed()) platform.ticker.remove(key);
-    if (fadescherm) {
-        fadescherm->removeFromParent();
-        fadescherm.reset();
-        fadeisthere = false;
-    }
-    if (sceneScherm) {
-        sceneScherm->removeFromParent();
-        sceneScherm.reset();
-    }
+    removeFadeOverlay();
     if (sceneTK) {
         sceneTK->removeFromParent();
         sceneTK.reset();
     }
-    lvl = std::clamp(n, 1, static_cast<int>(endlvl));
-    backstatus = 2;
-    if (musicon && theSong) {
-        if (myChannel) myChannel->stop();
-        myChannel = platform.audio.play(theSong, 9999);
-    }
+    if (sceneScherm) dropScreen(false);
+    detachLevelScene();
+    lvl = std::clamp<int32_t>(n, 1, endlvl);
+    backstatus = BACK_LEVEL;
+    startSong(Song::Game);
     initTheScene();
 }
 

@@ -1,6 +1,8 @@
 // The solved sequence: the elements leave, the ball drops into the box and the box closes,
 // progress and the level's best stars are stored, the stars light and next (and retry) show.
 
+#include <optional>
+
 #include "catalogue/main.h"
 
 namespace vx {
@@ -35,19 +37,18 @@ void Main::solutionLoop() {
     }
     if (t == 64) {
         lvl = lvl + 1;
+        std::optional<int32_t> sohigh;
         if (lvl > hoogste) {
-            vmrxshared->set("sohigh", lvl);
+            sohigh = lvl;
             hoogste = lvl;
         }
         ballstars = starRating(level_action.size(), level_perfect);
         // A stored list of another length must not send the write out of range.
         if (starsarray.size() < 106) starsarray.resize(106, 0);
         const size_t solved = static_cast<size_t>(lvl - 1);
-        if (solved < starsarray.size() && starsarray[solved] < ballstars) {
-            starsarray[solved] = ballstars;
-            vmrxshared->set("starsarray", starsarray);
-        }
-        vmrxshared->commit();
+        const bool better = starsarray[solved] < ballstars;
+        if (better) starsarray[solved] = ballstars;
+        storeProgress(sohigh, better);
         scene.star[1]->gotoAndStop(1);
         scene.star[2]->gotoAndStop(1);
         scene.star[3]->gotoAndStop(1);
