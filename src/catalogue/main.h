@@ -3,9 +3,11 @@
 // of every screen; the platform's services come in through the constructor.
 // Each member function is defined in the room of src/ that owns it: one grep for its name.
 
+#include <optional>
 #include <string>
 
 #include "catalogue/level_scene.h"
+#include "catalogue/level_setup.h"
 #include "catalogue/state.h"
 #include "platform/platform.h"
 
@@ -45,16 +47,87 @@ public:
     }
 
     // ---- shell: start-up, lifecycle, back key (src/shell)
-    void init();
+    void init();  // once Main's clip is on the stage; runs once
     void handleDeactivate();
     void handleActivate();
     bool onKeyDown();  // the back key; true when swallowed
+    bool initDone = false;
+    // The screens' builders and exits that start-up and the back key call. Each is defined
+    // with its screen; until a screen is built its entry in src/shell/screen_hooks.cpp stands
+    // in, and the screen's own file takes it over.
+    void initTKGame();            // the logo splash
+    void leaveLevelByBackKey();   // the level scene's back teardown, as its back button
+    void leaveInfoByBackKey();    // the info screen's exit, as its back button
+    void leaveConfigByBackKey();  // the settings screen's exit, as its back button
+    void leaveBallsByBackKey();   // the balls gallery's exit, as its back button
+    void leaveEndByBackKey();     // the end screen's exit, as its back button
+    // Screen states held in backstatus (3 never occurs).
+    static constexpr int32_t BACK_SPLASH = 0, BACK_MENU = 1, BACK_LEVEL = 2, BACK_INFO = 4,
+                             BACK_CONFIG = 5, BACK_BALLS = 6, BACK_INTERLUDE = 99,
+                             BACK_END = 100;
 
     // ---- shell: screen frame (src/shell/screen_frame.cpp)
+    // Every screen is drawn 600 units wide around its centre and scaled to the stage width.
+    // Scales a screen clip by stageWidth / 600 and centres it on the stage; returns the scale.
+    double fitScreenClip(Clip& c) const;
+    // The build steps up to adding the clip: the clip from its symbol into sceneScherm,
+    // scalefactor, scaled and centred, H (sceneschermhoogte) when `computeHeight`, added to
+    // Main. The caller then raises the overlay where its screen has one.
+    Clip& buildScreen(const std::string& symbol, bool computeHeight);
+    void computeSceneHeight();  // H = integer part of (stageHeight / scalefactor) / 2
+    // The white fade overlay over the whole stage at opacity 1, above Main; an overlay still
+    // up is removed first, so there is never more than one.
+    void raiseFadeOverlay();
+    // One fade step: lowers the overlay by 0.1 and removes it below 0.1. Stands still while
+    // the application is in the background.
+    void fadeStep();
+    void removeFadeOverlay();  // when up: removed, dropped, fadeisthere = false
+    // y of a button at the top or bottom edge, pulled in by the edge margin 50 * boordfactor.
+    double topEdgeY() const;
+    double bottomEdgeY() const;
+    // The end of a screen's teardown, after it unwired its buttons and removed its handler:
+    // the overlay when `removeOverlay`, then the clip from Main, sceneScherm = none.
+    void dropScreen(bool removeOverlay);
 
     // ---- shell: local store and sound (src/shell/store_sound.cpp)
+    void readStore();  // start-up: hoogste, lvl, starsarray, musicon, soundon
+    // The solved sequence's write: sohigh when given, the whole starsarray when `stars`, then
+    // a commit in any case.
+    void storeProgress(std::optional<int32_t> sohigh, bool stars);
+    void storeMusicSetting();  // musicon as 0 or 1, committed
+    void storeSoundSetting();  // soundon as 0 or 1, committed
+    void createSounds();       // the 14 effects, the intro and game songs, an idle myChannel
+    // An effect, once, on a channel not kept: on shell screens when sound effects are on; in
+    // level play also only while the application is active.
+    void playSound(const SoundPtr& effect);
+    void playLevelSound(const SoundPtr& effect);
+    enum class Song { Intro, Game, End };
+    // With music on: stops and drops a held channel, then the song from its beginning, looped
+    // 9999 times, on myChannel (the end song is made the first time it is asked for).
+    void startSong(Song which);
+    // With music on and a channel held: stops it and drops it (the level's back, the back
+    // key in states 2 and 100, the end screen's back, deactivation).
+    void stopMusic();
+    void musicTurnedOff();  // settings: a held channel stops, then musicon = false
+    void musicTurnedOn();   // settings: musicon = true, then the intro song when active
+    // Activation: with music on, any channel stopped and dropped, then the song of backstatus.
+    void restartSongOfState();
 
     // ---- catalogue: level set-up, tool flags, button sets (src/catalogue)
+    // Turns `lvl` into a ready level on the level scene (or, with no scene bound, on the
+    // state and the ball models alone).
+    void setup_Level();
+    // Tool flags, feet stage, growth counters and the pot table from the element list.
+    void zet_level_tools();
+    // Wires / unwires the action buttons of level `lvl` and shows its tool buttons.
+    void setup_buttons();
+    void remove_buttons();
+    // Binds `scene` to a freshly built level scene and both ball models to its balls, each as
+    // a new ball (every part at frame 1). A missing child throws LibraryError.
+    void attachLevelScene(Clip& spel);
+    void detachLevelScene();  // the models stay as they were, unbound; `scene` all null
+    // The families a level set-up changes, for the set-up without a scene (level_setup.h).
+    LevelSetupState levelSetupState();
 
     // ---- rules: what one action does to the ball, and the acceptance test (src/rules)
 
