@@ -203,8 +203,6 @@ public:
     void restart_Level();
     void onHintClickEvent(TouchEvent& e);
     void resetnahintLoop();
-    // The ball break's reset and restart rise; the flame calls it when the ball breaks.
-    void ballBreakReset();
     // Hint playback ran out of stored codes before the level was solved: hand it back.
     void hintRowEnded();
     // Level exit (exit.cpp).
@@ -214,6 +212,9 @@ public:
     void onBackClickEvent(TouchEvent& e);
     // After levels 10, 20, ... 100 on next: the milestone interlude takes over from here.
     void startMilestoneInterlude();
+    // Declared here until their screens land (stand-ins in src/shell/screen_hooks.cpp):
+    void initIntro();     // the title intro, after the level's back
+    void initTussen99();  // the milestone interlude, after levels 10, 20, ... 100
 
 private:
     // The common steps of every level reset; the ball goes to (6, -150) for the hint.

@@ -28,7 +28,9 @@ void Main::resetLevel(bool hintPlace) {
     ball.rotation = 0;
 }
 
-void Main::onRestartClickEvent(TouchEvent&) {
+// Steps shared by the restart button and the ball break: play stops, the level is reset with
+// the restart's silent reveals, the ball waits in the box and the hint starts over.
+void Main::breakLevelReset() {
     scene.buttonback->shown = false;
     scene.buttonhint->shown = false;
     scene.buttonrestart->shown = false;
@@ -38,25 +40,18 @@ void Main::onRestartClickEvent(TouchEvent&) {
     resetLevel(false);
     solindex = 0;
     solutionwacht = 0;
-    playLevelSound(sndPop);
-    pauzetel = 25;
+}
+
+// The broken ball waits unseen in the box before it rises.
+void Main::breakRestartRise() {
+    scene.bal->shown = false;
     installTick("restart_Level", &Main::restart_Level);
 }
 
-void Main::ballBreakReset() {
-    scene.buttonback->shown = false;
-    scene.buttonhint->shown = false;
-    scene.buttonrestart->shown = false;
-    remove_buttons();
-    removeTick("levelLoop");
-    restartbezig = true;
-    resetLevel(false);
-    solindex = 0;
-    solutionwacht = 0;
-    playLevelSound(sndBreak);
-    // The broken ball waits unseen in the box before it rises.
-    pauzetel = 0;
-    scene.bal->shown = false;
+void Main::onRestartClickEvent(TouchEvent&) {
+    breakLevelReset();
+    playLevelSound(sndPop);
+    pauzetel = 25;
     installTick("restart_Level", &Main::restart_Level);
 }
 

@@ -3,36 +3,24 @@
 
 #include <cmath>
 
+#include "catalogue/elements.h"
 #include "catalogue/main.h"
 #include "catalogue/tools.h"
 
 namespace vx {
 
-namespace {
-
-bool seedPotInSlot4(int32_t level) { return level == 12 || level == 17 || level == 45; }
-
-}  // namespace
-
 void Main::showElement(int32_t code, bool show) {
-    auto slot = [&](int k) { scene.verf[k]->shown = show; };
-    auto specialPot = [&](int k, int frame) {
-        if (show) scene.verfPaint[k]->gotoAndStop(frame);
-        slot(k);
-    };
-    if (code >= 1 && code <= 8) {
+    if (isColourCode(code) || code == element::kPlus) {
         // A colour pot (or the plus pot) shows in every slot that holds it.
-        for (int k = 1; k <= 5 && k < static_cast<int>(verfArray.size()); ++k)
-            if (verfArray[k] == code) slot(k);
+        for (int k = 1; k <= kPotSlotCount && k < static_cast<int>(verfArray.size()); ++k)
+            if (verfArray[static_cast<size_t>(k)] == code) scene.verf[static_cast<size_t>(k)]->shown = show;
         return;
     }
-    switch (code) {
-        case 101: specialPot(seedPotInSlot4(lvl) ? 4 : 1, 10); return;
-        case 102: specialPot(2, 11); return;
-        case 103: specialPot(3, 12); return;
-        case 104: specialPot(4, 9); return;
-        case 105: specialPot(5, 13); return;
-        default: break;
+    if (const int k = specialPotSlot(code, lvl)) {
+        // A special pot has its own slot and pot frame, whatever the pot table holds there.
+        if (show) scene.verfPaint[static_cast<size_t>(k)]->gotoAndStop(specialPotFrame(code));
+        scene.verf[static_cast<size_t>(k)]->shown = show;
+        return;
     }
     if (const ToolRow* row = toolByElement(code)) {
         scene.tool[static_cast<size_t>(row->button)]->shown = show;

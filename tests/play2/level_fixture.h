@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "catalogue/scene_fixture.h"
 #include "catalogue/solutions.h"
 #include "support/harness.h"
 
@@ -23,6 +24,11 @@ inline std::string buttonFor(int32_t code) {
 
 struct LevelPlay {
     explicit LevelPlay(int level, HarnessOptions o = {}) : h(o), g(*h.game) {
+        // Without the game's art the catalogue's small scene stands in for `spel`.
+        if (!h.library.find("spel")) {
+            h.library.addDocument(cattest::sceneLibraryJson(), "scene_fixture.json");
+            h.library.validate();
+        }
         g.startAtLevel(level);
     }
     // Enters and waits until the level is open for play.
