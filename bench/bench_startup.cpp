@@ -18,8 +18,8 @@ BENCHMARK(StartUpToFirstTick)->Unit(benchmark::kMicrosecond);
 void StoreReadOfAFullRecord(benchmark::State& state) {
     std::vector<int> stars(106, 3);
     vx::test::HarnessOptions o;
-    o.stored = nlohmann::json{{"sohigh", 101}, {"starsarray", stars}, {"musicon", 1},
-                              {"soundon", 0}};
+    o.stored =
+        nlohmann::json{{"sohigh", 101}, {"starsarray", stars}, {"musicon", 1}, {"soundon", 0}};
     vx::test::Harness h(o);
     for (auto _ : state) {
         h.game->readStore();

@@ -89,6 +89,7 @@ public:
     Ball(const Ball& o) : parts_(o.parts_), children_(o.children_) {}
     Ball& operator=(const Ball& o);
 
+    // For reading; a write through the mutable one skips a bound view (use setFrame / show).
     PartState& operator[](Part p) { return parts_[index(p)]; }
     const PartState& operator[](Part p) const { return parts_[index(p)]; }
     int32_t frame(Part p) const { return parts_[index(p)].frame; }

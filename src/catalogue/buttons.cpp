@@ -17,11 +17,14 @@ int ButtonSet::handlerCount() const {
 }
 
 ButtonSet buttonSet(int32_t lvl) {
-    ButtonSet set;
     const LevelRecord* r = findLevelRecord(lvl);
-    if (!r) return set;
-    set.pot = potSlotsShown(lvl, r->elements);
-    for (int32_t e : r->elements)
+    return r ? buttonSetFor(lvl, r->elements) : ButtonSet{};
+}
+
+ButtonSet buttonSetFor(int32_t lvl, std::span<const int32_t> elements) {
+    ButtonSet set;
+    set.pot = potSlotsShown(lvl, elements);
+    for (int32_t e : elements)
         if (const ToolRow* t = toolByElement(e)) set.tool[static_cast<size_t>(t->button)] = true;
     // Level 1 offers no tool and level 12 only the watering can: nothing to take off there.
     set.ball = lvl != 1 && lvl != 12;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "catalogue/elements.h"
 #include "catalogue/tools.h"
@@ -25,5 +26,7 @@ struct ButtonSet {
 };
 
 ButtonSet buttonSet(int32_t lvl);
+// The set that the three rules give for level `lvl` with this element list.
+ButtonSet buttonSetFor(int32_t lvl, std::span<const int32_t> elements);
 
 }  // namespace vx

@@ -104,6 +104,36 @@ TEST(ButtonSets, TheNextLevelSwapsTheShownToolButtons) {
     expectWired(f, kTellingRows[2], true);
 }
 
+// Levels whose special pots stand at another list position than their slot.
+TEST(ButtonSets, SpecialPotsWireTheSlotTheyShowIn) {
+    struct Case {
+        int32_t lvl;
+        std::vector<int32_t> list;
+        std::string pots;
+        std::vector<int> tools;
+        bool ball;
+    };
+    const Case cases[] = {
+        {41, {1, 6, 3, 105, 10, 13, 14}, "1235", {1, 4, 5}, true},
+        {27, {101, 104, 10, 26}, "14", {1, 17}, true},
+        {17, {101, 10, 26}, "4", {1, 17}, true},
+        {35, {101, 102, 103, 26}, "123", {17}, true},  // a ball button with nothing to wear
+        {12, {101, 26}, "4", {17}, false},
+    };
+    for (const Case& c : cases) {
+        const ButtonSet s = buttonSetFor(c.lvl, c.list);
+        std::string pots;
+        for (int k = 1; k <= 5; ++k)
+            if (s.pot[static_cast<size_t>(k)]) pots += static_cast<char>('0' + k);
+        EXPECT_EQ(pots, c.pots) << "level " << c.lvl;
+        std::vector<int> tools;
+        for (int n = 1; n <= 25; ++n)
+            if (s.tool[static_cast<size_t>(n)]) tools.push_back(n);
+        EXPECT_EQ(tools, c.tools) << "level " << c.lvl;
+        EXPECT_EQ(s.ball, c.ball) << "level " << c.lvl;
+    }
+}
+
 TEST(ButtonSets, ALevelWithoutARecordHasAnEmptySet) {
     EXPECT_EQ(buttonSet(101).handlerCount(), 0);
     EXPECT_EQ(buttonSet(0).handlerCount(), 0);

@@ -3,6 +3,7 @@
 #include "platform/json_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
