@@ -224,6 +224,8 @@ private:
     void attemptStart(const char* from);
     // Shows or hides one element at its place in the scene (pot slot, or tool clip and platform).
     void showElement(int32_t code, bool show);
+    // Unwires back, hint and restart, the listeners the scene keeps for its whole life.
+    void unwireSceneButtons();
     // Drops the level scene and everything wired on it.
     void dropLevelScene();
 

@@ -73,11 +73,16 @@ void Main::end_Level() {
 }
 
 void Main::startMilestoneInterlude() {
-    unwire(*scene.buttonback, "onBackClickEvent");
-    unwire(*scene.buttonhint, "onHintClickEvent");
-    unwire(*scene.buttonrestart, "onRestartClickEvent");
+    unwireSceneButtons();
     dropLevelScene();
     initTussen99();
+}
+
+void Main::unwireSceneButtons() {
+    // The scene may stand without its handles bound (a bare scene in the shell's tests).
+    if (scene.buttonback) unwire(*scene.buttonback, "onBackClickEvent");
+    if (scene.buttonhint) unwire(*scene.buttonhint, "onHintClickEvent");
+    if (scene.buttonrestart) unwire(*scene.buttonrestart, "onRestartClickEvent");
 }
 
 void Main::dropLevelScene() {
@@ -90,9 +95,7 @@ void Main::onBackClickEvent(TouchEvent&) { leaveLevelByBackKey(); }
 // The back teardown, for the back button and for the back key while the back button shows.
 void Main::leaveLevelByBackKey() {
     stopMusic();
-    unwire(*scene.buttonback, "onBackClickEvent");
-    unwire(*scene.buttonhint, "onHintClickEvent");
-    unwire(*scene.buttonrestart, "onRestartClickEvent");
+    unwireSceneButtons();
     removeTick("levelLoop");
     dropLevelScene();
     pauzetel = -1;

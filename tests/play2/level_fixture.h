@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "catalogue/levels.h"
 #include "catalogue/scene_fixture.h"
 #include "catalogue/solutions.h"
 #include "support/harness.h"
@@ -20,6 +21,12 @@ inline std::string buttonFor(int32_t code) {
     if (code >= 1 && code <= 5) return "verfbutton" + std::to_string(code);
     if (code >= 20 && code <= 44) return "toolbutton" + std::to_string(code - 19);
     return "balbutton";
+}
+
+// Whether the catalogue holds level n's record yet (an empty element list: not yet).
+inline bool hasRecord(int32_t n) {
+    const LevelRecord* r = findLevelRecord(n);
+    return r && !r->elements.empty();
 }
 
 struct LevelPlay {
