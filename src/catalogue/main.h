@@ -130,6 +130,25 @@ public:
     LevelSetupState levelSetupState();
 
     // ---- rules: what one action does to the ball, and the acceptance test (src/rules)
+    // The plain rules behind these, for callers without a display: src/rules/rules.h.
+    // The dip rules at tick 13 of a dip in pot slot `toolnr` (rules/dip.cpp).
+    void verfBal();
+    // One use of the watering can (rules/watering.cpp).
+    void waterBal();
+    // One flame; an uncovered burnt region breaks the ball (rules/flame.cpp).
+    void flameBal();
+    // The ball break: the level starts again from its start ball (rules/ball_break.cpp).
+    void flameBalKappot();
+    // True when the ball meets the current level's acceptance record (rules/acceptance.cpp).
+    bool testsolution() const;
+    // Hooks of the ball break, filled by the level play's reset (src/play): until then they
+    // live in rules/ball_break_hooks.cpp and do only what the pieces landed so far allow.
+    // Steps 1-8 of the restart button: hide back, hint and restart, remove_buttons, stop the
+    // level loop, then the level reset (scaledownVerf, setup_Level, setup_scaling_op_doos,
+    // restartbezig and the silent reveal of every element, ball and box at x 6, hint counters 0).
+    void breakLevelReset();
+    // Hides the ball and installs the restart rise `restart_Level`.
+    void breakRestartRise();
 
     // ---- play: level loop, action input and tool stack, worn tools, dip (src/play)
     // Per-tick handler of the level scene while a level is open for play.

@@ -2,22 +2,18 @@
 // it sits in the paint. What a dip paints is decided by the dip rules alone; everything here is
 // display (shown flags, display frames, the depth and the turn).
 
-#include <string>
-
 #include "catalogue/main.h"
 #include "play/level_play.h"
 
 namespace vx {
 
 using play::ballClip;
-using play::playFx;
-using play::sceneClip;
 
 namespace {
 
 Clip* potClip(Main& m, int32_t slot) {
     if (slot < 1 || slot > 5) return nullptr;
-    return &sceneClip(m, ("verf" + std::to_string(slot)).c_str());
+    return m.scene.verf[static_cast<size_t>(slot)];
 }
 
 // The ease-out fraction of the trips: 0, .36, .64, .84, .96, 1 over k = 0..5.
@@ -68,11 +64,11 @@ void Main::dipSubmerge() {
     // The sound: paint, or seed in the garden levels (their clearing pot in slot 4 or 5 sounds
     // as paint, but in 12, 17 and 45 every pot is a seed or flower pot).
     if (!level_met_gras) {
-        playFx(*this, sndPaint);
+        playLevelSound(sndPaint);
     } else if (lvl == 12 || lvl == 17 || lvl == 45) {
-        playFx(*this, sndZaad);
+        playLevelSound(sndZaad);
     } else {
-        playFx(*this, toolnr > 3 ? sndPaint : sndZaad);
+        playLevelSound(toolnr > 3 ? sndPaint : sndZaad);
     }
 
     Clip& ball = ballClip(*this);

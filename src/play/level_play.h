@@ -6,18 +6,12 @@
 
 namespace vx::play {
 
-// A clip of the level scene by its instance name (dotted paths walk down).
-inline Clip& sceneClip(Main& m, const char* path) { return m.sceneScherm->child(path); }
-
 // The ball clip itself (position and rotation); its parts go through the model `bal`.
-inline Clip& ballClip(Main& m) {
-    if (Clip* v = m.bal.view()) return *v;
-    return sceneClip(m, "bal");
-}
+inline Clip& ballClip(Main& m) { return *m.scene.bal; }
 
-// A sound effect of level play: only with sound effects on and the game in the foreground.
-inline void playFx(Main& m, const SoundPtr& s) {
-    if (s && m.soundon && !m.isdeactivated) m.platform.audio.play(s, 0);
+// The scene tool clip of a tool's action code.
+inline Clip& sceneTool(Main& m, int32_t code) {
+    return *m.scene.tool[static_cast<size_t>(toolByAction(code)->button)];
 }
 
 // Action codes by kind.

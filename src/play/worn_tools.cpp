@@ -2,8 +2,6 @@
 // at t 8, taking the top one off, and the layer order flags that say which worn part lies over
 // which. All of it runs inside the level loop's action timeline.
 
-#include <string>
-
 #include "catalogue/main.h"
 #include "catalogue/tools.h"
 #include "play/level_play.h"
@@ -12,8 +10,7 @@ namespace vx {
 
 using play::isAnimatedTool;
 using play::isInstantTool;
-using play::playFx;
-using play::sceneClip;
+using play::sceneTool;
 
 namespace {
 
@@ -22,9 +19,6 @@ bool* wornFlag(Main& m, int32_t code) {
     const ToolRow* row = toolByAction(code);
     return row && row->worn ? &(m.*(row->worn)) : nullptr;
 }
-
-// The scene tool clip of a tool's action code (20 to 44).
-std::string sceneToolName(int32_t code) { return std::string(toolByAction(code)->name); }
 
 bool refused(const Main& m, int32_t code) { return isRefused(*toolByAction(code), m); }
 
@@ -57,16 +51,16 @@ void Main::wornToolStart(int32_t code) {
 
     if (isAnimatedTool(code)) {
         *worn = true;
-        sceneClip(*this, sceneToolName(code).c_str()).gotoAndPlay(2);
+        sceneTool(*this, code).gotoAndPlay(2);
         if (code == 34) ghostpos = (used_brilmini && used_bril) ? 3 : (used_brilmini || used_bril) ? 2 : 1;
         add_tool(code);
         return;  // the worn part shows at t 8
     }
 
     // An instant tool goes on in this one tick.
-    playFx(*this, sndSwitch);
+    playLevelSound(sndSwitch);
     *worn = true;
-    sceneClip(*this, sceneToolName(code).c_str()).shown = false;
+    sceneTool(*this, code).shown = false;
     switch (code) {
         case 20:
             bal.show(Part::helm);
@@ -170,7 +164,7 @@ void Main::wornToolTick8(int32_t code) {
                            code == 44;
     if (needsWorn && !*wornFlag(*this, code)) return;
 
-    playFx(*this, sndSwitch);
+    playLevelSound(sndSwitch);
     switch (code) {
         case 29:
         case 35:
@@ -232,9 +226,8 @@ void Main::takeOffTool() {
     movetotoolteller = 18;
     if (code == 0) return;  // nothing worn: the action only ends
     bool* worn = wornFlag(*this, code);
-    playFx(*this, sndSwitch);
-    auto sceneTool = [&]() -> Clip& { return sceneClip(*this, sceneToolName(code).c_str()); };
-    if (isInstantTool(code)) sceneTool().shown = true;
+    playLevelSound(sndSwitch);
+    if (isInstantTool(code)) sceneTool(*this, code).shown = true;
 
     switch (code) {
         case 20: bal.hide(Part::helm); break;
@@ -288,27 +281,27 @@ void Main::takeOffTool() {
             // The feet's paint goes with them, and the stage starts over.
             bal.setChildFrame(PartChild::voetl_voet, 1);
             bal.setChildFrame(PartChild::voetr_voet, 1);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             voetlenl = 1;
             break;
         case 31:
             bal.hide(Part::handl);
             bal.hide(Part::handr);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 32:
         case 42:
             bal.hide(Part::handl);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 33:
         case 43:
             bal.hide(Part::handr);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 34:
             bal.hide(Part::ghost);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             if (ghostpos == 2 || ghostpos == 3) {
                 bal.setFrame(Part::brilmini, 1);
                 bal.setFrame(Part::brilminivoor, 1);
@@ -322,27 +315,27 @@ void Main::takeOffTool() {
             break;
         case 38:
             bal.hide(Part::ghosttop);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 39:
             bal.hide(Part::ghostbottom);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 40:
             bal.hide(Part::ghosttop);
             bal.hide(Part::ghosttopvoor);
             is_ghostbvoor = false;
             bal.setFrame(Part::ghosttop, 1);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 41:
             bal.hide(Part::ghostbottom);
             bal.setFrame(Part::ghostbottom, 1);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 44:
             bal.hide(Part::ghost);
-            sceneTool().gotoAndStop(1);
+            sceneTool(*this, code).gotoAndStop(1);
             is_ghostbvoor = false;
             break;
         default: break;
