@@ -119,10 +119,13 @@ TEST(AcceptanceRecords, WhichLevelsAskForWhatFrames) {
     std::set<std::tuple<int32_t, Part, int32_t>> special;
     std::set<std::pair<int32_t, int32_t>> feetColour, feetStage;
     std::set<std::pair<int32_t, Tool>> toolOn;
+    std::set<int32_t> grassByFrame;
     for (int32_t l = 1; l <= 100; ++l) {
         for (const Condition& c : rules::acceptanceRecord(l)) {
             if (c.kind == CondKind::frame && c.subject == rules::kVoetlVoet)
                 feetColour.emplace(l, c.value);
+            else if (c.kind == CondKind::frame && groupOf(static_cast<Part>(c.subject)) == PartGroup::Growth)
+                grassByFrame.insert(l);
             else if (c.kind == CondKind::frame && groupOf(static_cast<Part>(c.subject)) == PartGroup::Paintable) {
                 if (c.value >= 2 && c.value <= 7) ++colourFrames[c.value];
                 else special.emplace(l, static_cast<Part>(c.subject), c.value);
@@ -137,6 +140,7 @@ TEST(AcceptanceRecords, WhichLevelsAskForWhatFrames) {
                            {61, riembband2, 9}, {54, stip1, 13}, {25, b1, 14}, {54, b2, 14},
                            {41, b2, 22}, {71, b1, 22}, {71, oog2, 24}, {84, riemyband2, 8}}));
     EXPECT_EQ(feetColour, (std::set<std::pair<int32_t, int32_t>>{{10, 1}, {21, 4}, {44, 4}, {58, 3}, {81, 1}}));
+    EXPECT_EQ(grassByFrame, (std::set<int32_t>{12, 27, 35}));
     EXPECT_EQ(feetStage, (std::set<std::pair<int32_t, int32_t>>{{44, 3}, {58, 1}, {81, 3}}));
     EXPECT_EQ(toolOn, (std::set<std::pair<int32_t, Tool>>{{10, Tool::voetl}, {21, Tool::voetl}, {44, Tool::voetl},
                                                           {58, Tool::voetl}, {81, Tool::voetl}, {26, Tool::ghost},
