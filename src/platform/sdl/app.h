@@ -4,6 +4,7 @@
 // only hands its arguments to runApp.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct Options {
     std::string scene;              // show this symbol instead of the game (art check)
     uint64_t seed = 0;              // random seed (0: fixed seed headless, from the clock in a window)
     bool help = false;
+    bool firstFrameOnly = false;    // stop once the first frame is presented (start-up timing)
+    std::function<void()> onFirstFrame;  // called when the first frame has been presented
 };
 
 std::string usage();
