@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 
 namespace vx::synth {
@@ -73,9 +72,9 @@ double pluckEnv(double t, double attack, double rate) {
 
 // A tone whose frequency follows `freq(t)`, added at `start` for `dur` seconds with envelope
 // `env(t)`; `shape` 0 sine, 1 triangle, 2 soft square. Wraps around when `wrap` (songs).
-void addTone(Buf& b, double start, double dur, const std::function<double(double)>& freq,
-             const std::function<double(double)>& env, double amp, int shape = 0,
-             bool wrap = false) {
+template <class Freq, class Env>
+void addTone(Buf& b, double start, double dur, const Freq& freq, const Env& env, double amp,
+             int shape = 0, bool wrap = false) {
     const size_t n0 = static_cast<size_t>(start * kRate);
     const size_t n = len(dur);
     double phase = 0;

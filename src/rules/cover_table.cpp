@@ -26,6 +26,7 @@ constexpr CoverRow feetRow(std::initializer_list<int> levels,
     return row(levels, cells, DipKind::colour, f, true);
 }
 
+// clang-format off
 constexpr std::array<CoverRow, kGroupCount> kTable = {{
     // levels                        regions painted, with their cover sets
     row({1}, {{b1}}),
@@ -119,6 +120,7 @@ constexpr std::array<CoverRow, kGroupCount> kTable = {{
                            {riembband2, {by::ghost, by::feet_at_1_or_2}}},
             Feet::voetghost),
 }};
+// clang-format on
 
 // The group of each level, worked out once when the program is built: every level 1 to 100
 // stands in exactly one group (checked below).

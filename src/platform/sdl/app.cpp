@@ -20,6 +20,7 @@
 #include "platform/sdl/audio.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/quiet.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/services.h"
 #include "platform/headless.h"
@@ -324,7 +325,20 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is not also a mouse
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-        const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        bool video;
+        {
+            QuietStderr quiet;
+            video = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        }
+        // With no display SDL falls back to drivers that show nothing; unless someone asked for
+        // one of those by name, that is no display.
+        if (video && !SDL_getenv("SDL_VIDEODRIVER")) {
+            const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+            if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+                SDL_SetError("only SDL's %s driver, which shows nothing", driver.c_str());
+                video = false;
+            }
+        }
         if (video) {
             Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
             if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -333,7 +347,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         }
         if (!window) {
             err << "velmorix: no display to open a window on (" << SDL_GetError()
-                << "); try --headless --ticks 600, --screenshot shot.png --ticks 120, or xvfb-run "
+                << "): try --headless --ticks 600, --screenshot shot.png --ticks 120, or xvfb-run "
                    "scripts/run.sh\n";
             return 1;
         }
@@ -452,7 +466,9 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
                 if (n > 0 || first) {
                     renderer.draw(stage, g.offX, g.offY);
                     SDL_RenderPresent(sdlRenderer);
+                    if (first && o.onFirstFrame) o.onFirstFrame();
                     first = false;
+                    if (o.firstFrameOnly) break;
                 }
                 if (!vsync || n == 0) {
                     const uint64_t now = SDL_GetPerformanceCounter();

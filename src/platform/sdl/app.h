@@ -4,6 +4,7 @@
 // only hands its arguments to runApp.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct Options {
     uint64_t seed = 0;              // random seed (0: fixed seed headless, from the clock in a window)
     int level = 0;                  // enter this level (1-100) straight after start-up (0: no)
     bool help = false;
+    bool firstFrameOnly = false;    // stop once the first frame is presented (start-up timing)
+    std::function<void()> onFirstFrame;  // called when the first frame has been presented
 };
 
 std::string usage();

@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <stdexcept>
 
+#include "platform/sdl/quiet.h"
 #include "platform/synth.h"
 
 namespace vx::sdl {
 
 namespace {
 constexpr int kMusicChannel = 0;
+
+
 constexpr int kChannels = 24;
 }  // namespace
 
@@ -25,10 +29,9 @@ namespace {
 
 class NamedSound : public Sound {
 public:
-    NamedSound(std::string n, Mix_Chunk* c, bool song) : name_(std::move(n)), chunk(c), song(song) {}
+    NamedSound(std::string n, bool song) : name_(std::move(n)), song(song) {}
     const std::string& name() const override { return name_; }
     std::string name_;
-    Mix_Chunk* chunk;
     bool song;
 };
 
@@ -55,8 +58,14 @@ private:
 
 SdlAudio::SdlAudio(bool enabled, std::ostream& log) : shared_(std::make_shared<Shared>()) {
     if (!enabled) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    bool opened;
+    {
+        // A machine without a sound card has its sound library complain at length on stderr;
+        // the game says it once, in its own words, below.
+        QuietStderr quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    }
+    if (!opened) {
         log << "velmorix: no audio device (" << SDL_GetError() << "), playing silent\n";
         return;
     }
@@ -64,13 +73,30 @@ SdlAudio::SdlAudio(bool enabled, std::ostream& log) : shared_(std::make_shared<S
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // channel 0 is the music channel
     for (const synth::SoundInfo& info : synth::sounds()) {
-        const std::vector<uint8_t> wav = synth::toWav(synth::generate(info.name));
-        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-        chunks_[info.name] = Mix_LoadWAV_RW(rw, 1);
+        const std::string name = info.name;
+        if (info.song) {
+            songs_[name] = std::async(std::launch::async, [name] { return synth::toWav(synth::generate(name)); });
+            continue;
+        }
+        const std::vector<uint8_t> wav = synth::toWav(synth::generate(name));
+        chunks_[name] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     }
 }
 
+Mix_Chunk* SdlAudio::chunk(const std::string& name) {
+    auto it = chunks_.find(name);
+    if (it != chunks_.end()) return it->second;
+    auto song = songs_.find(name);
+    if (song == songs_.end()) return nullptr;
+    const std::vector<uint8_t> wav = song->second.get();
+    songs_.erase(song);
+    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    chunks_[name] = c;
+    return c;
+}
+
 SdlAudio::~SdlAudio() {
+    songs_.clear();  // waits for songs still being made
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [n, c] : chunks_) Mix_FreeChunk(c);
@@ -81,14 +107,14 @@ SdlAudio::~SdlAudio() {
 SoundPtr SdlAudio::sound(const std::string& name) {
     const synth::SoundInfo* info = synth::find(name);
     if (!info) throw std::runtime_error("the game has no sound '" + name + "'");
-    auto it = chunks_.find(name);
-    return std::make_shared<NamedSound>(name, it == chunks_.end() ? nullptr : it->second, info->song);
+    return std::make_shared<NamedSound>(name, info->song);
 }
 
 ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
     auto* ns = dynamic_cast<NamedSound*>(s.get());
-    if (!open_ || !ns || !ns->chunk) return idleChannel();
-    const int ch = Mix_PlayChannel(ns->song ? kMusicChannel : -1, ns->chunk, loops);
+    Mix_Chunk* c = open_ && ns ? chunk(ns->name()) : nullptr;
+    if (!c) return idleChannel();
+    const int ch = Mix_PlayChannel(ns->song ? kMusicChannel : -1, c, loops);
     if (ch < 0 || ch >= kChannels) return idleChannel();
     const uint64_t serial = ++shared_->next;
     shared_->serial[static_cast<size_t>(ch)] = serial;

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -35,8 +36,12 @@ public:
     struct Shared;  // what the channels look at after a play (serials per mixer channel)
 
 private:
+    Mix_Chunk* chunk(const std::string& name);  // waits for a song still being made
+
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
+    // The songs take a moment to make; they are made beside the start-up, not in its way.
+    std::map<std::string, std::future<std::vector<uint8_t>>> songs_;
     std::shared_ptr<Shared> shared_;
 };
 
