@@ -82,7 +82,9 @@ TEST(LevelEntry, StandsStillInTheBackground) {
     p.h.tick(30);
     EXPECT_DOUBLE_EQ(p.g.scene.spr_doos->x, x);
     EXPECT_EQ(p.g.pauzetel, 10);
-    if (p.g.fadescherm) EXPECT_DOUBLE_EQ(p.g.fadescherm->alpha, alpha);
+    if (p.g.fadescherm) {
+        EXPECT_DOUBLE_EQ(p.g.fadescherm->alpha, alpha);
+    }
     p.h.activate();
     p.h.tick(32);
     EXPECT_TRUE(p.has("levelLoop"));
