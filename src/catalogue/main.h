@@ -205,6 +205,50 @@ public:
     int32_t dipHover() const;  // how far above the pot the ball hovers
 
     // ---- play: scene and entry, reveal, solved sequence, reset, restart, hint, exit (src/play)
+    // Level scene and its entry (scene.cpp).
+    void initTheScene();
+    void setup_vertical_spacing();
+    void setup_scaling_op_doos();
+    void start_Level();
+    // Hook for the command line: enters level n (1 to 100) straight away on a fresh scene.
+    void startAtLevel(int n);
+    // Element reveal and hiding (reveal.cpp).
+    void revealtool();
+    void devealtool();
+    // Solved sequence: the drop, the closing box, progress and stars (solved.cpp).
+    void solutionLoop();
+    // Level reset, restart and hint (reset.cpp).
+    void onRestartClickEvent(TouchEvent& e);
+    void restart_Level();
+    void onHintClickEvent(TouchEvent& e);
+    void resetnahintLoop();
+    // Hint playback ran out of stored codes before the level was solved: hand it back.
+    void hintRowEnded();
+    // Level exit (exit.cpp).
+    void onNextClickEvent(TouchEvent& e);
+    void onRetryClickEvent(TouchEvent& e);
+    void end_Level();
+    void onBackClickEvent(TouchEvent& e);
+    // After levels 10, 20, ... 100 on next: the milestone interlude takes over from here.
+    void startMilestoneInterlude();
+    // Declared here until their screens land (stand-ins in src/shell/screen_hooks.cpp):
+    void initIntro();     // the title intro, after the level's back
+    void initTussen99();  // the milestone interlude, after levels 10, 20, ... 100
+
+private:
+    // The common steps of every level reset; the ball goes to (6, -150) for the hint.
+    void resetLevel(bool hintPlace);
+    // The attempt start: wires the level, clears the attempt and hands over to levelLoop,
+    // removing the handler `from`.
+    void attemptStart(const char* from);
+    // Shows or hides one element at its place in the scene (pot slot, or tool clip and platform).
+    void showElement(int32_t code, bool show);
+    // Unwires back, hint and restart, the listeners the scene keeps for its whole life.
+    void unwireSceneButtons();
+    // Drops the level scene and everything wired on it.
+    void dropLevelScene();
+
+public:
 
     // ---- shell: screens (src/shell)
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the level loop, the worn tools and the dip.
 
+#include "catalogue/elements.h"
 #include "catalogue/main.h"
 #include "catalogue/tools.h"
 
@@ -14,11 +15,7 @@ inline Clip& sceneTool(Main& m, int32_t code) {
     return *m.scene.tool[static_cast<size_t>(toolByAction(code)->button)];
 }
 
-// Action codes by kind.
-inline bool isDip(int32_t code) { return code >= 1 && code <= 5; }
-inline bool isCountedMove(int32_t code) {
-    return isDip(code) || code == 28 || code == 30 || code == 36;
-}
+// Worn tools by kind (dips and counted moves: catalogue/elements.h).
 inline bool isInstantTool(int32_t code) {
     const ToolRow* t = toolByAction(code);
     return t && t->kind == ToolKind::Instant;

@@ -10,11 +10,21 @@ namespace vx {
 // The logo splash comes with its own screen; start-up goes no further until then.
 void Main::initTKGame() {}
 
-void Main::leaveLevelByBackKey() {
-    stopMusic();
-    dropScreen(false);
-    scene = LevelSceneClips{};
-    pauzetel = -1;
+// The title intro: until it is built, the screen state moves on as its tick 0 would, so a
+// second back key leaves the game.
+void Main::initIntro() { backstatus = BACK_MENU; }
+
+// The milestone interlude: until it is built, the game goes on as the interlude's end does,
+// with the next level on a fresh scene (or the title intro after level 100). The level's exit
+// still adds 1 to pauzetel after this call, so the entry starts at its tick 0.
+void Main::initTussen99() {
+    if (lvl <= endlvl) {
+        backstatus = BACK_LEVEL;
+        initTheScene();
+        pauzetel = -1;
+    } else {
+        initIntro();
+    }
 }
 
 void Main::leaveInfoByBackKey() {

@@ -40,19 +40,26 @@ inline Library playSceneLibrary() {
 
     json kids = json::array();
     kids.push_back({{"name", "bal"}, {"symbol", "ball"}, {"x", 6}, {"y", -150}});
+    // Buttons stand apart on a grid in the stage's top-left, so a press finds its own.
+    int buttons = 0;
+    auto button = [&](const std::string& name, const char* sym = "button") {
+        kids.push_back({{"name", name}, {"symbol", sym}, {"x", 30 + 45 * (buttons % 11)},
+                        {"y", 30 + 45 * (buttons / 11)}});
+        ++buttons;
+    };
     for (int k = 1; k <= 5; ++k) {
         kids.push_back({{"name", "verf" + std::to_string(k)}, {"symbol", "pot"},
                         {"x", -250 + 100 * k}, {"y", 100 + k}});
-        kids.push_back({{"name", "verfbutton" + std::to_string(k)}, {"symbol", "button"}});
+        button("verfbutton" + std::to_string(k));
     }
     for (const ToolRow& t : kTools) {
         kids.push_back({{"name", std::string(t.name)}, {"symbol", t.name == "flamer" ? "flamer" : "tool"}});
-        kids.push_back({{"name", std::string(t.buttonName())}, {"symbol", "button"}});
+        button(std::string(t.buttonName()));
     }
-    for (const char* b : {"buttonrestart", "buttonback", "balbutton", "buttonnext", "buttonretry"})
-        kids.push_back({{"name", b}, {"symbol", "button"}});
-    syms["hint"] = {{"children", json::array({{{"name", "bulb"}, {"symbol", "tool"}}})}};
-    kids.push_back({{"name", "buttonhint"}, {"symbol", "hint"}});
+    for (const char* b : {"buttonrestart", "buttonback", "balbutton", "buttonnext", "buttonretry"}) button(b);
+    syms["hint"] = {{"press", json::array({{{"rect", {-20, -20, 40, 40}}}})},
+                    {"children", json::array({{{"name", "bulb"}, {"symbol", "tool"}}})}};
+    button("buttonhint", "hint");
     for (int i = 1; i <= kToolPlatformCount; ++i)
         kids.push_back({{"name", std::string(platformName(static_cast<ToolPlatform>(i)))}, {"symbol", "part"}});
     kids.push_back({{"name", "tang"}, {"symbol", "tool"}});
@@ -92,6 +99,7 @@ struct PlayScene {
 
     PlayScene() {
         spel = Clip::create(lib, "spel");
+        h.stage.root().addChild(m.self);
         m.self->addChild(spel);
         m.sceneScherm = spel;
         m.attachLevelScene(*spel);
@@ -113,7 +121,10 @@ struct PlayScene {
         m.sndTorch = h.audio.sound("snd_torch");
         m.sndWater = h.audio.sound("snd_water");
     }
-    ~PlayScene() { m.detachLevelScene(); }
+    ~PlayScene() {
+        m.detachLevelScene();
+        m.self->removeFromParent();
+    }
 
     Clip& ball() { return spel->child("bal"); }
     Clip& clip(const std::string& path) { return spel->child(path); }

@@ -44,6 +44,7 @@ std::string usage() {
            "  --library DIR      the symbol library (default: the game's assets/library)\n"
            "  --scene SYMBOL     shows one library symbol as a screen instead of the game\n"
            "  --seed N           seed of the random numbers\n"
+           "  --level N          plays level N (1-100) straight away, as from the level select\n"
            "  --help             this text\n"
            "In a window the mouse is the finger and Escape or Backspace is the back key.\n";
 }
@@ -105,6 +106,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             long n = 0;
             if (!value(v) || !toLong(v, n) || n < 0) return "--seed needs a whole number";
             o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--level") {
+            long n = 0;
+            if (!value(v) || !toLong(v, n) || n < 1 || n > 100) return "--level needs a level number 1 to 100";
+            o.level = static_cast<int>(n);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return "--screenshot needs a file name";
         } else if (a == "--input") {
@@ -402,6 +407,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
                 game = std::make_unique<Main>(platform);
                 stage.root().addChild(game->self);
                 game->init();
+                if (o.level > 0) game->startAtLevel(o.level);
             }
         } catch (const std::exception& e) {
             err << "velmorix: " << e.what() << "\n";

@@ -26,6 +26,7 @@ struct Options {
     std::string library;            // symbol library folder
     std::string scene;              // show this symbol instead of the game (art check)
     uint64_t seed = 0;              // random seed (0: fixed seed headless, from the clock in a window)
+    int level = 0;                  // enter this level (1-100) straight after start-up (0: no)
     bool help = false;
     bool firstFrameOnly = false;    // stop once the first frame is presented (start-up timing)
     std::function<void()> onFirstFrame;  // called when the first frame has been presented
