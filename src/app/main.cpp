@@ -1,5 +1,6 @@
 // velmorix: the desktop program. Everything it does is in platform/sdl/app (so the tests can
 // drive it); here only the command line comes in.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,5 +14,11 @@ int main(int argc, char** argv) {
         std::cerr << "velmorix: " << *bad << "\n";
         return 2;
     }
-    return vx::sdl::runApp(options, std::cout, std::cerr);
+    try {
+        return vx::sdl::runApp(options, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        // Nothing the game does should get here; if it does, say what in one line.
+        std::cerr << "velmorix: stopped: " << e.what() << "\n";
+        return 1;
+    }
 }

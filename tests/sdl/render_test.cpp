@@ -114,24 +114,30 @@ TEST_F(Render, AlphaBlendsAndMultipliesDownTheTree) {
 }
 
 TEST_F(Render, TransformsPutArtWhereSceneUnitsSay) {
-    // The bar runs 100 units along its x axis from its origin, 20 units thick.
+    // The bar runs 100 units along its x axis from its origin, 20 units thick, centred on the
+    // axis; the flag is the same bar hanging below the axis (y 0 to 20).
     const uint32_t green = 0x20C020;
     struct Case {
         const char* what;
+        const char* symbol;
         double rotation, scaleX, scaleY;
         int inX, inY, outX, outY;  // a pixel on the bar, and one it must have left
     };
     const Case cases[] = {
-        {"plain", 0, 1, 1, 390, 400, 300, 420},
-        {"quarter turn clockwise, twice as long", 90, 2, 1, 300, 580, 390, 400},
-        {"half turn", 180, 1, 1, 210, 400, 390, 400},
-        {"mirrored", 0, -1, 1, 210, 400, 390, 400},
-        {"mirrored and turned", 90, -1, 1, 300, 310, 300, 490},
-        {"thicker", 0, 1, 3, 350, 428, 350, 436},
+        {"plain", "bar", 0, 1, 1, 390, 400, 300, 420},
+        {"quarter turn clockwise, twice as long", "bar", 90, 2, 1, 300, 580, 390, 400},
+        {"half turn", "bar", 180, 1, 1, 210, 400, 390, 400},
+        {"mirrored", "bar", 0, -1, 1, 210, 400, 390, 400},
+        {"mirrored and turned", "bar", 90, -1, 1, 300, 310, 300, 490},
+        {"thicker", "bar", 0, 1, 3, 350, 428, 350, 436},
+        {"flag", "flag", 0, 1, 1, 350, 415, 350, 395},
+        {"flag upside down", "flag", 0, 1, -1, 350, 385, 350, 405},
+        {"flag turned a quarter", "flag", 90, 1, 1, 285, 450, 315, 450},
+        {"flag mirrored and turned", "flag", 90, 1, -1, 315, 450, 285, 450},
     };
     for (const Case& c : cases) {
         while (!stage.root().children().empty()) stage.root().removeChild(stage.root().children().back());
-        ClipPtr bar = add("bar", 300, 400);
+        ClipPtr bar = add(c.symbol, 300, 400);
         bar->rotation = c.rotation;
         bar->scaleX = c.scaleX;
         bar->scaleY = c.scaleY;

@@ -481,6 +481,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
     }
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
+    if (!offscreen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return code;
 }
 

@@ -101,6 +101,7 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     for (auto& [n, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     shared_->open = false;
 }
 

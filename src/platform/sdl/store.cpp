@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <exception>
+#include <string>
+
 #include "platform/headless.h"
 #include "platform/json_store.h"
 
@@ -14,9 +17,15 @@ std::unique_ptr<Store> openPrefStore(std::ostream& log) {
             << "); this run's progress is not kept\n";
         return std::make_unique<MemoryStore>();
     }
-    std::unique_ptr<Store> s = std::make_unique<JsonFileStore>(path);
+    const std::string folder = path;
     SDL_free(path);
-    return s;
+    try {
+        return std::make_unique<JsonFileStore>(folder);
+    } catch (const std::exception& e) {
+        log << "velmorix: cannot keep progress in " << folder << " (" << e.what()
+            << "); this run's progress is not kept\n";
+        return std::make_unique<MemoryStore>();
+    }
 }
 
 }  // namespace vx::sdl
