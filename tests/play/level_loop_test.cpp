@@ -295,3 +295,53 @@ TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
 
 }  // namespace
 }  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// Runs the press's action up to and including tick t of its timeline.
+void runTo(LevelOnScreen& l, int32_t code, int t) {
+    ASSERT_TRUE(l.press(code));
+    l.h.tick(t + 1);
+    ASSERT_EQ(l.m.movetotoolteller, t + 1);
+}
+
+TEST(LevelLoop, GlassesOnHammeredFeetInTheFeetLevel) {
+    LevelOnScreen l(44);
+    l.act(24);
+    l.act(29);
+    l.act(30);
+    ASSERT_EQ(l.m.voetlenl, 2);
+    runTo(l, 2, 6);
+    EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 45);
+    EXPECT_EQ(l.m.bal.frame(Part::bril), 3);
+    EXPECT_TRUE(l.m.bal.shown(Part::bril));
+    EXPECT_FALSE(l.m.bal.shown(Part::voetl));
+    l.h.tick(7);  // t 7 .. 13
+    EXPECT_EQ(l.m.bal.frame(Part::bril), 1);
+    EXPECT_TRUE(l.m.bal.shown(Part::voetl));
+    EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 140);  // hover at stage 2
+}
+
+TEST(LevelLoop, GhostTopBOverGhostBInTheBeanieLevel) {
+    LevelOnScreen l(100);
+    l.act(44);
+    l.act(40);
+    EXPECT_TRUE(l.m.is_ghostbvoor);
+    EXPECT_TRUE(l.m.bal.shown(Part::ghosttopvoor));
+    runTo(l, 1, 6);
+    EXPECT_FALSE(l.m.bal.shown(Part::ghosttopvoor));
+    EXPECT_FALSE(l.m.bal.shown(Part::ghost));
+    l.h.tick(7);
+    EXPECT_TRUE(l.m.bal.shown(Part::ghosttopvoor));
+    EXPECT_FALSE(l.m.bal.shown(Part::ghosttop));
+    EXPECT_TRUE(l.m.bal.shown(Part::ghost));
+    l.h.tick(5);
+    l.act(99);
+    EXPECT_FALSE(l.m.is_ghostbvoor);
+    EXPECT_FALSE(l.m.bal.shown(Part::ghosttopvoor));
+    EXPECT_EQ(l.m.last_tool(), 44);
+}
+
+}  // namespace
+}  // namespace vx::test
