@@ -213,5 +213,19 @@ TEST(Run, TheGameRunsHeadlessOnTheDesktopPlatformWithAScript) {
     fs::remove_all(d);
 }
 
+TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
+    if (!fs::is_directory(test::gameLibraryDir())) GTEST_SKIP() << "the game's library has not landed yet";
+    const fs::path d = tempDir();
+    Options o;
+    o.library = test::gameLibraryDir();
+    o.screenshot = (d / "game.png").string();
+    o.ticks = 240;  // past the logo splash
+    std::ostringstream out, err;
+    ASSERT_EQ(runApp(o, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_GT(fs::file_size(d / "game.png"), 2000u);  // more than a plain background
+    fs::remove_all(d);
+}
+
 }  // namespace
 }  // namespace vx::sdl
