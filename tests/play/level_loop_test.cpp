@@ -269,3 +269,29 @@ TEST(LevelLoop, HintPlaysOneStoredCodeEveryThirtyOneIdleTicks) {
 
 }  // namespace
 }  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
+    LevelOnScreen l(25);
+    l.m.pressAction(28);
+    l.h.tick();
+    EXPECT_EQ(l.m.bal.frame(Part::b1), 11);  // one flame, one tick
+    EXPECT_FALSE(l.m.toolgekozen);
+    EXPECT_EQ(l.m.level_action, std::vector<int32_t>{28});
+    EXPECT_EQ(l.h.audio.played(), std::vector<std::string>{"snd_torch"});
+
+    l.m.pressAction(28);  // the second flame finds b1 burnt
+    l.h.tick();
+    EXPECT_EQ(l.h.audio.played(), (std::vector<std::string>{"snd_torch", "snd_torch", "snd_break"}));
+    EXPECT_FALSE(l.h.ticker.has("levelLoop"));
+    EXPECT_TRUE(l.h.ticker.has("restart_Level"));
+    EXPECT_EQ(l.m.bal.frame(Part::b1), 1);  // the fresh ball, and its test failed
+    EXPECT_FALSE(l.m.toolgekozen);
+    EXPECT_EQ(l.m.movetotoolteller, 19);
+    EXPECT_FALSE(l.m.level_solved);
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -120,6 +120,9 @@ struct PlayScene {
         m.sndClink = h.audio.sound("snd_clink");
         m.sndTorch = h.audio.sound("snd_torch");
         m.sndWater = h.audio.sound("snd_water");
+        m.sndBreak = h.audio.sound("snd_break");
+        m.sndPop = h.audio.sound("snd_pop");
+        m.sndBeep = h.audio.sound("snd_beep");
     }
     ~PlayScene() {
         m.detachLevelScene();
