@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/levels.h"
 #include "catalogue/solutions.h"
 #include "play/play_fixture.h"
 
@@ -74,6 +75,7 @@ TEST(LevelLoop, EachKindOfActionTakesItsTicks) {
         {"animated put-on", 44, {}, 29, 9, false},
         {"hammer", 44, {}, 30, 15, true},
         {"watering can", 12, {}, 36, 15, true},
+        {"flame thrower", 25, {}, 28, 1, true},
         {"impossible move", 100, {37}, 44, 19, false},
         {"take-off", 4, {24}, 99, 1, false},
         {"take-off with nothing worn", 4, {}, 99, 1, false},
@@ -208,11 +210,10 @@ void playSolution(int level) {
         l.act(row[i]);
         EXPECT_EQ(l.m.level_solved, i + 1 == row.size()) << "after action " << i + 1;
     }
-    EXPECT_EQ(l.m.level_action.size() > 0, true);
 }
 
-TEST(LevelLoop, TellingSolutionsSolveAtTheirLastAction) {
-    for (int level : {1, 4, 12, 44, 100}) playSolution(level);
+TEST(LevelLoop, EveryStoredSolutionPressedByHandSolvesAtItsLastAction) {
+    for (int level = 1; level <= kLevelCount; ++level) playSolution(level);
 }
 
 TEST(LevelLoop, SolvedPauseHandsOverAfterThirtyOneTicks) {
@@ -275,14 +276,14 @@ namespace {
 
 TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
     LevelOnScreen l(25);
-    l.m.pressAction(28);
+    ASSERT_TRUE(l.press(28));
     l.h.tick();
     EXPECT_EQ(l.m.bal.frame(Part::b1), 11);  // one flame, one tick
     EXPECT_FALSE(l.m.toolgekozen);
     EXPECT_EQ(l.m.level_action, std::vector<int32_t>{28});
     EXPECT_EQ(l.h.audio.played(), std::vector<std::string>{"snd_torch"});
 
-    l.m.pressAction(28);  // the second flame finds b1 burnt
+    ASSERT_TRUE(l.press(28));  // the second flame finds b1 burnt
     l.h.tick();
     EXPECT_EQ(l.h.audio.played(), (std::vector<std::string>{"snd_torch", "snd_torch", "snd_break"}));
     EXPECT_FALSE(l.h.ticker.has("levelLoop"));
