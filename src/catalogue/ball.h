@@ -83,7 +83,13 @@ constexpr int32_t variant(int32_t f) { return (f < 20 && f != 1 && f != 8) ? f +
 class Ball {
 public:
     Ball() = default;
+    // A copy is plain data: it never shares the original's view, so a solver or a test can
+    // copy the ball freely without writing to the screen. Assigning into a bound ball keeps
+    // its own view and shows the assigned state there.
+    Ball(const Ball& o) : parts_(o.parts_), children_(o.children_) {}
+    Ball& operator=(const Ball& o);
 
+    // For reading; a write through the mutable one skips a bound view (use setFrame / show).
     PartState& operator[](Part p) { return parts_[index(p)]; }
     const PartState& operator[](Part p) const { return parts_[index(p)]; }
     int32_t frame(Part p) const { return parts_[index(p)].frame; }
@@ -103,6 +109,9 @@ public:
     Clip* view() const { return view_.get(); }
 
     bool sameState(const Ball& o) const { return parts_ == o.parts_ && children_ == o.children_; }
+    // Back to the state of a ball built with a new level scene: every part shown at frame 1,
+    // every child clip at frame 1 (written through when bound).
+    void resetToNew();
 
 private:
     std::array<PartState, kPartCount> parts_{};

@@ -3,9 +3,11 @@
 // of every screen; the platform's services come in through the constructor.
 // Each member function is defined in the room of src/ that owns it: one grep for its name.
 
+#include <optional>
 #include <string>
 
 #include "catalogue/level_scene.h"
+#include "catalogue/level_setup.h"
 #include "catalogue/state.h"
 #include "platform/platform.h"
 
@@ -45,22 +47,208 @@ public:
     }
 
     // ---- shell: start-up, lifecycle, back key (src/shell)
-    void init();
+    void init();  // once Main's clip is on the stage; runs once
     void handleDeactivate();
     void handleActivate();
     bool onKeyDown();  // the back key; true when swallowed
+    bool initDone = false;
+    // The screens' builders and exits that start-up and the back key call. Each is defined
+    // with its screen; until a screen is built its entry in src/shell/screen_hooks.cpp stands
+    // in, and the screen's own file takes it over.
+    void initTKGame();            // the logo splash
+    void leaveLevelByBackKey();   // the level scene's back teardown, as its back button
+    void leaveInfoByBackKey();    // the info screen's exit, as its back button
+    void leaveConfigByBackKey();  // the settings screen's exit, as its back button
+    void leaveBallsByBackKey();   // the balls gallery's exit, as its back button
+    void leaveEndByBackKey();     // the end screen's exit, as its back button
+    // Screen states held in backstatus (3 never occurs).
+    static constexpr int32_t BACK_SPLASH = 0, BACK_MENU = 1, BACK_LEVEL = 2, BACK_INFO = 4,
+                             BACK_CONFIG = 5, BACK_BALLS = 6, BACK_INTERLUDE = 99,
+                             BACK_END = 100;
 
     // ---- shell: screen frame (src/shell/screen_frame.cpp)
+    // Every screen is drawn 600 units wide around its centre and scaled to the stage width.
+    // Scales a screen clip by stageWidth / 600 and centres it on the stage; returns the scale.
+    double fitScreenClip(Clip& c) const;
+    // The build steps up to adding the clip: the clip from its symbol into sceneScherm,
+    // scalefactor, scaled and centred, H (sceneschermhoogte) when `computeHeight`, added to
+    // Main. The caller then raises the overlay where its screen has one.
+    Clip& buildScreen(const std::string& symbol, bool computeHeight);
+    void computeSceneHeight();  // H = integer part of (stageHeight / scalefactor) / 2
+    // The white fade overlay over the whole stage at opacity 1, above Main; an overlay still
+    // up is removed first, so there is never more than one.
+    void raiseFadeOverlay();
+    // One fade step: lowers the overlay by 0.1 and removes it below 0.1. Stands still while
+    // the application is in the background.
+    void fadeStep();
+    void removeFadeOverlay();  // when up: removed, dropped, fadeisthere = false
+    // y of a button at the top or bottom edge, pulled in by the edge margin 50 * boordfactor.
+    double topEdgeY() const;
+    double bottomEdgeY() const;
+    // The end of a screen's teardown, after it unwired its buttons and removed its handler:
+    // the overlay when `removeOverlay`, then the clip from Main, sceneScherm = none.
+    void dropScreen(bool removeOverlay);
 
     // ---- shell: local store and sound (src/shell/store_sound.cpp)
+    void readStore();  // start-up: hoogste, lvl, starsarray, musicon, soundon
+    // The solved sequence's write: sohigh when given, the whole starsarray when `stars`, then
+    // a commit in any case.
+    void storeProgress(std::optional<int32_t> sohigh, bool stars);
+    void storeMusicSetting();  // musicon as 0 or 1, committed
+    void storeSoundSetting();  // soundon as 0 or 1, committed
+    void createSounds();       // the 14 effects, the intro and game songs, an idle myChannel
+    // An effect, once, on a channel not kept: on shell screens when sound effects are on; in
+    // level play also only while the application is active.
+    void playSound(const SoundPtr& effect);
+    void playLevelSound(const SoundPtr& effect);
+    enum class Song { Intro, Game, End };
+    // With music on: stops and drops a held channel, then the song from its beginning, looped
+    // 9999 times, on myChannel (the end song is made the first time it is asked for).
+    void startSong(Song which);
+    // With music on and a channel held: stops it and drops it (the level's back, the back
+    // key in states 2 and 100, the end screen's back, deactivation).
+    void stopMusic();
+    void musicTurnedOff();  // settings: a held channel stops, then musicon = false
+    void musicTurnedOn();   // settings: musicon = true, then the intro song when active
+    // Activation: with music on, any channel stopped and dropped, then the song of backstatus.
+    void restartSongOfState();
 
     // ---- catalogue: level set-up, tool flags, button sets (src/catalogue)
+    // Turns `lvl` into a ready level on the level scene (or, with no scene bound, on the
+    // state and the ball models alone).
+    void setup_Level();
+    // Tool flags, feet stage, growth counters and the pot table from the element list.
+    void zet_level_tools();
+    // Wires / unwires the action buttons of level `lvl` and shows its tool buttons.
+    void setup_buttons();
+    void remove_buttons();
+    // Binds `scene` to a freshly built level scene and both ball models to its balls, each as
+    // a new ball (every part at frame 1). A missing child throws LibraryError.
+    void attachLevelScene(Clip& spel);
+    void detachLevelScene();  // the models stay as they were, unbound; `scene` all null
+    // The families a level set-up changes, for the set-up without a scene (level_setup.h).
+    LevelSetupState levelSetupState();
 
     // ---- rules: what one action does to the ball, and the acceptance test (src/rules)
+    // The plain rules behind these, for callers without a display: src/rules/rules.h.
+    // The dip rules at tick 13 of a dip in pot slot `toolnr` (rules/dip.cpp).
+    void verfBal();
+    // One use of the watering can (rules/watering.cpp).
+    void waterBal();
+    // One flame; an uncovered burnt region breaks the ball (rules/flame.cpp).
+    void flameBal();
+    // The ball break: the level starts again from its start ball (rules/ball_break.cpp).
+    void flameBalKappot();
+    // True when the ball meets the current level's acceptance record (rules/acceptance.cpp).
+    bool testsolution() const;
+    // Hooks of the ball break, filled by the level play's reset (src/play): until then they
+    // live in rules/ball_break_hooks.cpp and do only what the pieces landed so far allow.
+    // Steps 1-8 of the restart button: hide back, hint and restart, remove_buttons, stop the
+    // level loop, then the level reset (scaledownVerf, setup_Level, setup_scaling_op_doos,
+    // restartbezig and the silent reveal of every element, ball and box at x 6, hint counters 0).
+    void breakLevelReset();
+    // Hides the ball and installs the restart rise `restart_Level`.
+    void breakRestartRise();
 
     // ---- play: level loop, action input and tool stack, worn tools, dip (src/play)
+    // Per-tick handler of the level scene while a level is open for play.
+    void levelLoop();
+    // Press handlers of the action buttons: pot slots 1-5, tool buttons 1-25, the ball.
+    void onVerf1ClickEvent(TouchEvent&);
+    void onVerf2ClickEvent(TouchEvent&);
+    void onVerf3ClickEvent(TouchEvent&);
+    void onVerf4ClickEvent(TouchEvent&);
+    void onVerf5ClickEvent(TouchEvent&);
+    void onTool1ClickEvent(TouchEvent&);
+    void onTool2ClickEvent(TouchEvent&);
+    void onTool3ClickEvent(TouchEvent&);
+    void onTool4ClickEvent(TouchEvent&);
+    void onTool5ClickEvent(TouchEvent&);
+    void onTool6ClickEvent(TouchEvent&);
+    void onTool7ClickEvent(TouchEvent&);
+    void onTool8ClickEvent(TouchEvent&);
+    void onTool9ClickEvent(TouchEvent&);
+    void onTool10ClickEvent(TouchEvent&);
+    void onTool11ClickEvent(TouchEvent&);
+    void onTool12ClickEvent(TouchEvent&);
+    void onTool13ClickEvent(TouchEvent&);
+    void onTool14ClickEvent(TouchEvent&);
+    void onTool15ClickEvent(TouchEvent&);
+    void onTool16ClickEvent(TouchEvent&);
+    void onTool17ClickEvent(TouchEvent&);
+    void onTool18ClickEvent(TouchEvent&);
+    void onTool19ClickEvent(TouchEvent&);
+    void onTool20ClickEvent(TouchEvent&);
+    void onTool21ClickEvent(TouchEvent&);
+    void onTool22ClickEvent(TouchEvent&);
+    void onTool23ClickEvent(TouchEvent&);
+    void onTool24ClickEvent(TouchEvent&);
+    void onTool25ClickEvent(TouchEvent&);
+    void onBalClickEvent(TouchEvent&);
+    // The press gate: starts action `code` unless one is running (then the press is dropped).
+    void pressAction(int32_t code);
+    // The tool stack toolstack1..5: last in, first out, 0 = empty slot.
+    void add_tool(int32_t code);
+    int32_t last_tool() const;
+    void remove_tool(int32_t code);
+    // Worn tools: the put-on / re-press / refusal step at t 0, the animated tools' t-8 step,
+    // and the take-off of the tool on top of the stack (code 99).
+    void wornToolStart(int32_t code);
+    void wornToolTick8(int32_t code);
+    void takeOffTool();
+    // The dip: the pot enlarged at t 6 and back at t 13 (also before every level reset).
+    void scaleupVerf();
+    void scaledownVerf();
+    void dipTrip();        // the ball's position on the trip out (t 0-5) and back (t 13-18)
+    void dipSubmerge();    // t 6: sound, the parts that sink or stay, the depth, the turn
+    void dipRestore();     // t 13: which parts show again after the paint
+    int32_t dipHover() const;  // how far above the pot the ball hovers
 
     // ---- play: scene and entry, reveal, solved sequence, reset, restart, hint, exit (src/play)
+    // Level scene and its entry (scene.cpp).
+    void initTheScene();
+    void setup_vertical_spacing();
+    void setup_scaling_op_doos();
+    void start_Level();
+    // Hook for the command line: enters level n (1 to 100) straight away on a fresh scene.
+    void startAtLevel(int n);
+    // Element reveal and hiding (reveal.cpp).
+    void revealtool();
+    void devealtool();
+    // Solved sequence: the drop, the closing box, progress and stars (solved.cpp).
+    void solutionLoop();
+    // Level reset, restart and hint (reset.cpp).
+    void onRestartClickEvent(TouchEvent& e);
+    void restart_Level();
+    void onHintClickEvent(TouchEvent& e);
+    void resetnahintLoop();
+    // Hint playback ran out of stored codes before the level was solved: hand it back.
+    void hintRowEnded();
+    // Level exit (exit.cpp).
+    void onNextClickEvent(TouchEvent& e);
+    void onRetryClickEvent(TouchEvent& e);
+    void end_Level();
+    void onBackClickEvent(TouchEvent& e);
+    // After levels 10, 20, ... 100 on next: the milestone interlude takes over from here.
+    void startMilestoneInterlude();
+    // Declared here until their screens land (stand-ins in src/shell/screen_hooks.cpp):
+    void initIntro();     // the title intro, after the level's back
+    void initTussen99();  // the milestone interlude, after levels 10, 20, ... 100
+
+private:
+    // The common steps of every level reset; the ball goes to (6, -150) for the hint.
+    void resetLevel(bool hintPlace);
+    // The attempt start: wires the level, clears the attempt and hands over to levelLoop,
+    // removing the handler `from`.
+    void attemptStart(const char* from);
+    // Shows or hides one element at its place in the scene (pot slot, or tool clip and platform).
+    void showElement(int32_t code, bool show);
+    // Unwires back, hint and restart, the listeners the scene keeps for its whole life.
+    void unwireSceneButtons();
+    // Drops the level scene and everything wired on it.
+    void dropLevelScene();
+
+public:
 
     // ---- shell: screens (src/shell)
 

@@ -114,6 +114,7 @@ public:
 
 private:
     Clip() = default;
+    static ClipPtr build(const Library& lib, const Symbol& s);
     void enterFrame(int f);
 
     std::string name_;

@@ -33,6 +33,9 @@ struct ArtDef {
     int lastFrame = 1;
     std::string svg;     // path below assets/art/
     bool above = false;  // drawn above the children instead of below
+    // The picture's viewBox (its extent in the clip's units), read when the library is
+    // validated with an art folder; zero size when unknown.
+    double boxX = 0, boxY = 0, boxW = 0, boxH = 0;
 };
 
 // What a frame does when the clip enters it (after the tick's handlers).
@@ -90,13 +93,14 @@ public:
     static Library loadDirectory(const std::string& dir);
     // Loads one document given as text (tests); `file` names it in messages.
     void addDocument(const std::string& text, const std::string& file);
-    // Checks that every child's symbol exists and there are no cycles; throws LibraryError.
-    void validate() const;
+    // Checks that every child's symbol exists and there are no cycles, and (with an art folder)
+    // that every picture exists and has a viewBox, which it records; throws LibraryError.
+    void validate();
 
     const Symbol* find(const std::string& name) const;
     const Symbol& get(const std::string& name) const;  // throws LibraryError when missing
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
-    std::string artDir;  // where ArtDef::svg paths are resolved
+    std::string artDir;  // where ArtDef::svg paths are resolved (loadDirectory: ../art beside it)
 
 private:
     std::map<std::string, Symbol> symbols_;

@@ -1,0 +1,86 @@
+// The level loop's cost: one tick during a dip in the level with the most elements (every
+// tick of the dip, submersion and redraw included), and a whole hint row replayed tick by tick.
+
+#include <benchmark/benchmark.h>
+
+#include "catalogue/levels.h"
+#include "catalogue/solutions.h"
+#include "play/play_fixture.h"
+
+namespace {
+
+using namespace vx;
+using vx::test::PlayScene;
+
+int32_t largestLevel() {
+    int32_t best = 1;
+    size_t most = 0;
+    for (int32_t l = 1; l <= kLevelCount; ++l) {
+        const LevelRecord* r = findLevelRecord(l);
+        if (r && r->elements.size() > most) {
+            most = r->elements.size();
+            best = l;
+        }
+    }
+    return best;
+}
+
+int32_t longestHintLevel() {
+    int32_t best = 1;
+    for (int32_t l = 1; l <= kLevelCount; ++l)
+        if (solutions[static_cast<size_t>(l - 1)].size() > solutions[static_cast<size_t>(best - 1)].size()) best = l;
+    return best;
+}
+
+void BM_LevelLoopTickDuringDip(benchmark::State& state) {
+    PlayScene s;
+    Main& m = s.m;
+    m.lvl = largestLevel();
+    m.setup_Level();
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        m.level_solved = false;
+        m.toolgekozen = false;
+        m.pressAction(1);
+        while (m.toolgekozen && !m.level_solved) {
+            m.levelLoop();
+            ++ticks;
+        }
+    }
+    state.SetItemsProcessed(ticks);
+    state.counters["level"] = m.lvl;
+}
+BENCHMARK(BM_LevelLoopTickDuringDip);
+
+void BM_HintRowReplayed(benchmark::State& state) {
+    PlayScene s;
+    Main& m = s.m;
+    m.lvl = longestHintLevel();
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.setup_Level();
+        m.toolstack1 = m.toolstack2 = m.toolstack3 = m.toolstack4 = m.toolstack5 = 0;
+        m.vraagbezig = true;
+        m.level_solved = false;
+        m.toolgekozen = false;
+        m.solindex = 0;
+        m.solutionwacht = 0;
+        m.level_action.clear();
+        s.h.ticker.add("levelLoop", [] {});
+        state.ResumeTiming();
+        while (s.h.ticker.has("levelLoop")) {
+            m.levelLoop();
+            ++ticks;
+        }
+        s.h.ticker.remove("resetnahintLoop");
+    }
+    state.SetItemsProcessed(ticks);
+    state.counters["level"] = m.lvl;
+    state.counters["ticks_per_row"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HintRowReplayed);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,110 @@
+// Drawing a busy screen with the software renderer at 1080 x 1920: 100 clips of SVG art (some
+// turned, some half transparent) through the display tree, against a plain loop of the very
+// same texture copies with no tree behind them. The difference is what the tree costs.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/library.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/renderer.h"
+
+namespace {
+
+using namespace vx;
+
+std::string sceneLibrary() {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "sdl" / "scene" / "library")
+        .string();
+}
+
+struct BusyScreen {
+    Library lib = Library::loadDirectory(sceneLibrary());
+    Stage stage{1080, 1920};
+    sdl::Offscreen out{lib, 1080, 1920};
+    ClipPtr screen = Clip::container("screen");
+
+    BusyScreen() {
+        stage.background = 0x171D25;
+        // A screen as the game builds one: 600 units wide, scaled to the stage, centred.
+        screen->scaleX = screen->scaleY = 1080 / 600.0;
+        screen->x = 540;
+        screen->y = 960;
+        stage.root().addChild(screen);
+        const char* symbols[] = {"ball", "star", "pot", "pot_paint", "ball"};
+        for (int i = 0; i < 100; ++i) {
+            ClipPtr c = Clip::create(lib, symbols[i % 5]);
+            c->x = -250 + (i % 10) * 55;
+            c->y = -480 + (i / 10) * 100;
+            c->scaleX = c->scaleY = 0.45;
+            if (i % 3 == 0) c->rotation = 15.0 * (i % 7);
+            if (i % 4 == 0) c->alpha = 0.5;
+            c->gotoAndStop(1 + i % 9);
+            screen->addChild(c);
+        }
+    }
+};
+
+// What the tree's draw turns into, copy for copy, found once.
+struct Copy {
+    SDL_Texture* tex;
+    SDL_FRect dst;
+    double degrees;
+    SDL_FPoint centre;
+    Uint8 alpha;
+};
+
+std::vector<Copy> plainCopies(BusyScreen& s) {
+    std::vector<Copy> out;
+    sdl::Renderer& r = s.out.renderer();
+    for (const ClipPtr& c : s.screen->children()) {
+        const Transform t = c->stageTransform();
+        const double sx = std::hypot(t.a, t.b);
+        for (const ArtDef& a : c->symbol()->art) {
+            SDL_Texture* tex = r.artTexture(a, c->symbol()->paint ? c->currentFrame() : 0, sx);
+            const SDL_FPoint centre{static_cast<float>(-a.boxX * sx), static_cast<float>(-a.boxY * sx)};
+            out.push_back({tex,
+                           {static_cast<float>(t.tx - centre.x), static_cast<float>(t.ty - centre.y),
+                            static_cast<float>(a.boxW * sx), static_cast<float>(a.boxH * sx)},
+                           c->rotation, centre, static_cast<Uint8>(c->alpha * 255)});
+        }
+    }
+    return out;
+}
+
+void BM_DisplayTree(benchmark::State& state) {
+    BusyScreen s;
+    s.out.draw(s.stage);  // textures made once, as on a screen that has been up a while
+    for (auto _ : state) {
+        s.out.renderer().draw(s.stage);
+        benchmark::ClobberMemory();
+    }
+    state.counters["textures"] = static_cast<double>(s.out.renderer().cachedTextures());
+}
+BENCHMARK(BM_DisplayTree)->Unit(benchmark::kMillisecond);
+
+void BM_PlainCopies(benchmark::State& state) {
+    BusyScreen s;
+    s.out.draw(s.stage);
+    const std::vector<Copy> copies = plainCopies(s);
+    SDL_Renderer* r = s.out.sdlRenderer();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0x17, 0x1D, 0x25, 255);
+        SDL_RenderClear(r);
+        for (const Copy& c : copies) {
+            SDL_SetTextureAlphaMod(c.tex, c.alpha);
+            SDL_RenderCopyExF(r, c.tex, nullptr, &c.dst, c.degrees, &c.centre, SDL_FLIP_NONE);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["copies"] = static_cast<double>(copies.size());
+}
+BENCHMARK(BM_PlainCopies)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

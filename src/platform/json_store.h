@@ -1,0 +1,57 @@
+#pragma once
+// The store on a real device: one JSON file per record, NAME.json in a given folder.
+//
+// A commit writes NAME.json.tmp in the same folder, flushes it to disk, renames it over
+// NAME.json and flushes the folder, so a crash at any moment leaves either the old record or
+// the new one, never half of one. A file that is not valid JSON, or not a JSON object, reads as
+// an empty record and is moved aside to NAME.json.bad-N (the first free N), never deleted.
+// What the values mean, and what a value of the wrong type reads as, is for the game to say.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/store.h"
+
+namespace vx {
+
+class JsonFileRecord : public StoreRecord {
+  public:
+    explicit JsonFileRecord(std::filesystem::path file);
+
+    std::optional<nlohmann::json> get(const std::string& key) const override;
+    void set(const std::string& key, const nlohmann::json& value) override;
+    // A failed commit says so once on stderr and keeps the record in memory; the file on disk
+    // stays the last record committed whole.
+    void commit() override;
+    bool lastCommitFailed() const { return lastCommitFailed_; }
+
+    const std::filesystem::path& file() const { return file_; }
+    // Where the bad file read at open was moved, if there was one.
+    const std::filesystem::path& keptAside() const { return keptAside_; }
+
+  private:
+    void load();
+    bool writeAtomically(const std::string& text, std::string& why) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path keptAside_;
+    nlohmann::json data_ = nlohmann::json::object();
+    bool lastCommitFailed_ = false;
+    bool failureReported_ = false;
+};
+
+class JsonFileStore : public Store {
+  public:
+    // The folder is made when missing.
+    explicit JsonFileStore(std::filesystem::path folder);
+    JsonFileRecord& open(const std::string& name) override;
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::unique_ptr<JsonFileRecord>> records_;
+};
+
+}  // namespace vx

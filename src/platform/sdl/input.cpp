@@ -1,0 +1,118 @@
+#include "platform/sdl/input.h"
+
+namespace vx::sdl {
+
+void backKey(AppEvents& app) {
+    const bool swallowed = app.onBackKey ? app.onBackKey() : false;
+    if (!swallowed) app.exit();
+}
+
+void InputMapper::setGeometry(double pixelRatioX, double pixelRatioY, double offsetX, double offsetY,
+                              int windowW, int windowH) {
+    ratioX_ = pixelRatioX;
+    ratioY_ = pixelRatioY;
+    offX_ = offsetX;
+    offY_ = offsetY;
+    windowW_ = windowW;
+    windowH_ = windowH;
+}
+
+void InputMapper::toStage(double wx, double wy, double& sx, double& sy) const {
+    sx = wx * ratioX_ - offX_;
+    sy = wy * ratioY_ - offY_;
+}
+
+void InputMapper::press(double wx, double wy) {
+    double sx, sy;
+    toStage(wx, wy, sx, sy);
+    down_ = true;
+    stage_.touchDown(sx, sy);
+}
+
+void InputMapper::move(double wx, double wy) {
+    if (!down_) return;
+    double sx, sy;
+    toStage(wx, wy, sx, sy);
+    stage_.touchMove(sx, sy);
+}
+
+void InputMapper::release(double wx, double wy) {
+    if (!down_) return;
+    double sx, sy;
+    toStage(wx, wy, sx, sy);
+    down_ = false;
+    stage_.touchMove(sx, sy);  // a release off the pressed clip is a leave first
+    stage_.touchRelease(sx, sy);
+}
+
+void InputMapper::deactivate() {
+    if (!active_) return;
+    active_ = false;
+    if (app_.onDeactivate) app_.onDeactivate();
+}
+
+void InputMapper::activate() {
+    if (active_) return;
+    active_ = true;
+    if (app_.onActivate) app_.onActivate();
+}
+
+void InputMapper::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (fingerDown_ || down_) break;
+            press(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+            move(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (fingerDown_) break;
+            release(e.button.x, e.button.y);
+            break;
+        case SDL_FINGERDOWN:
+            if (fingerDown_ || down_) break;  // one finger plays; others rest
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            press(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
+            break;
+        case SDL_FINGERMOTION:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            move(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
+            break;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            fingerDown_ = false;
+            release(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;  // one back key per press
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                e.key.keysym.sym == SDLK_AC_BACK)
+                backKey(app_);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: deactivate(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: activate(); break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    // The pointer left the window while pressed: the pressed clip is left.
+                    if (down_ && !fingerDown_) stage_.touchMove(-1e9, -1e9);
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: deactivate(); break;
+        case SDL_APP_DIDENTERFOREGROUND: activate(); break;
+        case SDL_QUIT: app_.exit(); break;
+        default: break;
+    }
+}
+
+}  // namespace vx::sdl

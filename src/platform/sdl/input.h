@@ -1,0 +1,50 @@
+#pragma once
+// Turns SDL's events into the game's input: the left mouse button (or a real finger) is the
+// finger at stage pixels, Escape / Backspace / the Android back key is the back key, focus and
+// minimising are deactivate and activate (once per change), closing the window is exit.
+
+#include <SDL.h>
+
+#include "platform/display.h"
+#include "platform/services.h"
+
+namespace vx::sdl {
+
+// The back key as the platform delivers it: the game may swallow it; when it does not (or has
+// not subscribed), the platform does what a phone does and leaves the application.
+void backKey(AppEvents& app);
+
+class InputMapper {
+public:
+    InputMapper(Stage& stage, AppEvents& app) : stage_(stage), app_(app) {}
+
+    // Where the stage lies in the window: window coordinates times `pixelRatio` (drawable
+    // pixels per window unit, high-DPI) minus the stage's offset give stage pixels.
+    // `windowW`, `windowH` (window units) scale real touches, which SDL gives in 0..1.
+    void setGeometry(double pixelRatioX, double pixelRatioY, double offsetX, double offsetY,
+                     int windowW, int windowH);
+
+    void handle(const SDL_Event& e);
+
+    bool active() const { return active_; }
+    bool down() const { return down_; }
+
+private:
+    void toStage(double wx, double wy, double& sx, double& sy) const;
+    void press(double wx, double wy);
+    void move(double wx, double wy);
+    void release(double wx, double wy);
+    void deactivate();
+    void activate();
+
+    Stage& stage_;
+    AppEvents& app_;
+    double ratioX_ = 1, ratioY_ = 1, offX_ = 0, offY_ = 0;
+    int windowW_ = 0, windowH_ = 0;
+    bool active_ = true;
+    bool down_ = false;
+    bool fingerDown_ = false;   // a real touch is the finger (SDL's mouse copies are ignored)
+    SDL_FingerID finger_ = 0;
+};
+
+}  // namespace vx::sdl

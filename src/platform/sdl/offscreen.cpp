@@ -1,0 +1,41 @@
+#include "platform/sdl/offscreen.h"
+
+#include <SDL_image.h>
+
+namespace vx::sdl {
+
+Offscreen::Offscreen(const Library& library, int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) return;
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdl_) return;
+    renderer_ = std::make_unique<Renderer>(sdl_, library);
+}
+
+Offscreen::~Offscreen() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Offscreen::draw(Stage& stage) {
+    renderer_->draw(stage);
+    SDL_RenderPresent(sdl_);
+}
+
+uint32_t Offscreen::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    const uint8_t* p = row + static_cast<size_t>(x) * 4;  // RGBA bytes
+    return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+}
+
+bool Offscreen::savePng(const std::string& file, std::string& why) {
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vx::sdl

@@ -1,0 +1,37 @@
+#pragma once
+// The stage drawn with SDL's software renderer into memory: screenshots, and the renderer's
+// tests. Needs no display and no video driver.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/library.h"
+#include "platform/sdl/renderer.h"
+
+namespace vx::sdl {
+
+class Offscreen {
+public:
+    Offscreen(const Library& library, int width, int height);
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    void draw(Stage& stage);
+    uint32_t pixel(int x, int y) const;  // 0xRRGGBB of the last drawn frame
+    bool savePng(const std::string& file, std::string& why);
+    Renderer& renderer() { return *renderer_; }
+    SDL_Renderer* sdlRenderer() { return sdl_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace vx::sdl

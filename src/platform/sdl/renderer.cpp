@@ -1,0 +1,318 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/palette.h"
+
+namespace vx::sdl {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr size_t kCacheBudget = 192u << 20;  // bytes of textures kept before unused ones go
+constexpr int kMaxTexture = 8192;
+
+SDL_Color rgba(uint32_t rgb, double alpha) {
+    return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+                     static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+// How a transform draws: its pixel scales, its rotation, and whether it mirrors.
+struct Placement {
+    double sx, sy, degrees;
+    bool mirrored;
+};
+
+Placement place(const Transform& t) {
+    Placement p{};
+    p.sx = std::hypot(t.a, t.b);
+    const double det = t.a * t.d - t.b * t.c;
+    p.sy = p.sx > 0 ? std::abs(det) / p.sx : 0;
+    p.degrees = std::atan2(t.b, t.a) * 180 / kPi;
+    p.mirrored = det < 0;
+    return p;
+}
+
+bool isHex(char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; }
+
+// Shows the element with id="<id>": its display="none" (or display:none) becomes inline.
+void showGroup(std::string& s, const std::string& id) {
+    for (const std::string& q : {std::string("id=\"") + id + "\"", std::string("id='") + id + "'"}) {
+        size_t at = 0;
+        while ((at = s.find(q, at)) != std::string::npos) {
+            const size_t open = s.rfind('<', at);
+            const size_t close = s.find('>', at);
+            if (open == std::string::npos || close == std::string::npos) break;
+            std::string tag = s.substr(open, close - open);
+            for (const auto& [from, to] : {std::pair<std::string, std::string>{"display=\"none\"", "display=\"inline\""},
+                                           {"display='none'", "display='inline'"},
+                                           {"display:none", "display:inline"}}) {
+                size_t k;
+                while ((k = tag.find(from)) != std::string::npos) tag.replace(k, from.size(), to);
+            }
+            s.replace(open, close - open, tag);
+            at = open + tag.size();
+        }
+    }
+}
+
+}  // namespace
+
+std::string Renderer::defaultFontDir() { return "/usr/share/fonts/truetype/dejavu"; }
+
+Renderer::Renderer(SDL_Renderer* r, const Library& library, std::string fontDir)
+    : r_(r), library_(library), fontDir_(std::move(fontDir)) {
+    if (!TTF_WasInit()) TTF_Init();
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [k, c] : art_) SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+int Renderer::scaleStep(double scale) {
+    if (!(scale > 0)) return -400;
+    return static_cast<int>(std::ceil(std::log2(scale) * 16 - 1e-9));
+}
+
+double Renderer::stepScale(int step) { return std::exp2(step / 16.0); }
+
+uint32_t Renderer::paintKey(int frame) {
+    const palette::FramePaint p = palette::framePaint(frame);
+    return 0x80000000u | (static_cast<uint32_t>(p.look) << 24) | p.rgb;
+}
+
+std::string Renderer::paintedSvg(const std::string& svg, int frame) {
+    const palette::FramePaint p = palette::framePaint(frame);
+    const std::string colour = palette::hex(p.rgb);
+    std::string s = svg;
+    // The placeholder #ff00ff (any case), or its short form #f0f.
+    for (size_t i = 0; i + 4 <= s.size(); ++i) {
+        if (s[i] != '#') continue;
+        auto lower = [&](size_t k) { return static_cast<char>(std::tolower(static_cast<unsigned char>(s[k]))); };
+        if (i + 7 <= s.size() && lower(i + 1) == 'f' && lower(i + 2) == 'f' && lower(i + 3) == '0' &&
+            lower(i + 4) == '0' && lower(i + 5) == 'f' && lower(i + 6) == 'f' &&
+            (i + 7 == s.size() || !isHex(s[i + 7]))) {
+            s.replace(i, 7, colour);
+        } else if (lower(i + 1) == 'f' && lower(i + 2) == '0' && lower(i + 3) == 'f' &&
+                   (i + 4 == s.size() || !isHex(s[i + 4]))) {
+            s.replace(i, 4, colour);
+        }
+    }
+    switch (p.look) {
+        case palette::Look::Raw: showGroup(s, "raw"); break;
+        case palette::Look::Burnt: showGroup(s, "burnt"); break;
+        case palette::Look::Variant: showGroup(s, "variant"); break;
+        case palette::Look::Plain: break;
+    }
+    return s;
+}
+
+const std::string& Renderer::svgText(const std::string& svg) {
+    auto it = svgText_.find(svg);
+    if (it != svgText_.end()) return it->second;
+    const auto path = std::filesystem::path(library_.artDir) / svg;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return svgText_.emplace(svg, ss.str()).first->second;
+}
+
+SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale) {
+    const int step = scaleStep(scale);
+    const uint32_t key = paintFrame > 0 ? paintKey(paintFrame) : 0;
+    auto k = std::make_tuple(a.svg, key, step);
+    auto it = art_.find(k);
+    if (it != art_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+    Cached c;
+    c.lastUsed = frame_;
+    const double rs = stepScale(step);
+    const int w = std::clamp(static_cast<int>(std::ceil(a.boxW * rs)), 1, kMaxTexture);
+    const int h = std::clamp(static_cast<int>(std::ceil(a.boxH * rs)), 1, kMaxTexture);
+    const std::string& text = svgText(a.svg);
+    std::string painted;
+    if (paintFrame > 0) painted = paintedSvg(text, paintFrame);
+    const std::string& src = paintFrame > 0 ? painted : text;
+    SDL_Surface* surf = nullptr;
+    if (!src.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
+        surf = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+    }
+    ++rasterisations_;
+    if (surf) {
+        c.tex = SDL_CreateTextureFromSurface(r_, surf);
+        c.w = surf->w;
+        c.h = surf->h;
+        SDL_FreeSurface(surf);
+    }
+    if (c.tex) {
+        SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(c.tex, SDL_ScaleModeLinear);
+        c.bytes = static_cast<size_t>(c.w) * static_cast<size_t>(c.h) * 4;
+        bytes_ += c.bytes;
+    }
+    return art_.emplace(k, c).first->second.tex;
+}
+
+TTF_Font* Renderer::font(int px, bool bold) {
+    auto k = std::make_pair(px, bold);
+    auto it = fonts_.find(k);
+    if (it != fonts_.end()) return it->second;
+    const std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+    fonts_[k] = f;
+    return f;
+}
+
+void Renderer::draw(Stage& stage, int offsetX, int offsetY) {
+    ++frame_;
+    offX_ = offsetX;
+    offY_ = offsetY;
+    const uint32_t bg = stage.background;
+    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(bg >> 16), static_cast<Uint8>(bg >> 8),
+                           static_cast<Uint8>(bg), 255);
+    SDL_RenderClear(r_);
+    Transform origin;
+    origin.tx = offsetX;
+    origin.ty = offsetY;
+    drawClip(stage.root(), origin, 1.0);
+    trimCaches();
+}
+
+void Renderer::drawClip(Clip& c, const Transform& parent, double alpha) {
+    if (!c.shown) return;
+    alpha *= c.alpha;
+    if (alpha <= 0.0) return;
+    const Transform t = c.localTransform().then(parent);
+    if (c.isRect()) drawRect(c, t, alpha);
+    const Symbol* s = c.symbol();
+    if (s) {
+        for (const ArtDef& a : s->art)
+            if (!a.above && c.currentFrame() >= a.firstFrame && c.currentFrame() <= a.lastFrame)
+                drawArt(c, a, t, alpha);
+        if (s->text && !c.text.empty()) drawText(c, *s->text, t, alpha);
+    }
+    // Children may be removed by nothing here, but keep the list stable while drawing.
+    for (const ClipPtr& k : c.children()) drawClip(*k, t, alpha);
+    if (s)
+        for (const ArtDef& a : s->art)
+            if (a.above && c.currentFrame() >= a.firstFrame && c.currentFrame() <= a.lastFrame)
+                drawArt(c, a, t, alpha);
+}
+
+void Renderer::drawArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha) {
+    if (a.boxW <= 0 || a.boxH <= 0) return;
+    const Placement p = place(t);
+    const double w = a.boxW * p.sx, h = a.boxH * p.sy;
+    if (w < 0.25 || h < 0.25) return;
+    const int paintFrame = c.symbol()->paint ? c.currentFrame() : 0;
+    SDL_Texture* tex = artTexture(a, paintFrame, std::max(p.sx, p.sy));
+    if (!tex) return;
+    // The picture's origin (0,0) sits at -boxX, -boxY inside it; it lands on t's origin and the
+    // picture turns about it. A mirror flips the picture top to bottom inside the rectangle,
+    // which moves the origin to h - y.
+    SDL_FPoint centre{static_cast<float>(-a.boxX * p.sx), static_cast<float>(-a.boxY * p.sy)};
+    if (p.mirrored) centre.y = static_cast<float>(h) - centre.y;
+    const SDL_FRect dst{static_cast<float>(t.tx - centre.x), static_cast<float>(t.ty - centre.y),
+                        static_cast<float>(w), static_cast<float>(h)};
+    SDL_SetTextureAlphaMod(tex, rgba(0, alpha).a);
+    SDL_RenderCopyExF(r_, tex, nullptr, &dst, p.degrees, &centre,
+                      p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Renderer::drawRect(const Clip& c, const Transform& t, double alpha) {
+    const SDL_Color col = rgba(c.rectColor(), alpha);
+    if (col.a == 0) return;
+    double xs[4], ys[4];
+    const double lx[4] = {0, c.rectW(), c.rectW(), 0}, ly[4] = {0, 0, c.rectH(), c.rectH()};
+    for (int i = 0; i < 4; ++i) t.apply(lx[i], ly[i], xs[i], ys[i]);
+    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+    if (std::abs(t.b) < 1e-12 && std::abs(t.c) < 1e-12) {
+        const double x0 = std::min(xs[0], xs[2]), y0 = std::min(ys[0], ys[2]);
+        const SDL_FRect rect{static_cast<float>(x0), static_cast<float>(y0),
+                             static_cast<float>(std::abs(xs[2] - xs[0])),
+                             static_cast<float>(std::abs(ys[2] - ys[0]))};
+        SDL_RenderFillRectF(r_, &rect);
+        return;
+    }
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{{static_cast<float>(xs[i]), static_cast<float>(ys[i])}, col, {0, 0}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::drawText(const Clip& c, const TextDef& def, const Transform& t, double alpha) {
+    const Placement p = place(t);
+    const int px = std::clamp(static_cast<int>(std::lround(def.size * p.sy)), 1, 512);
+    if (def.size * p.sy < 1) return;
+    auto k = std::make_tuple(c.text, px, def.color, def.bold);
+    auto it = text_.find(k);
+    if (it == text_.end()) {
+        Cached cached;
+        if (TTF_Font* f = font(px, def.bold)) {
+            const SDL_Color col = rgba(def.color, 1);
+            SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, c.text.c_str(), col, 0);
+            if (surf) {
+                cached.tex = SDL_CreateTextureFromSurface(r_, surf);
+                cached.w = surf->w;
+                cached.h = surf->h;
+                cached.bytes = static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4;
+                bytes_ += cached.bytes;
+                SDL_FreeSurface(surf);
+                if (cached.tex) {
+                    SDL_SetTextureBlendMode(cached.tex, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(cached.tex, SDL_ScaleModeLinear);
+                }
+            }
+        }
+        it = text_.emplace(k, cached).first;
+    }
+    it->second.lastUsed = frame_;
+    if (!it->second.tex) return;
+    // Drawn at the rasterised size scaled to the exact one; the line box is centred on the
+    // origin vertically, and left, centred or right on it horizontally.
+    const double fit = def.size * p.sy / px;
+    const double w = it->second.w * fit * (p.sx / std::max(p.sy, 1e-9)), h = it->second.h * fit;
+    double ox = -w / 2;
+    if (def.align == "left") ox = 0;
+    if (def.align == "right") ox = -w;
+    SDL_FPoint centre{static_cast<float>(-ox), static_cast<float>(h / 2)};
+    const SDL_FRect dst{static_cast<float>(t.tx + ox), static_cast<float>(t.ty - h / 2),
+                        static_cast<float>(w), static_cast<float>(h)};
+    SDL_SetTextureAlphaMod(it->second.tex, rgba(0, alpha).a);
+    SDL_RenderCopyExF(r_, it->second.tex, nullptr, &dst, p.degrees, &centre,
+                      p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Renderer::trimCaches() {
+    if (bytes_ <= kCacheBudget) return;
+    // Keep what this frame and the one before drew; everything else is made again when needed.
+    auto sweep = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastUsed + 1 < frame_) {
+                bytes_ -= it->second.bytes;
+                SDL_DestroyTexture(it->second.tex);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(art_);
+    sweep(text_);
+}
+
+}  // namespace vx::sdl

@@ -1,0 +1,15 @@
+#pragma once
+// Where the desktop keeps the game's record: the JSON file store in the user's data folder.
+
+#include <memory>
+#include <ostream>
+
+#include "platform/store.h"
+
+namespace vx::sdl {
+
+// The JSON file store in the folder SDL_GetPrefPath gives; when there is none, one line on
+// `log` and a store that lasts only for the run.
+std::unique_ptr<Store> openPrefStore(std::ostream& log);
+
+}  // namespace vx::sdl

@@ -1,0 +1,153 @@
+// The level loop: each tick it paces hint playback, counts the pause after a solve, and moves
+// the one running action on by one tick of its timeline (movetotoolteller, t 0 to 18). It owns
+// all timing and sound of an action; the ball rules are called at fixed ticks.
+
+#include "catalogue/main.h"
+#include "catalogue/solutions.h"
+#include "play/level_play.h"
+
+namespace vx {
+
+using play::ballClip;
+using play::isAnimatedTool;
+using play::isWornTool;
+using play::sceneTool;
+
+void Main::levelLoop() {
+    // In the background nothing moves: the action, the hint wait and the pause resume later.
+    if (isdeactivated) return;
+
+    // Hint playback: the next stored code after 30 idle ticks.
+    if (vraagbezig && !level_solved && !toolgekozen) {
+        solutionwacht += 1;
+        if (solutionwacht > 30) {
+            solutionwacht = 0;
+            const int32_t row = lvl - 1;
+            if (row < 0 || row >= static_cast<int32_t>(solutions.size()) || solindex < 0 ||
+                solindex >= static_cast<int32_t>(solutions[static_cast<size_t>(row)].size())) {
+                // The stored row is used up and the level is not solved: never read past it,
+                // hand the level back to the player instead of waiting for ever.
+                hintRowEnded();
+                return;
+            }
+            toolnr = solutions[static_cast<size_t>(row)][static_cast<size_t>(solindex)];
+            solindex += 1;
+            toolgekozen = true;
+            movetotoolteller = 0;
+        }
+    }
+
+    // The pause after a solve, then the solved sequence takes the scene.
+    if (level_solved) {
+        sol_tel += 1;
+        if (sol_tel == 31) {
+            sol_tel = 0;
+            removeTick("levelLoop");
+            installTick("solutionLoop", &Main::solutionLoop);
+        }
+        return;
+    }
+    if (!toolgekozen) return;
+
+    const int32_t code = toolnr;
+    int32_t& t = movetotoolteller;
+    Clip& ball = ballClip(*this);
+
+    // t 0: the common start, then the code's own first step.
+    if (t == 0) {
+        if (!vraagbezig) scene.buttonrestart->shown = true;
+        impossibleMove = false;
+        if (isCountedMove(code)) level_action.push_back(code);
+        if (isDip(code)) {
+            const Clip& pot = *scene.verf[static_cast<size_t>(code)];
+            toolx = toInt(pot.x);
+            tooly = toInt(pot.y);
+        } else if (isWornTool(code)) {
+            wornToolStart(code);
+        } else if (code == 28) {
+            playLevelSound(sndTorch);
+            scene.flame->gotoAndPlay(2);
+            flameBal();  // may break the ball: the level is set up again and restarts
+            t = 18;
+        } else if (code == 30) {
+            sceneTool(*this, 30).gotoAndPlay(2);
+        } else if (code == 36) {
+            playLevelSound(sndWater);
+            sceneTool(*this, 36).gotoAndPlay(2);
+        } else if (code == 99) {
+            takeOffTool();
+        }
+    }
+
+    // The dip: out to the pot, under, the paint, and back.
+    if (isDip(code)) {
+        if (t < 6) dipTrip();
+        if (t == 6) dipSubmerge();
+        if (t == 13) {
+            scaledownVerf();
+            verfBal();
+            dipRestore();
+        }
+        if (t >= 13 && t <= 18) dipTrip();
+    }
+
+    // A refused put-on: the ball shakes its head and ends where it began.
+    if (impossibleMove) {
+        if (t == 6) {
+            playLevelSound(sndNo);
+            ball.x += 10;
+        }
+        if (t == 8) ball.x -= 20;
+        if (t == 10) ball.x += 20;
+        if (t == 12) ball.x -= 20;
+        if (t == 14) ball.x += 10;
+    }
+
+    if (t == 8 && isAnimatedTool(code)) wornToolTick8(code);
+
+    if (code == 30) {
+        if (t == 12) {
+            playLevelSound(sndClink);
+            ball.y += 40;
+            // A blow on worn feet drives them one stage further, up to 3.
+            if (level_met_voet && (used_voetl || used_voetghost)) {
+                if (voetlenl != 3) voetlenl += 1;
+                bal.setFrame(Part::voetl, voetlenl);
+                bal.setFrame(Part::voetr, voetlenl);
+            }
+        }
+        if (t == 14) {
+            ball.y -= 40;
+            t = 18;
+        }
+    }
+    if (code == 36 && t == 14) {
+        waterBal();
+        t = 18;
+    }
+
+    if (t == 18) {
+        if (testsolution()) {
+            playLevelSound(sndBoo);
+            if (!vraagbezig) {
+                scene.buttonback->shown = false;
+                scene.buttonhint->shown = false;
+                scene.buttonrestart->shown = false;
+                level_solved = true;
+                sol_tel = 0;
+                // toolgekozen stays set: presses are dropped through the pause.
+            } else {
+                vraagbezig = false;
+                level_solved = false;
+                sol_tel = 0;
+                removeTick("levelLoop");
+                installTick("resetnahintLoop", &Main::resetnahintLoop);
+            }
+        } else {
+            toolgekozen = false;
+        }
+    }
+    t += 1;
+}
+
+}  // namespace vx

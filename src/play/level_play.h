@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers shared by the level loop, the worn tools and the dip.
+
+#include "catalogue/elements.h"
+#include "catalogue/main.h"
+#include "catalogue/tools.h"
+
+namespace vx::play {
+
+// The ball clip itself (position and rotation); its parts go through the model `bal`.
+inline Clip& ballClip(Main& m) { return *m.scene.bal; }
+
+// The scene tool clip of a tool's action code.
+inline Clip& sceneTool(Main& m, int32_t code) {
+    return *m.scene.tool[static_cast<size_t>(toolByAction(code)->button)];
+}
+
+// Worn tools by kind (dips and counted moves: catalogue/elements.h).
+inline bool isInstantTool(int32_t code) {
+    const ToolRow* t = toolByAction(code);
+    return t && t->kind == ToolKind::Instant;
+}
+inline bool isAnimatedTool(int32_t code) {
+    const ToolRow* t = toolByAction(code);
+    return t && t->kind == ToolKind::Animated;
+}
+inline bool isWornTool(int32_t code) { return isInstantTool(code) || isAnimatedTool(code); }
+
+}  // namespace vx::play

@@ -1,0 +1,347 @@
+// Worn tools: putting them on (with refusals and re-presses), the animated tools' appearance
+// at t 8, taking the top one off, and the layer order flags that say which worn part lies over
+// which. All of it runs inside the level loop's action timeline.
+
+#include "catalogue/main.h"
+#include "catalogue/tools.h"
+#include "play/level_play.h"
+
+namespace vx {
+
+using play::isAnimatedTool;
+using play::isInstantTool;
+using play::sceneTool;
+
+namespace {
+
+// The worn flag of a worn tool's action code, nullptr for any other code.
+bool* wornFlag(Main& m, int32_t code) {
+    const ToolRow* row = toolByAction(code);
+    return row && row->worn ? &(m.*(row->worn)) : nullptr;
+}
+
+bool refused(const Main& m, int32_t code) { return isRefused(*toolByAction(code), m); }
+
+void setPartScale(Main& m, Part p, double s) {
+    if (Clip* v = m.bal.view()) {
+        Clip& c = v->child(std::string(partName(p)));
+        c.scaleX = s;
+        c.scaleY = s;
+    }
+}
+
+}  // namespace
+
+void Main::wornToolStart(int32_t code) {
+    bool* worn = wornFlag(*this, code);
+    if (!worn) return;
+
+    if (*worn) {
+        // Pressed again while worn: nothing, but the ghost pieces replay their appearance
+        // (t 8) while the tool that would forbid them is off.
+        const bool replays = ((code == 34 || code == 38) && !used_helm) ||
+                             ((code == 40 || code == 44) && !used_beanie);
+        if (!replays) movetotoolteller = 18;
+        return;
+    }
+    if (refused(*this, code)) {
+        impossibleMove = true;  // the loop shakes the ball; nothing goes on
+        return;
+    }
+
+    if (isAnimatedTool(code)) {
+        *worn = true;
+        sceneTool(*this, code).gotoAndPlay(2);
+        if (code == 34) ghostpos = (used_brilmini && used_bril) ? 3 : (used_brilmini || used_bril) ? 2 : 1;
+        add_tool(code);
+        return;  // the worn part shows at t 8
+    }
+
+    // An instant tool goes on in this one tick.
+    playLevelSound(sndSwitch);
+    *worn = true;
+    sceneTool(*this, code).shown = false;
+    switch (code) {
+        case 20:
+            bal.show(Part::helm);
+            setPartScale(*this, Part::helm, level_met_gras ? 0.61 : 0.57);
+            break;
+        case 21:
+            bal.setFrame(Part::spin, used_helm ? 4 : 2);
+            bal.show(Part::spin);
+            break;
+        case 22:
+            bal.setFrame(Part::spinb, used_helm ? 4 : 2);
+            bal.show(Part::spinb);
+            break;
+        case 23: {
+            // Over the beanie (levels with the beanie) or over the glasses (any other level)
+            // the small glasses are drawn by their front form.
+            is_brilminivoor = level_met_beanie ? used_beanie : used_bril;
+            bal.show(is_brilminivoor ? Part::brilminivoor : Part::brilmini);
+            break;
+        }
+        case 24: bal.show(Part::bril); break;
+        case 25:
+            bal.show(Part::riem);
+            if (used_brilmini) {
+                is_brilminiachterriem = true;
+                bal.hide(Part::brilmini);
+            }
+            if (!used_riemb && !used_riemv) {
+                riempos = 1;
+            } else if (used_riemb && used_riemv) {
+                riempos = 3;
+                if (riemposv == 2) bal.setFrame(Part::riemv, 2);
+                bal.show(Part::riemvoor);
+                bal.hide(Part::riem);
+            } else if (used_riemb) {
+                riempos = 2;
+                bal.show(Part::riemvoor);
+                bal.hide(Part::riem);
+            } else {
+                riempos = 2;
+                bal.setFrame(Part::riemv, 2);
+            }
+            break;
+        case 26:
+            bal.setFrame(Part::riemv, 1);
+            bal.show(Part::riemv);
+            if (used_brilmini) bal.setFrame(Part::brilmini, 2);
+            if (!used_riem && !used_riemb) {
+                riemposv = 1;
+            } else if (used_riem && used_riemb) {
+                riemposv = 3;
+                bal.setFrame(Part::riemv, 1);
+                if (riempos == 2) {
+                    bal.hide(Part::riemvoor);
+                    bal.show(Part::riem);
+                }
+            } else {
+                riemposv = 2;
+                bal.setFrame(Part::riemv, 1);
+            }
+            break;
+        case 27:
+            setPartScale(*this, Part::riemb, level_met_gras ? 1.05 : 1.0);
+            bal.show(Part::riemb);
+            if (!used_riem && !used_riemv) {
+                riemposb = 1;
+            } else if (used_riem && used_riemv) {
+                riemposb = 3;
+                bal.setFrame(Part::riemv, 3);
+                bal.hide(Part::riem);
+                bal.hide(Part::riemvoor);
+            } else if (used_riem) {
+                riemposb = 2;
+                bal.hide(Part::riem);
+                bal.hide(Part::riemvoor);
+            } else {
+                riemposb = 2;
+                bal.setFrame(Part::riemv, 3);
+            }
+            if (level_met_ghosttop) {
+                // Over the ghost pieces strap b shows its own top and bottom pieces.
+                riemposb = used_ghosttop ? (used_ghostbottom ? 4 : 2) : (used_ghostbottom ? 3 : 1);
+                bal.show(Part::riembtop, used_ghosttop);
+                bal.show(Part::riembbottom, used_ghostbottom);
+            }
+            break;
+        case 37:
+            bal.setFrame(Part::beanie, 1);
+            bal.show(Part::beanie);
+            break;
+        default: break;
+    }
+    add_tool(code);
+    movetotoolteller = 18;
+}
+
+void Main::wornToolTick8(int32_t code) {
+    if (!isAnimatedTool(code)) return;
+    // The ghost pieces appear only while worn (a refused one never gets here).
+    const bool needsWorn = code == 34 || code == 38 || code == 39 || code == 40 || code == 41 ||
+                           code == 44;
+    if (needsWorn && !*wornFlag(*this, code)) return;
+
+    playLevelSound(sndSwitch);
+    switch (code) {
+        case 29:
+        case 35:
+            bal.setFrame(Part::voetl, voetlenl);
+            bal.setFrame(Part::voetr, voetlenl);
+            bal.show(Part::voetl);
+            bal.show(Part::voetr);
+            break;
+        case 31:
+            bal.show(Part::handl);
+            bal.show(Part::handr);
+            break;
+        case 32:
+        case 42: bal.show(Part::handl); break;
+        case 33:
+        case 43: bal.show(Part::handr); break;
+        case 34:
+            bal.show(Part::ghost);
+            if (ghostpos == 2 || ghostpos == 3) {
+                // The glasses under the ghost show through it.
+                if (used_brilmini) {
+                    bal.setFrame(Part::brilmini, 6);
+                    bal.setFrame(Part::brilminivoor, 6);
+                }
+                if (used_bril) bal.setFrame(Part::bril, 6);
+            }
+            break;
+        case 44: bal.show(Part::ghost); break;
+        case 38:
+            bal.setFrame(Part::ghosttop, 1);
+            bal.show(Part::ghosttop);
+            break;
+        case 39:
+            bal.setFrame(Part::ghostbottom, 1);
+            bal.show(Part::ghostbottom);
+            break;
+        case 40:
+            if (level_met_ghostb && used_ghostb) {
+                is_ghostbvoor = true;
+                bal.show(Part::ghosttopvoor);
+            } else {
+                bal.show(Part::ghosttop);
+            }
+            bal.setChildFrame(PartChild::holbottoml_hol, 1);
+            bal.setChildFrame(PartChild::holbottomr_hol, 1);
+            break;
+        case 41:
+            bal.show(Part::ghostbottom);
+            bal.setChildFrame(PartChild::holbottoml_hol, 1);
+            bal.setChildFrame(PartChild::holbottomr_hol, 1);
+            break;
+        default: break;
+    }
+    movetotoolteller = 18;
+}
+
+void Main::takeOffTool() {
+    const int32_t code = last_tool();
+    movetotoolteller = 18;
+    if (code == 0) return;  // nothing worn: the action only ends
+    bool* worn = wornFlag(*this, code);
+    playLevelSound(sndSwitch);
+    if (isInstantTool(code)) sceneTool(*this, code).shown = true;
+
+    switch (code) {
+        case 20: bal.hide(Part::helm); break;
+        case 21: bal.hide(Part::spin); break;
+        case 22: bal.hide(Part::spinb); break;
+        case 23:
+            is_brilminivoor = false;
+            bal.hide(Part::brilmini);
+            bal.hide(Part::brilminivoor);
+            is_brilminiachterriem = false;
+            break;
+        case 24: bal.hide(Part::bril); break;
+        case 25:
+            bal.hide(Part::riem);
+            bal.hide(Part::riemvoor);
+            if (used_brilmini) bal.show(Part::brilmini);
+            is_brilminiachterriem = false;
+            riempos = 0;
+            if (used_riemv) {
+                if (!used_riemb) bal.setFrame(Part::riemv, 1);
+                else if (riemposb > riemposv) bal.setFrame(Part::riemv, 3);
+                else if (riemposb < riemposv) bal.setFrame(Part::riemv, 1);
+            }
+            break;
+        case 26:
+            bal.hide(Part::riemv);
+            if (used_brilmini) {
+                bal.setFrame(Part::brilmini, 1);
+                bal.setFrame(Part::brilminivoor, 1);
+            }
+            riemposv = 0;
+            break;
+        case 27:
+            bal.setFrame(Part::riemv, 1);
+            bal.hide(Part::riemb);
+            riemposb = 0;
+            if (used_riem) {
+                const bool strapOnTop = !used_riemv || riemposv > riempos;
+                bal.show(Part::riem, strapOnTop);
+                bal.show(Part::riemvoor, !strapOnTop);
+            }
+            if (level_met_ghosttop) {
+                bal.hide(Part::riembtop);
+                bal.hide(Part::riembbottom);
+            }
+            break;
+        case 29:
+        case 35:
+            bal.hide(Part::voetl);
+            bal.hide(Part::voetr);
+            // The feet's paint goes with them, and the stage starts over.
+            bal.setChildFrame(PartChild::voetl_voet, 1);
+            bal.setChildFrame(PartChild::voetr_voet, 1);
+            sceneTool(*this, code).gotoAndStop(1);
+            voetlenl = 1;
+            break;
+        case 31:
+            bal.hide(Part::handl);
+            bal.hide(Part::handr);
+            sceneTool(*this, code).gotoAndStop(1);
+            break;
+        case 32:
+        case 42:
+            bal.hide(Part::handl);
+            sceneTool(*this, code).gotoAndStop(1);
+            break;
+        case 33:
+        case 43:
+            bal.hide(Part::handr);
+            sceneTool(*this, code).gotoAndStop(1);
+            break;
+        case 34:
+            bal.hide(Part::ghost);
+            sceneTool(*this, code).gotoAndStop(1);
+            if (ghostpos == 2 || ghostpos == 3) {
+                bal.setFrame(Part::brilmini, 1);
+                bal.setFrame(Part::brilminivoor, 1);
+                bal.setFrame(Part::bril, 1);
+            }
+            ghostpos = 0;
+            break;
+        case 37:
+            bal.setFrame(Part::beanie, 1);
+            bal.hide(Part::beanie);
+            break;
+        case 38:
+            bal.hide(Part::ghosttop);
+            sceneTool(*this, code).gotoAndStop(1);
+            break;
+        case 39:
+            bal.hide(Part::ghostbottom);
+            sceneTool(*this, code).gotoAndStop(1);
+            break;
+        case 40:
+            bal.hide(Part::ghosttop);
+            bal.hide(Part::ghosttopvoor);
+            is_ghostbvoor = false;
+            bal.setFrame(Part::ghosttop, 1);
+            sceneTool(*this, code).gotoAndStop(1);
+            break;
+        case 41:
+            bal.hide(Part::ghostbottom);
+            bal.setFrame(Part::ghostbottom, 1);
+            sceneTool(*this, code).gotoAndStop(1);
+            break;
+        case 44:
+            bal.hide(Part::ghost);
+            sceneTool(*this, code).gotoAndStop(1);
+            is_ghostbvoor = false;
+            break;
+        default: break;
+    }
+    if (worn) *worn = false;
+    remove_tool(code);
+}
+
+}  // namespace vx

@@ -1,0 +1,52 @@
+#pragma once
+// The acceptance records: for each level 1 to 100, the conditions a ball must meet to count as
+// solved. A record is a set of conditions of seven kinds; it holds when all of them hold. The
+// records decide what is solved where they differ from the target ball on the box, which is a
+// picture for the player only.
+
+#include <cstdint>
+#include <span>
+
+#include "catalogue/ball.h"
+#include "catalogue/state.h"
+#include "rules/rules.h"
+
+namespace vx::rules {
+
+enum class CondKind : uint8_t {
+    frame,       // part P shows frame N
+    colour7,     // region P shows frame 8 or frame 1 (unpainted passes for colour 7)
+    toolOff,     // tool T is not worn
+    toolOn,      // tool T is worn
+    counter,     // counter C equals N
+    grass,       // grass part P shows frame N and zone counter C equals K
+    looseGrass,  // grass part P shows frame N, or zone counter C equals K
+};
+inline constexpr int kCondKindCount = 7;
+
+// The counters a record can ask for.
+enum class Counter : uint8_t {
+    voetlenl, graslen, graslen2, graslenb, graslenb2,
+    bloemenwit1len, bloemenwit3len, bloemenblauw1len, bloemenblauw3len,
+};
+
+// What a frame is read from: a ball part by its index, or the left foot's colour child.
+inline constexpr uint8_t kVoetlVoet = 0xFF;
+
+struct Condition {
+    CondKind kind = CondKind::frame;
+    uint8_t subject = 0;  // frame, colour-7, grass kinds: a Part index or kVoetlVoet;
+                          // tool kinds: a Tool; counter: a Counter
+    int8_t value = 0;     // the frame N, or the counter's value N
+    Counter zone = Counter::graslen;  // grass kinds: the zone counter C
+    int8_t count = 0;                 // grass kinds: its value K
+};
+
+// The record of a level 1 to 100; empty for any other number (no level there is ever solved).
+std::span<const Condition> acceptanceRecord(int32_t lvl);
+
+int32_t counterValue(Counter c, const GrowthState& g);
+int32_t probeFrame(uint8_t subject, const Ball& bal);
+bool holds(const Condition& c, ToolMask worn, const GrowthState& g, const Ball& bal);
+
+}  // namespace vx::rules

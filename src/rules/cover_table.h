@@ -1,0 +1,89 @@
+#pragma once
+// The cover table: for each dip rule group (the levels that share one set of dip rules), the
+// regions a dip paints, each with its cover set. A region is covered, and keeps its frame,
+// while any one cover of its set holds. 43 groups hold the 100 levels: 38 colour groups (the
+// plus-pot and variant-pot levels among them) and 5 garden groups, whose pots paint nothing.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "catalogue/ball.h"
+#include "rules/rules.h"
+
+namespace vx::rules {
+
+// A cover: one worn tool (the first 22, in Tool order), a pair of hands worn together, or the
+// group's feet worn at some feet stages.
+enum class Cover : uint8_t {
+    helm, spin, spinb, brilmini, bril, riem, riemv, riemb, voetl, handen, handl, handr, handlb,
+    handrb, ghost, ghostb, voetghost, beanie, ghosttop, ghostbottom, ghosttopb, ghostbottomb,
+    handl_with_handr,    // both single hands
+    handlb_with_handrb,  // both b hands
+    feet,                // the group's feet, at any stage
+    feet_at_1,           // the group's feet at stage 1
+    feet_at_1_or_2,      // the group's feet at stage 1 or 2
+};
+using CoverMask = uint32_t;
+constexpr CoverMask bit(Cover c) { return CoverMask{1} << static_cast<int>(c); }
+static_assert(static_cast<int>(Cover::ghostbottomb) == static_cast<int>(Tool::ghostbottomb));
+
+// Which tool is a group's feet.
+enum class Feet : uint8_t { none, voetl, voetghost };
+
+// How a group's pots act.
+enum class DipKind : uint8_t {
+    colour,   // every pot a colour: the plain rule
+    plus,     // levels 31 and 61: slot 5 is the plus pot, the next colour dip mixes
+    variant,  // levels 41 and 71: slot 5 is the variant pot
+    garden,   // the pots sow, plant and clear
+};
+
+struct CoverCell {
+    Part region;
+    CoverMask covers = 0;
+    constexpr CoverCell(Part p, std::initializer_list<Cover> cs = {}) : region(p) {
+        for (Cover c : cs) covers |= bit(c);
+    }
+    constexpr CoverCell() : region(Part::b1) {}
+};
+
+struct CoverRow {
+    static constexpr int kMaxLevels = 10;
+    static constexpr int kMaxCells = 16;
+    std::array<uint8_t, kMaxLevels> levelList{};
+    uint8_t levelCount = 0;
+    std::array<CoverCell, kMaxCells> cells{};
+    uint8_t cellCount = 0;
+    DipKind kind = DipKind::colour;
+    Feet feet = Feet::none;
+    bool feetColour = false;  // a dip paints the worn feet's colour child
+
+    std::span<const uint8_t> levels() const { return {levelList.data(), levelCount}; }
+    std::span<const CoverCell> regions() const { return {cells.data(), cellCount}; }
+};
+
+inline constexpr int kGroupCount = 43;
+
+// The whole table, in its written order.
+std::span<const CoverRow> coverTable();
+// The group of a level 1 to 100; nullptr for any other number.
+const CoverRow* coverRow(int32_t lvl);
+
+// The covers that hold now, for a group with the given feet.
+inline CoverMask activeCovers(ToolMask worn, int32_t voetlenl, Feet feet) {
+    CoverMask m = worn;  // the first 22 covers are the worn tools, bit for bit
+    if ((worn & bit(Tool::handl)) && (worn & bit(Tool::handr))) m |= bit(Cover::handl_with_handr);
+    if ((worn & bit(Tool::handlb)) && (worn & bit(Tool::handrb)))
+        m |= bit(Cover::handlb_with_handrb);
+    const bool feetWorn = (feet == Feet::voetl && (worn & bit(Tool::voetl))) ||
+                          (feet == Feet::voetghost && (worn & bit(Tool::voetghost)));
+    if (feetWorn) {
+        m |= bit(Cover::feet);
+        if (voetlenl <= 1) m |= bit(Cover::feet_at_1);
+        if (voetlenl <= 2) m |= bit(Cover::feet_at_1_or_2);
+    }
+    return m;
+}
+
+}  // namespace vx::rules

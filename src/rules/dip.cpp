@@ -1,0 +1,55 @@
+// A dip: which regions of the ball take the pot's colour under the worn tools.
+
+#include "catalogue/main.h"
+#include "rules/dip_steps.h"
+
+namespace vx::rules {
+
+namespace detail {
+
+void plainDip(const CoverRow& row, int32_t c, CoverMask covers, Ball& bal) {
+    if (c < 1 || c > 7) return;
+    for (const CoverCell& cell : row.regions())
+        if ((cell.covers & covers) == 0) bal.setFrame(cell.region, colour::paint(0, c));
+    // The feet take the paint at every stage, but only while they are worn.
+    if (row.feetColour && (covers & bit(Cover::feet))) {
+        bal.setChildFrame(PartChild::voetl_voet, c + 1);
+        bal.setChildFrame(PartChild::voetr_voet, c + 1);
+    }
+}
+
+}  // namespace detail
+
+bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
+         bool& plusArmed, Ball& bal) {
+    const CoverRow* row = coverRow(lvl);
+    if (row == nullptr || slot < 1 || slot > 5) return false;
+    if (row->kind == DipKind::garden) return detail::gardenDip(lvl, slot, worn, growth, bal);
+
+    const CoverMask covers = activeCovers(wornMask(worn), growth.voetlenl, row->feet);
+    switch (row->kind) {
+        case DipKind::plus: detail::plusLevelDip(*row, pot, covers, plusArmed, bal); break;
+        case DipKind::variant:
+            // The variant pot stands in slot 5 and is known by its slot alone.
+            if (slot == 5) detail::variantDip(*row, covers, bal);
+            else detail::plainDip(*row, pot, covers, bal);
+            break;
+        case DipKind::colour: detail::plainDip(*row, pot, covers, bal); break;
+        case DipKind::garden: break;
+    }
+    return false;
+}
+
+}  // namespace vx::rules
+
+namespace vx {
+
+void Main::verfBal() {
+    // A slot past the end of a short element list holds nothing.
+    const int32_t pot = (toolnr >= 1 && toolnr < static_cast<int32_t>(verfArray.size()))
+                            ? verfArray[static_cast<size_t>(toolnr)]
+                            : 0;
+    if (rules::dip(lvl, toolnr, pot, *this, *this, is_doneverfplus, bal)) level_action.clear();
+}
+
+}  // namespace vx

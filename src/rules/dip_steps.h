@@ -1,0 +1,26 @@
+#pragma once
+// The steps a dip is made of, shared by the dip's dispatch (dip.cpp) and the pots that act
+// differently (mixing.cpp, garden.cpp). Not for use outside the rules.
+
+#include "rules/cover_table.h"
+
+namespace vx::rules::detail {
+
+// Every uncovered region of the row takes colour c (frame c + 1), and the worn feet of a row
+// marked feet colour take it too. Colours outside 1 to 7 paint nothing.
+void plainDip(const CoverRow& row, int32_t c, CoverMask covers, Ball& bal);
+
+// The mix table: the new frame of a region at frame f mixed with colour e; f itself where the
+// table has no entry.
+int32_t mixed(int32_t f, int32_t e);
+
+// The plus-pot levels' dip: arm on the plus pot, mix when armed, paint plainly otherwise.
+void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusArmed, Ball& bal);
+
+// The variant pot: every uncovered region to the variant of its frame.
+void variantDip(const CoverRow& row, CoverMask covers, Ball& bal);
+
+// A dip in a garden level; true when it empties the list of counted moves.
+bool gardenDip(int32_t lvl, int32_t slot, const WornFlags& worn, GrowthState& growth, Ball& bal);
+
+}  // namespace vx::rules::detail

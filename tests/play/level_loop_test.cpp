@@ -1,0 +1,297 @@
+// The level loop played through the real game on the headless platform: a level is entered as
+// from the level select, the buttons are pressed as a player presses them, and the ticks are
+// counted the way a player would see them pass.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/solutions.h"
+#include "play/play_fixture.h"
+
+namespace vx::test {
+namespace {
+
+std::string buttonFor(int32_t code) {
+    if (code >= 1 && code <= 5) return "verfbutton" + std::to_string(code);
+    if (code == 99) return "balbutton";
+    return "toolbutton" + std::to_string(code - 19);
+}
+
+// A level set up on the little scene and open for play, as the attempt start leaves it: its
+// buttons wired, the ball at rest, the level loop installed.
+struct LevelOnScreen {
+    PlayScene s;
+    Main& m;
+    Harness& h;
+
+    explicit LevelOnScreen(int level) : m(s.m), h(s.h) {
+        m.lvl = level;
+        m.setup_Level();
+        m.setup_buttons();
+        s.ball().x = 6;
+        s.ball().y = -150;
+        m.s1x = 6;
+        m.s1y = -150;
+        m.scene.buttonback->shown = true;
+        m.scene.buttonhint->shown = true;
+        m.scene.buttonrestart->shown = false;
+        for (int k = 1; k <= 5; ++k) m.scene.verf[static_cast<size_t>(k)]->shown = true;
+        h.ticker.add("levelLoop", [this] { m.levelLoop(); });
+        h.tick();  // one idle tick of the loop
+        h.audio.clearLog();
+    }
+
+    bool press(int32_t code) { return h.stage.pressClip(s.clip(buttonFor(code))); }
+    // Presses and plays the action out; the ticks from its t 0 to its test, both included.
+    int act(int32_t code) {
+        EXPECT_TRUE(press(code)) << "button of code " << code << " took no press";
+        int n = 0;
+        while (n < 100) {
+            h.tick();
+            ++n;
+            if (!m.toolgekozen || m.level_solved) break;
+        }
+        return n;
+    }
+    Clip& clip(const std::string& path) { return s.clip(path); }
+};
+
+struct KindCase {
+    const char* kind;
+    int level;
+    std::vector<int32_t> before;
+    int32_t code;
+    int ticks;
+    bool counted;
+};
+
+TEST(LevelLoop, EachKindOfActionTakesItsTicks) {
+    const KindCase cases[] = {
+        {"dip", 1, {}, 1, 19, true},
+        {"instant put-on", 4, {}, 23, 1, false},
+        {"animated put-on", 44, {}, 29, 9, false},
+        {"hammer", 44, {}, 30, 15, true},
+        {"watering can", 12, {}, 36, 15, true},
+        {"impossible move", 100, {37}, 44, 19, false},
+        {"take-off", 4, {24}, 99, 1, false},
+        {"take-off with nothing worn", 4, {}, 99, 1, false},
+        {"plain re-press", 4, {24}, 24, 1, false},
+        {"re-press that replays", 100, {44}, 44, 9, false},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LevelOnScreen l(c.level);
+        for (int32_t b : c.before) l.act(b);
+        const size_t moves = l.m.level_action.size();
+        EXPECT_EQ(l.act(c.code), c.ticks);
+        EXPECT_FALSE(l.m.toolgekozen);
+        EXPECT_EQ(l.m.movetotoolteller, 19);  // the test ran at t 18
+        EXPECT_EQ(l.m.level_action.size(), moves + (c.counted ? 1 : 0));
+        if (c.counted) {
+            EXPECT_EQ(l.m.level_action.back(), c.code);
+        }
+        EXPECT_TRUE(l.clip("buttonrestart").shown);
+    }
+}
+
+TEST(LevelLoop, PressesDuringAnActionAreDropped) {
+    LevelOnScreen l(4);
+    ASSERT_TRUE(l.press(1));
+    EXPECT_TRUE(l.press(24));  // taken by the button, dropped by the gate
+    EXPECT_EQ(l.m.toolnr, 1);
+    for (int i = 0; i < 10; ++i) {
+        l.h.tick();
+        l.press(23);
+    }
+    EXPECT_EQ(l.m.toolnr, 1);
+    l.h.tick(9);
+    EXPECT_FALSE(l.m.toolgekozen);
+    EXPECT_FALSE(l.m.used_brilmini);
+    EXPECT_EQ(l.m.level_action, std::vector<int32_t>{1});
+    // After the dip's test the same press starts a new action.
+    EXPECT_EQ(l.act(23), 1);
+    EXPECT_TRUE(l.m.used_brilmini);
+}
+
+TEST(LevelLoop, ImpossibleMoveShakesTheBallBackToItsPlace) {
+    LevelOnScreen l(100);
+    l.act(37);  // the beanie forbids ghost b
+    const double x0 = l.clip("bal").x, y0 = l.clip("bal").y;
+    l.press(44);
+    std::vector<double> dx;
+    for (int i = 0; i < 19; ++i) {
+        l.h.tick();
+        dx.push_back(l.clip("bal").x - x0);
+    }
+    const std::vector<double> expected = {0, 0, 0, 0, 0, 0, 10, 10, -10, -10, 10,
+                                          10, -10, -10, 0, 0, 0, 0, 0};
+    EXPECT_EQ(dx, expected);
+    EXPECT_DOUBLE_EQ(l.clip("bal").y, y0);
+    EXPECT_FALSE(l.m.used_ghostb);
+    EXPECT_EQ(l.m.last_tool(), 37);
+    EXPECT_EQ(l.h.audio.played(), (std::vector<std::string>{"snd_switch", "snd_no"}));
+}
+
+TEST(LevelLoop, HammerDrivesTheFeetOnlyWhileWorn) {
+    LevelOnScreen l(44);
+    const double y0 = l.clip("bal").y;
+    l.press(30);
+    l.h.tick(13);  // t 0 .. 12
+    EXPECT_DOUBLE_EQ(l.clip("bal").y, y0 + 40);
+    l.h.tick(2);
+    EXPECT_DOUBLE_EQ(l.clip("bal").y, y0);
+    EXPECT_EQ(l.m.voetlenl, 1);
+
+    l.act(29);
+    for (int32_t stage : {2, 3, 3}) {
+        l.act(30);
+        EXPECT_EQ(l.m.voetlenl, stage);
+        EXPECT_EQ(l.m.bal.frame(Part::voetl), stage);
+        EXPECT_EQ(l.m.bal.frame(Part::voetr), stage);
+    }
+    EXPECT_EQ(l.m.level_action, (std::vector<int32_t>{30, 30, 30, 30}));
+    l.act(99);
+    EXPECT_EQ(l.m.voetlenl, 1);
+}
+
+TEST(LevelLoop, DipTravelsToThePotAndBack) {
+    LevelOnScreen l(1);
+    Clip& ball = l.clip("bal");
+    Clip& pot = l.clip("verf1");
+    const double sx = ball.x, sy = ball.y;
+    l.press(1);
+    l.h.tick(6);  // t 0 .. 5
+    EXPECT_DOUBLE_EQ(ball.x, toInt(pot.x));
+    EXPECT_DOUBLE_EQ(ball.y, toInt(pot.y) - 90);
+    l.h.tick();  // t 6
+    EXPECT_FALSE(l.m.bal.shown(Part::b1));
+    EXPECT_DOUBLE_EQ(pot.scaleX, l.m.xscale * 1.15);
+    EXPECT_EQ(l.h.audio.played(), std::vector<std::string>{"snd_paint"});
+    l.h.tick(6);  // t 7 .. 12
+    EXPECT_FALSE(l.m.bal.shown(Part::b1));
+    EXPECT_EQ(l.m.bal.frame(Part::b1), 1);
+    l.h.tick();  // t 13
+    EXPECT_TRUE(l.m.bal.shown(Part::b1));
+    EXPECT_NE(l.m.bal.frame(Part::b1), 1);
+    EXPECT_DOUBLE_EQ(pot.scaleX, l.m.xscale);
+    l.h.tick(5);  // t 14 .. 18
+    EXPECT_DOUBLE_EQ(ball.x, sx);
+    EXPECT_DOUBLE_EQ(ball.y, sy);
+    EXPECT_FALSE(l.m.toolgekozen);
+}
+
+TEST(LevelLoop, BackgroundFreezesTheActionWhereItStands) {
+    LevelOnScreen l(1);
+    l.press(1);
+    l.h.tick(9);
+    const double x = l.clip("bal").x, y = l.clip("bal").y;
+    l.m.isdeactivated = true;  // the game went to the background
+    l.h.tick(50);
+    EXPECT_EQ(l.m.movetotoolteller, 9);
+    EXPECT_DOUBLE_EQ(l.clip("bal").x, x);
+    EXPECT_DOUBLE_EQ(l.clip("bal").y, y);
+    l.m.isdeactivated = false;
+    l.h.tick(10);
+    EXPECT_FALSE(l.m.toolgekozen);
+    EXPECT_EQ(l.m.movetotoolteller, 19);
+}
+
+// The stored solution of a level, pressed as a player would: solved at the last action only.
+void playSolution(int level) {
+    SCOPED_TRACE(level);
+    LevelOnScreen l(level);
+    const SolutionRow& row = solutions[static_cast<size_t>(level - 1)];
+    ASSERT_FALSE(row.empty());
+    for (size_t i = 0; i < row.size(); ++i) {
+        l.act(row[i]);
+        EXPECT_EQ(l.m.level_solved, i + 1 == row.size()) << "after action " << i + 1;
+    }
+    EXPECT_EQ(l.m.level_action.size() > 0, true);
+}
+
+TEST(LevelLoop, TellingSolutionsSolveAtTheirLastAction) {
+    for (int level : {1, 4, 12, 44, 100}) playSolution(level);
+}
+
+TEST(LevelLoop, SolvedPauseHandsOverAfterThirtyOneTicks) {
+    LevelOnScreen l(1);
+    const SolutionRow& row = solutions[0];
+    for (int32_t code : row) l.act(code);
+    ASSERT_TRUE(l.m.level_solved);
+    EXPECT_EQ(l.h.audio.played().back(), "snd_boo");
+    EXPECT_FALSE(l.clip("buttonback").shown);
+    EXPECT_FALSE(l.clip("buttonhint").shown);
+    EXPECT_FALSE(l.clip("buttonrestart").shown);
+    l.press(1);  // dropped through the pause
+    l.h.tick(10);
+    l.m.isdeactivated = true;  // in the background the pause waits
+    l.h.tick(40);
+    l.m.isdeactivated = false;
+    l.h.tick(20);
+    EXPECT_TRUE(l.h.ticker.has("levelLoop"));
+    EXPECT_EQ(l.m.sol_tel, 30);
+    l.h.tick();
+    EXPECT_FALSE(l.h.ticker.has("levelLoop"));
+    EXPECT_TRUE(l.h.ticker.has("solutionLoop"));
+    EXPECT_EQ(l.m.sol_tel, 0);
+    EXPECT_EQ(l.m.level_action, row);
+}
+
+TEST(LevelLoop, HintPlaysOneStoredCodeEveryThirtyOneIdleTicks) {
+    LevelOnScreen l(4);
+    TouchEvent e;
+    l.m.onHintClickEvent(e);
+    const SolutionRow& row = solutions[3];
+    // Tick by tick: when each stored code starts and when its test ends it.
+    std::vector<int> starts, ends;
+    int32_t index = 0, t = l.m.movetotoolteller;
+    for (int tick = 1; tick < 5000 && l.h.ticker.has("levelLoop"); ++tick) {
+        l.h.tick();
+        if (l.m.solindex != index) starts.push_back(tick);
+        if (l.m.movetotoolteller == 19 && (t != 19 || l.m.solindex != index)) ends.push_back(tick);
+        index = l.m.solindex;
+        t = l.m.movetotoolteller;
+        EXPECT_FALSE(l.m.scene.buttonrestart->shown);
+    }
+    ASSERT_EQ(starts.size(), row.size());
+    ASSERT_EQ(ends.size(), row.size());
+    EXPECT_EQ(starts[0], 31);  // the 31st loop tick after the hint start
+    for (size_t i = 1; i < row.size(); ++i) EXPECT_EQ(starts[i] - ends[i - 1], 31) << i;
+    // The last code solves: straight to the hint reset, with no pause and no stars.
+    EXPECT_TRUE(l.h.ticker.has("resetnahintLoop"));
+    EXPECT_FALSE(l.m.vraagbezig);
+    EXPECT_FALSE(l.m.level_solved);
+    EXPECT_EQ(l.m.solindex, static_cast<int32_t>(row.size()));
+    EXPECT_EQ(l.h.audio.played().back(), "snd_boo");
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
+    LevelOnScreen l(25);
+    l.m.pressAction(28);
+    l.h.tick();
+    EXPECT_EQ(l.m.bal.frame(Part::b1), 11);  // one flame, one tick
+    EXPECT_FALSE(l.m.toolgekozen);
+    EXPECT_EQ(l.m.level_action, std::vector<int32_t>{28});
+    EXPECT_EQ(l.h.audio.played(), std::vector<std::string>{"snd_torch"});
+
+    l.m.pressAction(28);  // the second flame finds b1 burnt
+    l.h.tick();
+    EXPECT_EQ(l.h.audio.played(), (std::vector<std::string>{"snd_torch", "snd_torch", "snd_break"}));
+    EXPECT_FALSE(l.h.ticker.has("levelLoop"));
+    EXPECT_TRUE(l.h.ticker.has("restart_Level"));
+    EXPECT_EQ(l.m.bal.frame(Part::b1), 1);  // the fresh ball, and its test failed
+    EXPECT_FALSE(l.m.toolgekozen);
+    EXPECT_EQ(l.m.movetotoolteller, 19);
+    EXPECT_FALSE(l.m.level_solved);
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,217 @@
+// The desktop program: its command line, the fixed 60 Hz step, input scripts, and whole
+// headless runs and screenshots (no display, no audio device).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sdl/app.h"
+#include "support/harness.h"
+
+namespace vx::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string sceneLibrary() { return (fs::path(__FILE__).parent_path() / "scene" / "library").string(); }
+
+fs::path tempDir() {
+    const fs::path d = fs::temp_directory_path() / ("velmorix_sdl_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
+    Options o;
+    ASSERT_EQ(parseOptions({"--size", "720x1280", "--fullscreen", "--cutout", "80", "--screenshot", "a.png",
+                            "--ticks", "30", "--input", "in.txt", "--seed", "9"},
+                           o),
+              std::nullopt);
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.height, 1280);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.cutout, 80);
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.ticks, 30);
+    EXPECT_EQ(o.input, "in.txt");
+    EXPECT_EQ(o.seed, 9u);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x960x2"}, {"--size"},
+        {"--cutout", "-3"}, {"--ticks", "ten", "--headless"}, {"--ticks", "5"},  // ticks alone
+        {"--screenshot"}, {"--frobnicate"}};
+    for (const auto& args : bad) {
+        Options b;
+        const auto why = parseOptions(args, b);
+        ASSERT_TRUE(why.has_value()) << args[0];
+        EXPECT_EQ(why->find('\n'), std::string::npos);
+    }
+    Options h;
+    ASSERT_EQ(parseOptions({"--help"}, h), std::nullopt);
+    std::ostringstream out, err;
+    EXPECT_EQ(runApp(h, out, err), 0);
+    for (const char* opt : {"--size", "--fullscreen", "--cutout", "--headless", "--ticks", "--screenshot",
+                            "--input", "--help"})
+        EXPECT_NE(out.str().find(opt), std::string::npos) << opt;
+}
+
+TEST(FixedStep, SixtyTicksASecondAndAtMostFourAfterAStall) {
+    const uint64_t f = 1000000;  // a microsecond counter
+    FixedStep s(f, 0);
+    int total = 0;
+    for (uint64_t t = 1000; t <= f; t += 1000) total += s.advance(t);  // one second in 1 ms steps
+    EXPECT_EQ(total, 60);
+    EXPECT_EQ(s.advance(f + 16000), 0);  // 16 ms: not yet a whole tick
+    EXPECT_EQ(s.advance(f + 16667), 1);
+    EXPECT_EQ(s.advance(f + 16667 + 3 * f), 4);  // a three-second stall: four, the rest dropped
+    EXPECT_EQ(s.advance(f + 16667 + 3 * f + 1000), 0);
+    EXPECT_EQ(s.advance(f + 16667 + 3 * f + 17000), 1);
+    EXPECT_EQ(s.advance(0), 0);  // a clock that steps back runs nothing
+}
+
+TEST(Script, ReadsTimedEventsAndNamesTheLineOfAMistake) {
+    const auto ev = parseScript("# a comment\n\n30 press verfbutton3\n10 tap 270 480.5  # first\n"
+                                "40 back\n41 deactivate\n42 activate\n50 down 1 2\n51 move 3 4\n52 up 5 6\n",
+                                "in.txt");
+    ASSERT_EQ(ev.size(), 8u);
+    EXPECT_EQ(ev[0].tick, 10);  // sorted by tick
+    EXPECT_EQ(ev[0].kind, ScriptEvent::Kind::Tap);
+    EXPECT_EQ(ev[0].y, 480.5);
+    EXPECT_EQ(ev[1].kind, ScriptEvent::Kind::Press);
+    EXPECT_EQ(ev[1].clip, "verfbutton3");
+    EXPECT_EQ(ev[2].kind, ScriptEvent::Kind::Back);
+    EXPECT_EQ(ev[7].kind, ScriptEvent::Kind::Up);
+
+    for (const std::string text : {"ten tap 1 2", "5 tap 1", "5 press", "5 jump", "5 back now", "-1 back"}) {
+        try {
+            parseScript("1 back\n" + text + "\n", "in.txt");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("in.txt:2: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(Script, PressesFindClipsByNameAndKeepTheStagesRules) {
+    Library lib;
+    lib.addDocument(R"({"symbols": {
+        "b": {"press": [{"rect": [-10, -10, 20, 20]}]},
+        "screen": {"children": [{"name": "old", "symbol": "row", "shown": false},
+                                {"name": "row", "symbol": "row", "y": 100}]},
+        "row": {"children": [{"name": "knop", "symbol": "b"}]}}})",
+                    "t.json");
+    lib.validate();
+    Stage stage(600, 800);
+    AppEvents app;
+    ClipPtr screen = Clip::create(lib, "screen");
+    stage.root().addChild(screen);
+    int hidden = 0, shown = 0;
+    screen->child("old.knop").addListener(TouchKind::Down, "h", [&](TouchEvent&) { ++hidden; });
+    screen->child("row.knop").addListener(TouchKind::Down, "s", [&](TouchEvent&) { ++shown; });
+    EXPECT_EQ(findClip(stage.root(), "knop"), &screen->child("row.knop"));  // the shown one
+    EXPECT_EQ(findClip(stage.root(), "old.knop"), &screen->child("old.knop"));
+    EXPECT_EQ(findClip(stage.root(), "nothing"), nullptr);
+
+    ScriptEvent e;
+    e.kind = ScriptEvent::Kind::Press;
+    e.clip = "knop";
+    EXPECT_TRUE(applyEvent(e, stage, app));
+    e.clip = "old.knop";
+    EXPECT_TRUE(applyEvent(e, stage, app));  // found, but a hidden clip takes nothing
+    e.clip = "nothing";
+    EXPECT_FALSE(applyEvent(e, stage, app));
+    e = ScriptEvent{};
+    e.kind = ScriptEvent::Kind::Tap;
+    e.x = 0;
+    e.y = 100;
+    EXPECT_TRUE(applyEvent(e, stage, app));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(hidden, 0);
+    e.kind = ScriptEvent::Kind::Back;  // nobody swallows it: the program leaves
+    applyEvent(e, stage, app);
+    EXPECT_TRUE(app.exitRequested);
+}
+
+Options shot(const fs::path& png, long ticks) {
+    Options o;
+    o.library = sceneLibrary();
+    o.scene = "testscene";
+    o.screenshot = png.string();
+    o.ticks = ticks;
+    return o;
+}
+
+TEST(Run, AScreenshotOfTheTestSceneIsTheSameEveryTime) {
+    const fs::path d = tempDir();
+    std::ostringstream out, err;
+    ASSERT_EQ(runApp(shot(d / "a.png", 10), out, err), 0) << err.str();
+    ASSERT_EQ(runApp(shot(d / "b.png", 10), out, err), 0) << err.str();
+    const std::string a = slurp(d / "a.png"), b = slurp(d / "b.png");
+    ASSERT_GT(a.size(), 1000u);
+    EXPECT_EQ(a.substr(1, 3), "PNG");
+    EXPECT_TRUE(a == b) << "two screenshots of the same moment differ";
+    Options big = shot(d / "c.png", 0);
+    big.width = 1080;
+    big.height = 1920;
+    ASSERT_EQ(runApp(big, out, err), 0) << err.str();
+    EXPECT_GT(slurp(d / "c.png").size(), a.size());  // drawn at the size asked, not scaled up
+    fs::remove_all(d);
+}
+
+TEST(Run, StartUpFaultsEndTheRunWithOneLine) {
+    const fs::path d = tempDir();
+    struct Case {
+        const char* what;
+        Options o;
+        std::string said;
+    };
+    Options noLib = shot(d / "x.png", 1);
+    noLib.library = (d / "missing").string();
+    Options noScene = shot(d / "x.png", 1);
+    noScene.scene = "no_such_symbol";
+    Options noScript = shot(d / "x.png", 1);
+    noScript.input = (d / "missing.txt").string();
+    Options badScript = shot(d / "x.png", 1);
+    badScript.input = (d / "bad.txt").string();
+    std::ofstream(d / "bad.txt") << "3 jump\n";
+    Options badPng = shot(d / "no" / "such" / "x.png", 1);
+    const Case cases[] = {{"no library", noLib, "missing"},
+                          {"no such symbol", noScene, "no_such_symbol"},
+                          {"no script", noScript, "missing.txt"},
+                          {"a bad script line", badScript, "bad.txt:1:"},
+                          {"an unwritable screenshot", badPng, "x.png"}};
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runApp(c.o, out, err), 1) << c.what;
+        const std::string e = err.str();
+        EXPECT_NE(e.find(c.said), std::string::npos) << c.what << ": " << e;
+        EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << c.what << ": " << e;
+    }
+    fs::remove_all(d);
+}
+
+TEST(Run, TheGameRunsHeadlessOnTheDesktopPlatformWithAScript) {
+    const fs::path d = tempDir();
+    std::ofstream(d / "in.txt") << "5 tap 270 480\n20 deactivate\n30 activate\n40 press nothing_here\n";
+    Options o;
+    o.headless = true;
+    o.ticks = 120;
+    o.library = test::testLibraryDir();
+    o.input = (d / "in.txt").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(runApp(o, out, err), 0) << err.str();
+    // The missing clip is reported and the run goes on.
+    EXPECT_NE(err.str().find("nothing_here"), std::string::npos) << err.str();
+    fs::remove_all(d);
+}
+
+}  // namespace
+}  // namespace vx::sdl

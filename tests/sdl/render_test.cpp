@@ -1,0 +1,250 @@
+// The renderer, drawn with SDL's software renderer into memory: colour frames through the
+// palette, shown flags, alpha, transforms, draw order, the overlay, and the texture cache.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/display.h"
+#include "platform/library.h"
+#include "platform/palette.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/renderer.h"
+
+namespace vx::sdl {
+namespace {
+
+std::string sceneLibrary() {
+    return (std::filesystem::path(__FILE__).parent_path() / "scene" / "library").string();
+}
+
+int channel(uint32_t rgb, int i) { return static_cast<int>((rgb >> (16 - 8 * i)) & 0xFF); }
+
+// Colours match when every channel is within `tol` (anti-aliasing, blending rounding).
+::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 3) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(channel(got, i) - channel(want, i)) > tol)
+            return ::testing::AssertionFailure()
+                   << "got " << palette::hex(got) << ", want " << palette::hex(want);
+    return ::testing::AssertionSuccess();
+}
+
+uint32_t blend(uint32_t over, uint32_t under, double a) {
+    uint32_t out = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double c = channel(over, i) * a + channel(under, i) * (1 - a);
+        out |= static_cast<uint32_t>(c + 0.5) << (16 - 8 * i);
+    }
+    return out;
+}
+
+constexpr uint32_t kBg = palette::kStageBackground;
+
+struct Render : ::testing::Test {
+    Library lib = Library::loadDirectory(sceneLibrary());
+    Stage stage{600, 800};
+    Offscreen out{lib, 600, 800};
+
+    void SetUp() override {
+        ASSERT_TRUE(out.ok()) << SDL_GetError();
+        stage.background = kBg;
+    }
+    ClipPtr add(const std::string& symbol, double x, double y) {
+        ClipPtr c = Clip::create(lib, symbol);
+        c->x = x;
+        c->y = y;
+        stage.root().addChild(c);
+        return c;
+    }
+    uint32_t at(int x, int y) { return out.pixel(x, y); }
+};
+
+TEST_F(Render, APaintedRegionShowsItsFramesColourAndGroup) {
+    // The square is the placeholder fill all over, with the raw / burnt / variant groups as a
+    // 20-unit patch in its top-left corner.
+    struct Case {
+        int frame;
+        uint32_t body, corner;
+    };
+    const Case cases[] = {
+        {1, palette::kUnpainted, 0xC8BCA8},                  // unpainted: the raw texture shows
+        {2, palette::kColours[0], palette::kColours[0]},     // red, no group
+        {3, palette::kColours[1], palette::kColours[1]},     // blue
+        {8, palette::kColours[6], palette::kColours[6]},     // white
+        {9, palette::kColours[7], palette::kColours[7]},     // mixed purple
+        {13, palette::burnt(palette::kColours[1]), 0x000000},  // burnt blue with char marks
+        {25, palette::kColours[3], 0xFFFFFF},                // variant green with its pattern
+    };
+    ClipPtr sq = add("square", 300, 400);
+    for (const Case& c : cases) {
+        sq->gotoAndStop(c.frame);
+        out.draw(stage);
+        EXPECT_TRUE(near(at(300, 400), c.body)) << "frame " << c.frame;
+        EXPECT_TRUE(near(at(260, 360), c.corner)) << "frame " << c.frame;
+    }
+    // Unpainted and white stay told apart.
+    EXPECT_NE(palette::framePaint(1).rgb, palette::framePaint(8).rgb);
+}
+
+TEST_F(Render, HiddenClipsAndClipsUnderAHiddenParentDrawNothing) {
+    ClipPtr sq = add("square", 150, 150);
+    ClipPtr holder = add("holder", 450, 450);
+    sq->shown = false;
+    holder->shown = false;
+    out.draw(stage);
+    EXPECT_TRUE(near(at(150, 150), kBg, 0));
+    EXPECT_TRUE(near(at(450, 450), kBg, 0));
+    holder->shown = true;
+    out.draw(stage);
+    EXPECT_TRUE(near(at(450, 450), palette::kUnpainted));
+}
+
+TEST_F(Render, AlphaBlendsAndMultipliesDownTheTree) {
+    ClipPtr sq = add("square", 150, 400);
+    sq->gotoAndStop(8);  // white
+    sq->alpha = 0.5;
+    ClipPtr holder = add("holder", 450, 400);
+    holder->alpha = 0.5;
+    holder->child("inner").alpha = 0.5;
+    holder->child("inner").gotoAndStop(8);
+    out.draw(stage);
+    const uint32_t white = palette::kColours[6];
+    EXPECT_TRUE(near(at(150, 400), blend(white, kBg, 0.5)));
+    EXPECT_TRUE(near(at(450, 400), blend(white, kBg, 0.25)));
+}
+
+TEST_F(Render, TransformsPutArtWhereSceneUnitsSay) {
+    // The bar runs 100 units along its x axis from its origin, 20 units thick, centred on the
+    // axis; the flag is the same bar hanging below the axis (y 0 to 20).
+    const uint32_t green = 0x20C020;
+    struct Case {
+        const char* what;
+        const char* symbol;
+        double rotation, scaleX, scaleY;
+        int inX, inY, outX, outY;  // a pixel on the bar, and one it must have left
+    };
+    const Case cases[] = {
+        {"plain", "bar", 0, 1, 1, 390, 400, 300, 420},
+        {"quarter turn clockwise, twice as long", "bar", 90, 2, 1, 300, 580, 390, 400},
+        {"half turn", "bar", 180, 1, 1, 210, 400, 390, 400},
+        {"mirrored", "bar", 0, -1, 1, 210, 400, 390, 400},
+        {"mirrored and turned", "bar", 90, -1, 1, 300, 310, 300, 490},
+        {"thicker", "bar", 0, 1, 3, 350, 428, 350, 436},
+        {"flag", "flag", 0, 1, 1, 350, 415, 350, 395},
+        {"flag upside down", "flag", 0, 1, -1, 350, 385, 350, 405},
+        {"flag turned a quarter", "flag", 90, 1, 1, 285, 450, 315, 450},
+        {"flag mirrored and turned", "flag", 90, 1, -1, 315, 450, 285, 450},
+    };
+    for (const Case& c : cases) {
+        while (!stage.root().children().empty()) stage.root().removeChild(stage.root().children().back());
+        ClipPtr bar = add(c.symbol, 300, 400);
+        bar->rotation = c.rotation;
+        bar->scaleX = c.scaleX;
+        bar->scaleY = c.scaleY;
+        out.draw(stage);
+        EXPECT_TRUE(near(at(c.inX, c.inY), green, 6)) << c.what;
+        EXPECT_TRUE(near(at(c.outX, c.outY), kBg, 6)) << c.what;
+    }
+}
+
+TEST_F(Render, AScreenScaledToTheStagePlacesChildrenInSceneUnits) {
+    // A screen 600 units wide on a 540-pixel stage: scene point (x, y) is at pixel
+    // (270 + 0.9 x, 400 + 0.9 y).
+    ClipPtr screen = Clip::container("screen");
+    screen->scaleX = screen->scaleY = 0.9;
+    screen->x = 270;
+    screen->y = 400;
+    stage.root().addChild(screen);
+    ClipPtr sq = Clip::create(lib, "square");
+    sq->x = 200;
+    sq->y = -300;
+    sq->rotation = 45;
+    sq->scaleX = sq->scaleY = 0.5;
+    sq->gotoAndStop(4);
+    screen->addChild(sq);
+    out.draw(stage);
+    const int cx = 270 + 180, cy = 400 - 270;
+    EXPECT_TRUE(near(at(cx, cy), palette::kColours[2]));
+    // A diamond now: 25 scene units (22.5 px) half-width along the axes still inside, the
+    // unrotated square's corner (22.5, 22.5) px outside.
+    EXPECT_TRUE(near(at(cx + 28, cy), palette::kColours[2]));
+    EXPECT_TRUE(near(at(cx + 20, cy - 20), kBg));
+}
+
+TEST_F(Render, ArtAboveItsChildrenCoversThem) {
+    add("cover", 300, 400);  // a square drawn above its child bar, which crosses its centre
+    out.draw(stage);
+    // Not a paintable symbol, so the square shows as authored, placeholder and all.
+    EXPECT_TRUE(near(at(320, 400), palette::kPlaceholder));
+    EXPECT_TRUE(near(at(380, 400), 0x20C020, 6));  // the bar where the square does not reach
+}
+
+TEST_F(Render, TheWhiteOverlayCoversTheWholeStage) {
+    add("square", 300, 400)->gotoAndStop(2);
+    ClipPtr fade = Clip::rectangle(stage.width(), stage.height(), 0xFFFFFF, true);
+    stage.root().addChild(fade);
+    out.draw(stage);
+    for (auto [x, y] : {std::pair{0, 0}, {599, 0}, {0, 799}, {599, 799}, {300, 400}})
+        EXPECT_TRUE(near(at(x, y), 0xFFFFFF, 0)) << x << "," << y;
+    fade->alpha = 0.3;
+    out.draw(stage);
+    EXPECT_TRUE(near(at(300, 400), blend(0xFFFFFF, palette::kColours[0], 0.3)));
+    EXPECT_TRUE(near(at(5, 5), blend(0xFFFFFF, kBg, 0.3)));
+}
+
+TEST_F(Render, APictureIsRasterisedOncePerColourAndScaleStep) {
+    ClipPtr a = add("square", 150, 150);
+    ClipPtr b = add("square", 450, 150);
+    a->gotoAndStop(3);
+    b->gotoAndStop(3);
+    out.draw(stage);
+    EXPECT_EQ(out.renderer().rasterisations(), 1u);
+    out.draw(stage);
+    EXPECT_EQ(out.renderer().rasterisations(), 1u);
+    b->gotoAndStop(4);  // another colour
+    out.draw(stage);
+    EXPECT_EQ(out.renderer().rasterisations(), 2u);
+    a->scaleX = a->scaleY = 0.98;  // within the same scale step
+    out.draw(stage);
+    EXPECT_EQ(out.renderer().rasterisations(), 2u);
+    a->scaleX = a->scaleY = 2;  // a sharper picture
+    out.draw(stage);
+    EXPECT_EQ(out.renderer().rasterisations(), 3u);
+    // Frames that look the same share a texture: 10 and 30 are no colour frames and draw
+    // unpainted, like frame 1.
+    EXPECT_EQ(Renderer::paintKey(1), Renderer::paintKey(10));
+    EXPECT_EQ(Renderer::paintKey(1), Renderer::paintKey(30));
+}
+
+TEST_F(Render, TextFieldsDrawTheirText) {
+    Library tl;
+    tl.addDocument(R"({"symbols": {"label": {"text": {"size": 40, "color": "#ffffff"}}}})", "t.json");
+    tl.validate();
+    ClipPtr label = Clip::create(tl, "label");
+    label->x = 300;
+    label->y = 400;
+    label->text = "MMMM";
+    stage.root().addChild(label);
+    out.draw(stage);
+    int white = 0, above = 0;
+    for (int x = 200; x < 400; ++x) {
+        white += near(at(x, 400), 0xFFFFFF, 10) ? 1 : 0;
+        above += near(at(x, 360), kBg, 0) ? 0 : 1;
+    }
+    EXPECT_GT(white, 20);  // strokes across the middle line
+    EXPECT_EQ(above, 0);   // and nothing a whole text height above it
+}
+
+TEST(PaintedSvg, ReplacesThePlaceholderInAnyCaseAndNothingElse) {
+    const std::string svg =
+        R"(<rect fill="#FF00ff"/><rect fill="#f0f"/><rect fill="#f0f0f0"/><rect fill="#ff00ffaa"/>)"
+        R"(<g id="burnt" display="none"/><g id="raw" display="none"/>)";
+    const std::string s = Renderer::paintedSvg(svg, 12);
+    const std::string red = palette::hex(palette::burnt(palette::kColours[0]));
+    EXPECT_EQ(s, "<rect fill=\"" + red + "\"/><rect fill=\"" + red +
+                     R"("/><rect fill="#f0f0f0"/><rect fill="#ff00ffaa"/>)"
+                     R"(<g id="burnt" display="inline"/><g id="raw" display="none"/>)");
+}
+
+}  // namespace
+}  // namespace vx::sdl

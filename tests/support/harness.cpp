@@ -1,0 +1,108 @@
+#include "support/harness.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace vx::test {
+
+std::string gameLibraryDir() {
+    return std::string(VELMORIX_ASSETS_DIR) + "/library";
+}
+
+std::string testLibraryDir() {
+    return (std::filesystem::path(__FILE__).parent_path() / "test_library").string();
+}
+
+namespace {
+
+Library loadLibrary(const std::string& dir) {
+    // A game whose art is still on its way has no library folder yet: an empty library.
+    if (!std::filesystem::is_directory(dir)) return Library{};
+    return Library::loadDirectory(dir);
+}
+
+HeadlessDisplayServices::Config displayConfig(const HarnessOptions& o) {
+    HeadlessDisplayServices::Config c;
+    c.fullWidth = o.width;
+    c.fullHeight = o.height;
+    c.cutout = o.cutout;
+    c.available = o.displayAvailable;
+    return c;
+}
+
+}  // namespace
+
+// The stage is portrait whatever the device reports, as the game measures it.
+Harness::Harness(HarnessOptions o)
+    : options(std::move(o)),
+      library(loadLibrary(options.libraryDir)),
+      stage(std::min(options.width, options.height), std::max(options.width, options.height)),
+      display(displayConfig(options)),
+      random(options.seed),
+      platform{library, stage,   ticker, audio, options.store ? *options.store : store,
+               browser, display, app,    random} {
+    if (options.stored) store.preload("vmrxo", *options.stored);
+    game = std::make_unique<Main>(platform);
+    if (options.callInit) start();
+}
+
+Harness::~Harness() {
+    // Main's clip leaves the stage before Main goes, so nothing on the stage points into it.
+    if (game && game->self) game->self->removeFromParent();
+    game.reset();
+}
+
+void Harness::start() {
+    if (!game->self->parent()) stage.root().addChild(game->self);
+    game->init();
+}
+
+void Harness::tick(int n) {
+    for (int i = 0; i < n; ++i) ticker.tick(stage);
+}
+
+Clip* Harness::find(const std::string& path) const {
+    if (game->sceneScherm)
+        if (Clip* c = game->sceneScherm->find(path)) return c;
+    if (Clip* c = game->self->find(path)) return c;
+    return stage.rootPtr()->find(path);
+}
+
+bool Harness::press(const std::string& path) {
+    Clip* c = find(path);
+    if (!c) throw std::runtime_error("press: no clip '" + path + "' on the stage");
+    return stage.pressClip(*c);
+}
+
+bool Harness::pressAt(double x, double y) {
+    return stage.touchDown(x, y);
+}
+
+bool Harness::release(double x, double y) {
+    return stage.touchRelease(x, y);
+}
+
+void Harness::moveTo(double x, double y) {
+    stage.touchMove(x, y);
+}
+
+void Harness::leave() {
+    stage.touchMove(-1e9, -1e9);
+}
+
+bool Harness::back() {
+    const bool swallowed = app.onBackKey ? app.onBackKey() : false;
+    if (!swallowed) app.exit();  // the platform's own answer to the back key
+    return swallowed;
+}
+
+void Harness::activate() {
+    if (app.onActivate) app.onActivate();
+}
+
+void Harness::deactivate() {
+    if (app.onDeactivate) app.onDeactivate();
+}
+
+}  // namespace vx::test

@@ -1,0 +1,85 @@
+#pragma once
+// The headless harness: the real game object Main on the headless platform, driven the way a
+// player and a device drive it, tick by tick.
+//
+//     Harness h;                       // 540 x 960, no cut-out, fresh store, init() called
+//     h.tick(30);
+//     h.press("buttonback");           // through the stage's touch rules
+//     h.back();                        // the platform back key
+//     EXPECT_EQ(h.audio.played().back(), "sample_intro");
+//
+// Options pick the screen, the cut-out, the display service, the seed, what the store holds
+// from an earlier run, and which symbol library the clips come from.
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "catalogue/main.h"
+#include "platform/headless.h"
+
+namespace vx::test {
+
+// The game's own library (assets/library) and the small one the platform tests use.
+std::string gameLibraryDir();
+std::string testLibraryDir();
+
+struct HarnessOptions {
+    int width = 540, height = 960;         // the display's full-screen size, as the device says it
+    std::optional<int> cutout = 0;         // top inset in pixels; nullopt: the query fails
+    bool displayAvailable = true;          // the application display service exists
+    uint64_t seed = 1;                     // for the platform's random numbers
+    std::optional<nlohmann::json> stored;  // the record vmrxo as an earlier run left it
+    std::string libraryDir = gameLibraryDir();
+    Store* store = nullptr;  // another store for the game (a JsonFileStore on a test
+                             // folder); by default the memory store below
+    bool callInit = true;    // put Main on the stage and run its start-up
+};
+
+class Harness {
+  public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+
+    // --- driving
+    void tick(int n = 1);  // n whole ticks: frames, handlers, frame actions
+    // Presses a clip by name: a dotted path below the screen on show (sceneScherm), else
+    // below Main, else below the stage root. The stage's rules hold (hidden clips and clips
+    // under the overlay take nothing). Returns whether a listener ran; a path that names no
+    // clip fails the test.
+    bool press(const std::string& path);
+    bool pressAt(double x, double y);  // touch-down at stage pixels
+    bool release(double x, double y);  // touch release at stage pixels
+    void moveTo(double x, double y);   // the finger moves while down
+    void leave();                      // the finger leaves the pressed clip
+    bool back();                       // the back key; returns whether it was swallowed
+    void activate();
+    void deactivate();
+
+    // --- reading back
+    Clip* find(const std::string& path) const;  // as press resolves it; nullptr if missing
+    MemoryRecord& record() { return store.record("vmrxo"); }  // the game's store record
+    int commits() { return record().commits(); }
+    bool exitRequested() const { return app.exitRequested; }
+
+    // --- the platform, in the order it is built (Main is destroyed first)
+    HarnessOptions options;
+    Library library;
+    Stage stage;
+    Ticker ticker;
+    HeadlessAudio audio;
+    MemoryStore store;
+    RecordingBrowser browser;
+    HeadlessDisplayServices display;
+    AppEvents app;
+    Random random;
+    Platform platform;
+    std::unique_ptr<Main> game;
+
+    // Runs Main's start-up (when the options said not to, a test calls it here).
+    void start();
+};
+
+}  // namespace vx::test
