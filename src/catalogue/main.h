@@ -141,8 +141,7 @@ public:
     void flameBalKappot();
     // True when the ball meets the current level's acceptance record (rules/acceptance.cpp).
     bool testsolution() const;
-    // Hooks of the ball break, filled by the level play's reset (src/play): until then they
-    // live in rules/ball_break_hooks.cpp and do only what the pieces landed so far allow.
+    // The two halves of the ball break that the level play's reset defines (play/reset.cpp).
     // Steps 1-8 of the restart button: hide back, hint and restart, remove_buttons, stop the
     // level loop, then the level reset (scaledownVerf, setup_Level, setup_scaling_op_doos,
     // restartbezig and the silent reveal of every element, ball and box at x 6, hint counters 0).

@@ -77,6 +77,26 @@ TEST(FixedStep, SixtyTicksASecondAndAtMostFourAfterAStall) {
     EXPECT_EQ(s.advance(0), 0);  // a clock that steps back runs nothing
 }
 
+TEST(StagePlacement, TheStageIsFittedIntoTheWindowAndCentred) {
+    struct Case {
+        int sw, sh, ow, oh;
+        double scale, x, y;
+    };
+    const Case cases[] = {
+        {540, 960, 540, 960, 1, 0, 0},            // the usual window: one to one
+        {405, 720, 1280, 720, 1, 437.5, 0},       // a landscape full screen: bars beside
+        {540, 960, 1080, 1920, 2, 0, 0},          // the window grew on a high-DPI screen
+        {540, 960, 540, 1200, 1, 0, 120},         // taller than the stage: bars above and below
+        {540, 960, 0, 0, 1, 0, 0},                // a minimised window: nothing sensible, no crash
+    };
+    for (const Case& c : cases) {
+        const StagePlacement p = placeStage(c.sw, c.sh, c.ow, c.oh);
+        EXPECT_DOUBLE_EQ(p.scale, c.scale) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(p.offsetX, c.x) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(p.offsetY, c.y) << c.ow << "x" << c.oh;
+    }
+}
+
 TEST(Script, ReadsTimedEventsAndNamesTheLineOfAMistake) {
     const auto ev = parseScript("# a comment\n\n30 press verfbutton3\n10 tap 270 480.5  # first\n"
                                 "40 back\n41 deactivate\n42 activate\n50 down 1 2\n51 move 3 4\n52 up 5 6\n",
@@ -210,6 +230,20 @@ TEST(Run, TheGameRunsHeadlessOnTheDesktopPlatformWithAScript) {
     EXPECT_EQ(runApp(o, out, err), 0) << err.str();
     // The missing clip is reported and the run goes on.
     EXPECT_NE(err.str().find("nothing_here"), std::string::npos) << err.str();
+    fs::remove_all(d);
+}
+
+TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
+    if (!fs::is_directory(test::gameLibraryDir())) GTEST_SKIP() << "the game's library has not landed yet";
+    const fs::path d = tempDir();
+    Options o;
+    o.library = test::gameLibraryDir();
+    o.screenshot = (d / "game.png").string();
+    o.ticks = 240;  // past the logo splash
+    std::ostringstream out, err;
+    ASSERT_EQ(runApp(o, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_GT(fs::file_size(d / "game.png"), 2000u);  // more than a plain background
     fs::remove_all(d);
 }
 

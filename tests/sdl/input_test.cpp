@@ -116,9 +116,10 @@ TEST_F(Input, AClickIsOneTouchDownAtTheStagePoint) {
     EXPECT_EQ(count(TouchKind::Release), 1);
 }
 
-TEST_F(Input, AStageOffsetInAWideWindowIsTakenOff) {
-    input.setGeometry(1, 1, 690, 0, 1920, 1080);  // a 607-pixel stage centred in 1920 x 1080
-    mouse(SDL_MOUSEBUTTONDOWN, 690 + 100, 200);
+TEST_F(Input, AStageFittedIntoAWiderWindowIsMeasuredInStagePixels) {
+    // The 540 x 960 stage drawn at half size, 700 pixels from the left of a 1920 x 480 window.
+    input.setGeometry(1, 1, 700, 0, 1920, 480, 0.5);
+    mouse(SDL_MOUSEBUTTONDOWN, 700 + 50, 100);
     pump();
     ASSERT_EQ(count(TouchKind::Down), 1);
     EXPECT_EQ(touches[0].second, (std::pair<double, double>{100, 200}));

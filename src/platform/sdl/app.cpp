@@ -267,22 +267,24 @@ std::string readFile(const std::string& file, bool& ok) {
     return ss.str();
 }
 
-// A window's geometry: the stage is its drawable area, or the widest portrait (9:16) part of
-// it when it is wider than tall (a landscape full screen), centred.
-struct Geometry {
-    int stageW, stageH, offX, offY;
-};
-
-Geometry fit(int drawW, int drawH) {
-    Geometry g{drawW, drawH, 0, 0};
-    if (drawW > drawH) {
-        g.stageW = std::max(1, drawH * 9 / 16);
-        g.offX = (drawW - g.stageW) / 2;
-    }
-    return g;
+// The stage for a window's first drawable size: all of it, or its widest portrait (9:16) part
+// when it is wider than tall (a landscape full screen).
+void stageFor(int drawW, int drawH, int& w, int& h) {
+    w = drawW;
+    h = drawH;
+    if (drawW > drawH) w = std::max(1, drawH * 9 / 16);
 }
 
 }  // namespace
+
+StagePlacement placeStage(int stageW, int stageH, int outW, int outH) {
+    StagePlacement p;
+    if (stageW <= 0 || stageH <= 0 || outW <= 0 || outH <= 0) return p;
+    p.scale = std::min(static_cast<double>(outW) / stageW, static_cast<double>(outH) / stageH);
+    p.offsetX = (outW - stageW * p.scale) / 2;
+    p.offsetY = (outH - stageH * p.scale) / 2;
+    return p;
+}
 
 int runApp(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.help) {
@@ -318,9 +320,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
     // The window, or none.
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
-    Geometry g{o.width, o.height, 0, 0};
-    double ratioX = 1, ratioY = 1;
-    int winW = o.width, winH = o.height;
+    int stageW = o.width, stageH = o.height;
     if (!offscreen) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is not also a mouse
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -341,9 +341,14 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         }
         if (video) {
             Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-            if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-            window = SDL_CreateWindow("Velmorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                      o.height, flags);
+            int w = o.width, h = o.height;
+            SDL_DisplayMode desktop{};
+            if (o.fullscreen) {
+                flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+                // Made at the screen's size from the start, so the first size read is the real one.
+                if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) w = desktop.w, h = desktop.h;
+            }
+            window = SDL_CreateWindow("Velmorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         }
         if (!window) {
             err << "velmorix: no display to open a window on (" << SDL_GetError()
@@ -359,16 +364,14 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
         int dw = 0, dh = 0;
+        SDL_PumpEvents();
         SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
-        SDL_GetWindowSize(window, &winW, &winH);
-        ratioX = winW > 0 ? static_cast<double>(dw) / winW : 1;
-        ratioY = winH > 0 ? static_cast<double>(dh) / winH : 1;
-        g = fit(dw, dh);
+        stageFor(dw, dh, stageW, stageH);
     }
 
     int code = 0;
     {
-        Stage stage(g.stageW, g.stageH);
+        Stage stage(stageW, stageH);
         stage.background = palette::kStageBackground;
         Ticker ticker;
         SdlAudio audio(!offscreen, err);
@@ -381,7 +384,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         SdlBrowser desktopBrowser;
         QuietBrowser quietBrowser;
         Browser& browser = offscreen ? static_cast<Browser&>(quietBrowser) : desktopBrowser;
-        SdlDisplayServices display(g.stageW, g.stageH, o.cutout);
+        SdlDisplayServices display(stageW, stageH, o.cutout);
         AppEvents app;
         uint64_t seed = o.seed;
         if (seed == 0 && !offscreen) seed = static_cast<uint64_t>(SDL_GetPerformanceCounter());
@@ -393,9 +396,9 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
             if (!o.scene.empty()) {
                 // A symbol shown as a screen is: scaled to the width, centred.
                 ClipPtr c = Clip::create(library, o.scene);
-                c->scaleX = c->scaleY = g.stageW / 600.0;
-                c->x = g.stageW / 2.0;
-                c->y = g.stageH / 2.0;
+                c->scaleX = c->scaleY = stageW / 600.0;
+                c->x = stageW / 2.0;
+                c->y = stageH / 2.0;
                 // Nothing sets texts here: a text field shows its own name.
                 std::function<void(Clip&)> label = [&](Clip& k) {
                     if (k.symbol() && k.symbol()->text && k.text.empty()) k.text = k.name();
@@ -432,7 +435,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
             }
             playScript();
             if (!o.screenshot.empty()) {
-                Offscreen shot(library, g.stageW, g.stageH);
+                Offscreen shot(library, stageW, stageH);
                 std::string why;
                 if (!shot.ok()) {
                     err << "velmorix: no software renderer (" << SDL_GetError() << ")\n";
@@ -448,7 +451,18 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         } else if (code == 0) {
             Renderer renderer(sdlRenderer, library);
             InputMapper input(stage, app);
-            input.setGeometry(ratioX, ratioY, g.offX, g.offY, winW, winH);
+            // The stage's size is fixed for the run; should the window's change after all (a
+            // window manager that has its own ideas), the stage is fitted into it, centred.
+            auto placeInWindow = [&] {
+                int ow = 0, oh = 0, ww = 0, wh = 0;
+                SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+                SDL_GetWindowSize(window, &ww, &wh);
+                const StagePlacement p = placeStage(stageW, stageH, ow, oh);
+                input.setGeometry(ww > 0 ? static_cast<double>(ow) / ww : 1, wh > 0 ? static_cast<double>(oh) / wh : 1,
+                                  p.offsetX, p.offsetY, ww, wh, p.scale);
+                return p;
+            };
+            StagePlacement placed = placeInWindow();
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(sdlRenderer, &info);
             const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -457,14 +471,18 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
             bool first = true;
             while (!app.exitRequested) {
                 SDL_Event e;
-                while (SDL_PollEvent(&e)) input.handle(e);
+                while (SDL_PollEvent(&e)) {
+                    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        placed = placeInWindow();
+                    input.handle(e);
+                }
                 const int n = step.advance(SDL_GetPerformanceCounter());
                 for (int i = 0; i < n && !app.exitRequested; ++i) {
                     playScript();
                     ticker.tick(stage);
                 }
                 if (n > 0 || first) {
-                    renderer.draw(stage, g.offX, g.offY);
+                    renderer.draw(stage, placed.scale, placed.offsetX, placed.offsetY);
                     SDL_RenderPresent(sdlRenderer);
                     if (first && o.onFirstFrame) o.onFirstFrame();
                     first = false;

@@ -52,6 +52,12 @@ private:
     uint64_t acc_ = 0;  // in counts x hz, so one tick is exactly freq_ of them
 };
 
+// Where a stage of a fixed size is drawn in a window's output: as large as fits, centred.
+struct StagePlacement {
+    double scale = 1, offsetX = 0, offsetY = 0;
+};
+StagePlacement placeStage(int stageW, int stageH, int outW, int outH);
+
 // One line of an input script:
 //   <tick> press <clip name or dotted path>   touch-down on that clip (and release)
 //   <tick> tap <x> <y>                         touch-down and release at stage pixels

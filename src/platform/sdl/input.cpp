@@ -8,7 +8,8 @@ void backKey(AppEvents& app) {
 }
 
 void InputMapper::setGeometry(double pixelRatioX, double pixelRatioY, double offsetX, double offsetY,
-                              int windowW, int windowH) {
+                              int windowW, int windowH, double scale) {
+    scale_ = scale > 0 ? scale : 1;
     ratioX_ = pixelRatioX;
     ratioY_ = pixelRatioY;
     offX_ = offsetX;
@@ -18,8 +19,8 @@ void InputMapper::setGeometry(double pixelRatioX, double pixelRatioY, double off
 }
 
 void InputMapper::toStage(double wx, double wy, double& sx, double& sy) const {
-    sx = wx * ratioX_ - offX_;
-    sy = wy * ratioY_ - offY_;
+    sx = (wx * ratioX_ - offX_) / scale_;
+    sy = (wy * ratioY_ - offY_) / scale_;
 }
 
 void InputMapper::press(double wx, double wy) {

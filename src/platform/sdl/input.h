@@ -19,10 +19,11 @@ public:
     InputMapper(Stage& stage, AppEvents& app) : stage_(stage), app_(app) {}
 
     // Where the stage lies in the window: window coordinates times `pixelRatio` (drawable
-    // pixels per window unit, high-DPI) minus the stage's offset give stage pixels.
-    // `windowW`, `windowH` (window units) scale real touches, which SDL gives in 0..1.
+    // pixels per window unit, high-DPI) give output pixels; the stage is drawn at `offset` in
+    // them, `scale` output pixels a stage pixel. `windowW`, `windowH` (window units) scale real
+    // touches, which SDL gives in 0..1.
     void setGeometry(double pixelRatioX, double pixelRatioY, double offsetX, double offsetY,
-                     int windowW, int windowH);
+                     int windowW, int windowH, double scale = 1);
 
     void handle(const SDL_Event& e);
 
@@ -39,7 +40,7 @@ private:
 
     Stage& stage_;
     AppEvents& app_;
-    double ratioX_ = 1, ratioY_ = 1, offX_ = 0, offY_ = 0;
+    double ratioX_ = 1, ratioY_ = 1, offX_ = 0, offY_ = 0, scale_ = 1;
     int windowW_ = 0, windowH_ = 0;
     bool active_ = true;
     bool down_ = false;

@@ -176,15 +176,14 @@ TTF_Font* Renderer::font(int px, bool bold) {
     return f;
 }
 
-void Renderer::draw(Stage& stage, int offsetX, int offsetY) {
+void Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) {
     ++frame_;
-    offX_ = offsetX;
-    offY_ = offsetY;
     const uint32_t bg = stage.background;
     SDL_SetRenderDrawColor(r_, static_cast<Uint8>(bg >> 16), static_cast<Uint8>(bg >> 8),
                            static_cast<Uint8>(bg), 255);
     SDL_RenderClear(r_);
     Transform origin;
+    origin.a = origin.d = scale;
     origin.tx = offsetX;
     origin.ty = offsetY;
     drawClip(stage.root(), origin, 1.0);

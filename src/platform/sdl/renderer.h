@@ -27,9 +27,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the output to the stage's background and draws the tree into the rectangle at
-    // (offsetX, offsetY) of the stage's size (a letterboxed full screen offsets the stage).
-    void draw(Stage& stage, int offsetX = 0, int offsetY = 0);
+    // Clears the output to the stage's background and draws the tree with stage pixel (x, y)
+    // at output pixel (offsetX + scale x, offsetY + scale y): a window whose size is not the
+    // stage's shows the stage fitted and centred.
+    void draw(Stage& stage, double scale = 1, double offsetX = 0, double offsetY = 0);
 
     // The texture of one picture at a pixel scale (pixels per unit of the picture), drawn as
     // authored (paintFrame 0) or in a colour frame of a paintable region; made on first use.
@@ -67,7 +68,6 @@ private:
     SDL_Renderer* r_;
     const Library& library_;
     std::string fontDir_;
-    int offX_ = 0, offY_ = 0;
     uint64_t frame_ = 0;
     size_t rasterisations_ = 0;
     size_t bytes_ = 0;
