@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Preview sheets of the art, written to the folder given (default /tmp/velmorix-art):
+a level scene with a level's elements shown, balls of the tool groups, every worn part's
+frames, the box's frames, the pots.
+
+    python3 tools/art-preview/previews.py [folder]
+"""
+
+import copy
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from preview import Clip, load_library, render  # noqa: E402
+from tool_levels import TOOL_LEVELS  # noqa: E402
+
+ELEMENTS = {
+    1: [2, 4, 3, 1, 5], 4: [5, 3, 7, 6, 2, 13, 14], 12: [101, 26], 44: [2, 3, 7, 6, 13, 14, 19, 20],
+    100: [3, 7, 6, 2, 1, 27, 30, 31, 34],
+}
+TOOLS = ['helm', 'spin', 'spinb', 'brilmini', 'bril', 'riem', 'riemv', 'riemb', 'flamer', 'voetl',
+         'hammer', 'handen', 'handl', 'handr', 'ghost', 'voetghost', 'gieter', 'beanie', 'ghosttop',
+         'ghostbottom', 'ghosttopb', 'ghostbottomb', 'handlb', 'handrb', 'ghostb']
+PLATFORM = {'voetl': 'plat_voetl', 'hammer': 'plat_hammer', 'handen': 'plat_handen', 'handl': 'plat_handl',
+            'handr': 'plat_handr', 'ghost': 'plat_ghost', 'voetghost': 'plat_voetghost', 'gieter': 'plat_gieter',
+            'ghosttop': 'plat_ghost', 'ghostbottom': 'plat_voetghost', 'ghosttopb': 'plat_ghostb',
+            'ghostbottomb': 'plat_voetghostb', 'handlb': 'plat_handlb', 'handrb': 'plat_handrb', 'ghostb': 'plat_handl'}
+
+
+def scene_for(lib, tools, pots=(1, 2, 3, 4, 5), pot_frames=None, ball=None, target=None, box_x=6, H=400,
+              buttons=True, level=None):
+    s = Clip(lib, 'spel')
+    s.find('spr_doos').y += 0.4 * (H - 400)
+    s.find('spr_doosvoor').y += 0.4 * (H - 400)
+    for k in pots:
+        s.find('verf%d' % k).shown = True
+        if pot_frames:
+            s.find('verf%d.verf' % k).frame = pot_frames[k - 1]
+    for t in tools:
+        s.find(t).shown = True
+        if t in PLATFORM:
+            s.find(PLATFORM[t]).shown = True
+    bal = s.find('bal')
+    tb = s.find('spr_doosvoor.bal')
+    for c in bal.children + tb.children:
+        c.shown = False
+    for name, f in (ball or {'b1': 1}).items():
+        c = bal.find(name)
+        c.shown = True
+        c.frame = f
+    for name, f in (target or {'b1': 4}).items():
+        c = tb.find(name)
+        c.shown = True
+        c.frame = f
+    if level:
+        s.find('spr_doosvoor.digit1').frame = level % 10 or 10
+        if level >= 10:
+            s.find('spr_doosvoor.digit2').frame = (level // 10) % 10 or 10
+        else:
+            s.find('spr_doosvoor.digit2').shown = False
+        s.find('spr_doosvoor.digit3').shown = level >= 100
+    for b in ('buttonback', 'buttonhint', 'buttonrestart'):
+        s.find(b).shown = buttons
+    s.find('buttonback').y = -H + 50
+    s.find('buttonhint').y = -H + 50
+    s.find('buttonrestart').y = H - 50
+    s.find('buttonhint.bulb').frame = 2
+    return s
+
+
+def code_tools(codes):
+    return [TOOLS[c - 10] for c in codes if 10 <= c <= 34]
+
+
+def sheet(lib, clips, out, cols=4, cell=260, scale=1.0, labels=None):
+    """Lays clips out on a grid."""
+    root = Clip(lib, 'spel')
+    root.children = []
+    root.sym = {'children': []}
+    rows = (len(clips) + cols - 1) // cols
+    for i, c in enumerate(clips):
+        c.x = -cols * cell / 2 + cell / 2 + (i % cols) * cell
+        c.y = -rows * cell / 2 + cell / 2 + (i // cols) * cell
+        c.sx = c.sy = scale
+        root.children.append(c)
+    render(root, out, cols * cell / 2, rows * cell / 2, int(cols * cell), background='#171D25')
+
+
+def ball_with(lib, parts, worn=None):
+    b = Clip(lib, 'bal')
+    for c in b.children:
+        c.shown = False
+    for name, f in parts.items():
+        c = b.find(name)
+        c.shown = True
+        c.frame = f
+    for name, f in (worn or {}).items():
+        c = b.find(name)
+        c.shown = True
+        c.frame = f
+    return b
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else '/tmp/velmorix-art'
+    os.makedirs(out, exist_ok=True)
+    lib = load_library()
+    # the five telling levels
+    render(scene_for(lib, [], pot_frames=[2, 4, 3, 1, 5], level=1), os.path.join(out, 'level1.png'))
+    render(scene_for(lib, code_tools(ELEMENTS[4]), pot_frames=[5, 3, 7, 6, 2],
+                     ball={'b1': 1, 'oog': 1, 'oogmini': 1}, target={'b1': 3, 'oog': 8, 'oogmini': 7}, level=4),
+           os.path.join(out, 'level4.png'))
+    render(scene_for(lib, ['gieter'], pots=[4], pot_frames=[1, 1, 1, 10, 1], target={'b1': 1, 'gras': 2}, level=12),
+           os.path.join(out, 'level12.png'))
+    s = scene_for(lib, code_tools(ELEMENTS[44]), pots=[1, 2, 3, 4], pot_frames=[2, 3, 7, 6, 1],
+                  ball={k: 1 for k in ['b1', 'b2', 'oog', 'oog2', 'oogmini', 'oogmini2', 'riembband', 'riembband2']},
+                  target={'b1': 4, 'b2': 4, 'oog': 8, 'oogmini': 8, 'oogmini2': 7, 'riembband': 4, 'voetl': 3, 'voetr': 3},
+                  level=44)
+    s.find('spr_doosvoor.bal').sx = s.find('spr_doosvoor.bal').sy = 0.375
+    s.find('spr_doosvoor.bal').y -= 8.5
+    s.find('spr_doosvoor.bal.voetl.voet').frame = 4
+    s.find('spr_doosvoor.bal.voetr.voet').frame = 4
+    render(s, os.path.join(out, 'level44.png'))
+    render(scene_for(lib, code_tools(ELEMENTS[100]), pot_frames=[3, 7, 6, 2, 1],
+                     ball={k: 1 for k in ['b1', 'b2', 'oogbig', 'oogbig2', 'hol', 'holbottom', 'holoog', 'holoogbottom']},
+                     target={'b1': 2, 'b2': 3, 'oogbig': 4, 'oogbig2': 7, 'hol': 4, 'holbottom': 7, 'holoog': 2,
+                             'holoogbottom': 3}, level=100), os.path.join(out, 'level100.png'))
+    # the tallest phone
+    render(scene_for(lib, ['riem', 'riemv', 'riemb', 'helm'], H=650, level=84), os.path.join(out, 'tall.png'),
+           300, 650, 600)
+    # every tool in its place (all at once: some share a place, so this only shows the grid)
+    render(scene_for(lib, ['helm', 'ghosttopb', 'handlb', 'hammer', 'brilmini', 'bril', 'voetl', 'handrb']),
+           os.path.join(out, 'tools.png'))
+
+
+if __name__ == '__main__':
+    main()

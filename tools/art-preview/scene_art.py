@@ -1,0 +1,490 @@
+"""The level scene's own pictures: pots, tools, platforms, the box, buttons, stars, cogwheel."""
+
+import math
+
+from vec import (Shape, Group, circle_pts, ellipse_pts, rect_pts, round_rect_pts, star_pts,
+                 smooth_closed, smooth_open, arc_pts, tf, tf_pts, with_opacity, items_bbox,
+                 clip_convex, seeded)
+import ball_art as B
+
+OUT, INK = B.OUT, B.INK
+
+# Colours of the paint, for the pots (the ball's regions take theirs from the game's palette).
+PALETTE = {1: '#e53935', 2: '#1e88e5', 3: '#fdd835', 4: '#43a047', 5: '#fb8c00', 6: '#212121',
+           7: '#fafafa', 'mixed': '#8e24aa', 'raw': '#e8e2d6'}
+
+
+def darker(hexcol, k=0.75):
+    r, g, b = int(hexcol[1:3], 16), int(hexcol[3:5], 16), int(hexcol[5:7], 16)
+    return '#%02x%02x%02x' % (int(r * k), int(g * k), int(b * k))
+
+
+def lighter(hexcol, k=0.35):
+    r, g, b = int(hexcol[1:3], 16), int(hexcol[3:5], 16), int(hexcol[5:7], 16)
+    return '#%02x%02x%02x' % (int(r + (255 - r) * k), int(g + (255 - g) * k), int(b + (255 - b) * k))
+
+
+def fit(items, size, cx=0.0, cy=0.0):
+    """Scales a picture to fit a size x size box centred on (cx, cy)."""
+    x0, y0, x1, y1 = items_bbox(items)
+    k = size / max(x1 - x0, y1 - y0)
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+    return tf(tf(items, dx=-mx, dy=-my), sx=k, sy=k, dx=cx, dy=cy)
+
+
+# --- pots ---------------------------------------------------------------------------------
+
+POT_RIM = -20.0
+
+
+def pot_body():
+    """The paint pot: a can with a handle; the paint (`verf`) fills its mouth."""
+    body = [(-44, POT_RIM), (44, POT_RIM), (40, 38)] + arc_pts(0, 30, 40, 10, 170, 16)[1:-1] + [(-40, 38)]
+    body = smooth_closed([(-45, POT_RIM), (45, POT_RIM), (43, 10), (39, 38), (0, 44), (-39, 38), (-43, 10)], 8)
+    items = [Shape(body, fill='#b0bec5', stroke=OUT, sw=3)]
+    for s_ in (-1, 1):
+        items.append(Shape(round_rect_pts(s_ * 47 - 4, -8, s_ * 47 + 4, 6, 3), fill='#8d99ae', stroke=OUT, sw=2))
+    items.append(Shape(smooth_closed([(-36, 0), (-30, 0), (-28, 32), (-34, 30)], 5), fill='#ffffff', opacity=0.35))
+    items.append(Shape(ellipse_pts(0, POT_RIM, 45, 10), fill='#455a64', stroke=OUT, sw=3))
+    return items
+
+
+def pot_lip():
+    """The front of the rim, drawn over the paint."""
+    return [Shape(arc_pts(0, POT_RIM, 45, 0, 180, 30), stroke='#cfd8dc', sw=4.5, closed=False),
+            Shape(arc_pts(0, POT_RIM, 46.5, 0, 180, 30), stroke=OUT, sw=1.6, closed=False)]
+
+
+def paint_in_pot(colour, label=True):
+    items = [Shape(ellipse_pts(0, POT_RIM, 41, 8), fill=colour, stroke=darker(colour, 0.7), sw=1.6)]
+    items.append(Shape(ellipse_pts(-12, POT_RIM - 2, 12, 2.6), fill='#ffffff', opacity=0.35))
+    # a drip over the rim and a label in the colour on the front
+    drip = smooth_closed([(14, POT_RIM + 4), (26, POT_RIM + 4), (25, POT_RIM + 16), (21, POT_RIM + 20), (17, POT_RIM + 16)], 5)
+    items.append(Shape(drip, fill=colour, stroke=darker(colour, 0.7), sw=1.4))
+    if label:
+        items.append(Shape(round_rect_pts(-26, 2, 26, 30, 8), fill=colour, stroke=OUT, sw=2.4))
+        items.append(Shape(round_rect_pts(-20, 6, -6, 11, 2), fill='#ffffff', opacity=0.45))
+    return items
+
+
+def pot_content(frame):
+    if 1 <= frame <= 7:
+        return paint_in_pot(PALETTE[frame])
+    if frame == 8:   # the plus pot: white paint with a plus that mixes the next dip
+        items = paint_in_pot('#f5f5f5', label=False)
+        items.append(Shape(round_rect_pts(-26, 2, 26, 30, 8), fill='#ffffff', stroke=OUT, sw=2.4))
+        items.append(Shape(round_rect_pts(-4, 5, 4, 27, 2), fill='#8e24aa'))
+        items.append(Shape(round_rect_pts(-11, 12, 11, 20, 2), fill='#8e24aa'))
+        return items
+    if frame == 9:   # the clearing pot: clear water with bubbles and a cross
+        items = paint_in_pot('#b3e5fc', label=False)
+        for x, y, r in ((-18, POT_RIM - 6, 3), (6, POT_RIM - 9, 2.4), (20, POT_RIM - 4, 2)):
+            items.append(Shape(circle_pts(x, y, r), fill='#e1f5fe', stroke='#4fc3f7', sw=1.2))
+        items.append(Shape(round_rect_pts(-26, 2, 26, 30, 8), fill='#e1f5fe', stroke=OUT, sw=2.4))
+        items.append(Shape([(-8, 9), (8, 23)], stroke='#0277bd', sw=4, closed=False))
+        items.append(Shape([(8, 9), (-8, 23)], stroke='#0277bd', sw=4, closed=False))
+        return items
+    if frame == 10:  # the seed pot: soil with seeds
+        items = paint_in_pot('#8a5a35', label=False)
+        rng = seeded('potseeds')
+        for i in range(9):
+            x, y = rng.uniform(-32, 32), POT_RIM + rng.uniform(-4, 4)
+            items.append(Shape(ellipse_pts(x, y, 3, 1.8, 10, rot=rng.uniform(0, 180)), fill='#f3d9a4', stroke='#5b3920', sw=0.8))
+        items.append(Shape(round_rect_pts(-26, 2, 26, 30, 8), fill='#d7b98e', stroke=OUT, sw=2.4))
+        for k, x in enumerate((-12, 0, 12)):
+            items.append(Shape(ellipse_pts(x, 16 + (k % 2) * 3, 3.6, 2.2, 10, rot=30 * k), fill='#8a5a35', stroke='#5b3920', sw=0.8))
+        return items
+    if frame in (11, 12):  # white or blue flower pot: soil with flowers
+        petal = '#ffffff' if frame == 11 else '#42a5f5'
+        items = paint_in_pot('#8a5a35', label=False)
+        items += B.flower_patch(-8, POT_RIM - 8, 3, petal)
+        items.append(Shape(round_rect_pts(-26, 2, 26, 30, 8), fill=lighter(petal, 0.5) if frame == 12 else '#eceff1', stroke=OUT, sw=2.4))
+        items += B.flower_patch(0, 15, 3, petal)[:7]
+        return items
+    if frame == 13:  # the variant pot: swirling rainbow paint that gives a bold pattern
+        items = [Shape(ellipse_pts(0, POT_RIM, 41, 8), fill='#ffffff', stroke='#9e9e9e', sw=1.6)]
+        cols = ['#e53935', '#fb8c00', '#fdd835', '#43a047', '#1e88e5', '#8e24aa']
+        for i, c in enumerate(cols):
+            a = i * 60
+            items.append(Shape(ellipse_pts(18 * math.cos(math.radians(a)), POT_RIM + 4 * math.sin(math.radians(a)), 9, 3.2, 14, rot=a), fill=c))
+        items.append(Shape(round_rect_pts(-26, 2, 26, 30, 8), fill='#ffffff', stroke=OUT, sw=2.4))
+        for i, (x, y) in enumerate([(-15, 10), (-2, 20), (11, 9), (16, 23), (-14, 24), (3, 7)]):
+            items.append(Shape(circle_pts(x, y, 3.8), fill=cols[i], stroke=OUT, sw=1))
+        return items
+    raise ValueError(frame)
+
+
+# --- tools --------------------------------------------------------------------------------
+
+ICON = 84.0          # a tool's picture fits in this square
+ICON_Y = -10.0       # its centre above the cell's centre
+PLATFORM_Y = 38.0    # where its platform stands below the cell's centre
+LILAC = '#ce93d8'
+
+
+def b_badge(items):
+    """The b tools carry a lilac ribbon badge in their top right corner."""
+    x0, y0, x1, y1 = items_bbox(items)
+    cx, cy = x1 - 8, y0 + 8
+    return items + [Shape(circle_pts(cx, cy, 10), fill=LILAC, stroke=OUT, sw=2),
+                    Shape(smooth_open([(cx - 3, cy - 6), (cx - 3, cy + 5), (cx + 3, cy + 4), (cx + 3, cy - 1), (cx - 3, cy)], 4),
+                          stroke=OUT, sw=2, closed=False)]
+
+
+def tool_picture(name):
+    if name == 'helm':
+        return fit(B.helm_art(), ICON)
+    if name == 'spin':
+        return fit(B.spider(0, 0, False), ICON * 0.8)
+    if name == 'spinb':
+        return fit(B.spider(0, 0, True), ICON)
+    if name == 'brilmini':
+        return fit(B.lenses('brilmini'), ICON * 0.85)
+    if name == 'bril':
+        return fit(B.lenses('bril'), ICON)
+    if name == 'riem':
+        return rolled_strap('#ffb300', '#fff3c4')
+    if name == 'riemv':
+        return rolled_strap('#8d6e63', '#d7ccc8')
+    if name == 'riemb':
+        return rolled_strap('#26a69a', '#b2dfdb', wide=True)
+    if name == 'flamer':
+        return flame_thrower()
+    if name == 'voetl':
+        return shoes(False)
+    if name == 'voetghost':
+        return shoes(True)
+    if name == 'hammer':
+        return hammer_pic()
+    if name == 'handen':
+        return fit(tf(B.glove('l'), dx=20) + tf(B.glove('r'), dx=-20), ICON)
+    if name in ('handl', 'handlb'):
+        g = fit(B.glove('l'), ICON * 0.85)
+        return b_badge(g) if name.endswith('b') else g
+    if name in ('handr', 'handrb'):
+        g = fit(B.glove('r'), ICON * 0.85)
+        return b_badge(g) if name.endswith('b') else g
+    if name in ('ghost', 'ghostb'):
+        g = fit(ghost_icon('whole', name == 'ghostb'), ICON * 0.95)
+        return b_badge(g) if name == 'ghostb' else g
+    if name in ('ghosttop', 'ghosttopb'):
+        g = fit(ghost_icon('top', name.endswith('b')), ICON * 0.8)
+        return b_badge(g) if name.endswith('b') else g
+    if name in ('ghostbottom', 'ghostbottomb'):
+        g = fit(ghost_icon('bottom', name.endswith('b')), ICON * 0.8)
+        return b_badge(g) if name.endswith('b') else g
+    if name == 'gieter':
+        return watering_can()
+    if name == 'beanie':
+        return fit(B.beanie_art(), ICON * 0.9)
+    if name == 'tang':
+        return tongs()
+    raise ValueError(name)
+
+
+def rolled_strap(col, stitch, wide=False):
+    w = 22 if wide else 14
+    ring_o = ellipse_pts(0, 0, 38, 30, 60)
+    ring_i = ellipse_pts(0, 0, 38 - w, 30 - w * 0.8, 60)
+    items = [Shape(ring_o, fill=col, stroke=OUT, sw=2.6, holes=[ring_i[::-1]]),
+             Shape(ring_i, stroke=OUT, sw=2.2)]
+    items.append(Shape(ellipse_pts(0, 0, 38 - w / 2, 30 - w * 0.4, 60), stroke=stitch, sw=1.4, opacity=0.9))
+    items.append(Shape(round_rect_pts(22, -12, 40, 12, 3), fill='#ffd54f', stroke=OUT, sw=2.2))
+    items.append(Shape(round_rect_pts(27, -6, 35, 6, 2), fill=col, stroke=OUT, sw=1.2))
+    tail = smooth_closed([(36, 14), (54, 20), (58, 30), (44, 30)], 5)
+    items.append(Shape(tail, fill=col, stroke=OUT, sw=2.4))
+    return fit(items, ICON * 0.85)
+
+
+def flame_thrower():
+    items = [Shape(round_rect_pts(-36, -18, 6, 30, 10), fill='#e53935', stroke=OUT, sw=2.8)]
+    items.append(Shape(round_rect_pts(-30, -12, -20, 24, 4), fill='#ffffff', opacity=0.3))
+    items.append(Shape(round_rect_pts(4, -8, 40, 6, 3), fill='#78909c', stroke=OUT, sw=2.4))
+    items.append(Shape(round_rect_pts(36, -11, 46, 9, 2), fill='#455a64', stroke=OUT, sw=2.2))
+    items.append(Shape(round_rect_pts(-24, -28, -8, -18, 2), fill='#455a64', stroke=OUT, sw=2))
+    items.append(Shape([(-12, 30), (-4, 42), (10, 42)], stroke=OUT, sw=4, closed=False))
+    return items
+
+
+FLAME_AIM = None  # set by make_art from the scene layout
+
+
+def flame_frames(dist, n=12):
+    """The flame child: 1 nothing; 2..n+1 a burst reaching `dist` units along +x, growing then
+    dying down; n+2 nothing again (the clip stops there)."""
+    frames = {1: []}
+    for k in range(n):
+        t = (k + 1) / n
+        reach = dist * min(1.0, t * 2.2) if t < 0.75 else dist * (1 - (t - 0.75) * 2.5)
+        reach = max(reach, 8)
+        width = 10 + 20 * min(1, t * 2) * (1.2 - t * 0.6)
+        alpha = 1.0 if t < 0.8 else (1 - t) / 0.2 * 0.9 + 0.1
+        outer = smooth_closed([(0, -5), (reach * 0.35, -width * 0.8), (reach * 0.8, -width), (reach, 0),
+                               (reach * 0.8, width), (reach * 0.35, width * 0.8), (0, 5)], 6)
+        inner = smooth_closed([(0, -3), (reach * 0.3, -width * 0.45), (reach * 0.7, -width * 0.5), (reach * 0.85, 0),
+                               (reach * 0.7, width * 0.5), (reach * 0.3, width * 0.45), (0, 3)], 6)
+        core = smooth_closed([(0, -2), (reach * 0.45, -width * 0.18), (reach * 0.6, 0), (reach * 0.45, width * 0.18), (0, 2)], 5)
+        frames[k + 2] = with_opacity([Shape(outer, fill='#ff7043', stroke='#d84315', sw=2),
+                                      Shape(inner, fill='#ffb300'), Shape(core, fill='#fff59d')], alpha)
+    frames[n + 2] = []
+    return frames
+
+
+def shoes(ghostly):
+    items = []
+    for side in ('l', 'r'):
+        sx = -22 if side == 'l' else 22
+        upper = tf(B.shoe_upper(side), dx=-(-42 if side == 'l' else 42) + sx, dy=-106)
+        sole = tf(B.foot_sole(side, 1), dx=-(-42 if side == 'l' else 42) + sx, dy=-106)
+        col = '#eceff1' if ghostly else '#ef6c00'
+        for it in upper:
+            if isinstance(it, Shape) and it.fill == B.PAINT:
+                it.fill = col
+        upper = [u for u in upper if not isinstance(u, Group)]
+        part = sole + upper
+        if ghostly:
+            part = with_opacity(part, 0.75)
+        items += part
+    if ghostly:
+        items.append(Shape(arc_pts(0, -22, 10, 200, 340, 10), stroke='#b0bec5', sw=2, closed=False))
+    return fit(items, ICON * 0.9)
+
+
+def hammer_pic(rot=0.0):
+    """The mallet, head up, handle down: drawn around its grip so it can swing from there."""
+    items = [Shape(round_rect_pts(-5, -36, 5, 34, 4), fill='#a1887f', stroke=OUT, sw=2.6)]
+    items.append(Shape(round_rect_pts(-30, -56, 30, -28, 6), fill='#607d8b', stroke=OUT, sw=3))
+    items.append(Shape(round_rect_pts(-26, -52, -14, -44, 2), fill='#ffffff', opacity=0.35))
+    items.append(Shape(round_rect_pts(-8, 18, 8, 38, 4), fill='#5d4037', stroke=OUT, sw=2.2))
+    return tf(items, dy=12, rot=rot, oy=0)
+
+
+def watering_can(tilt=0.0):
+    body = smooth_closed([(-30, -14), (18, -14), (22, 30), (-34, 30)], 6)
+    items = [Shape([(-30, -6), (-48, -22), (-40, 18)], stroke='#1b5e20', sw=5, closed=False)]
+    items.append(Shape([(14, 14), (46, -24)], stroke='#2e7d32', sw=7, closed=False))
+    items.append(Shape([(14, 14), (46, -24)], stroke=OUT, sw=9.5, closed=False, opacity=0.0))
+    items.append(Shape(round_rect_pts(40, -34, 56, -20, 4), fill='#66bb6a', stroke=OUT, sw=2.2))
+    items.append(Shape(body, fill='#43a047', stroke=OUT, sw=3))
+    items.append(Shape(arc_pts(-6, -14, 20, 180, 360, 16), stroke='#1b5e20', sw=5, closed=False))
+    items.append(Shape(round_rect_pts(-22, -6, -12, 22, 4), fill='#ffffff', opacity=0.3))
+    return tf(items, rot=tilt)
+
+
+def tongs():
+    items = [Shape([(-30, -30), (4, 22)], stroke='#90a4ae', sw=6, closed=False),
+             Shape([(30, -30), (-4, 22)], stroke='#90a4ae', sw=6, closed=False),
+             Shape(circle_pts(0, 16, 6), fill='#607d8b', stroke=OUT, sw=2)]
+    return fit(items, ICON * 0.7)
+
+
+def platform_art(b=False):
+    """A low plinth the tool stands on."""
+    col = '#4f5d72' if not b else '#76588a'
+    top = S_round(-42, -5, 42, 5, 5)
+    front = S_round(-42, 0, 42, 11, 5)
+    return [Shape(front, fill=darker(col, 0.78), stroke=OUT, sw=2.4),
+            Shape(top, fill=col, stroke=OUT, sw=2.4),
+            Shape(S_round(-32, -3, 8, -1, 1), fill='#ffffff', opacity=0.18)]
+
+
+def S_round(x0, y0, x1, y1, r):
+    return round_rect_pts(x0, y0, x1, y1, r)
+
+
+def ghost_icon(part='whole', b=False):
+    """The ghost pieces as they wait on their plinth: a friendly sheet with two eyes."""
+    body = smooth_closed([(0, -44), (26, -36), (34, -8), (34, 30), (22, 40), (12, 32), (0, 42), (-12, 32),
+                          (-22, 40), (-34, 30), (-34, -8), (-26, -36)], 8)
+    items = [Shape(body, fill=B.GHOST, stroke=OUT, sw=3)]
+    items.append(Shape(ellipse_pts(-14, -26, 8, 4, rot=-35), fill='#ffffff', opacity=0.8))
+    for s_ in (-1, 1):
+        items.append(Shape(ellipse_pts(s_ * 11, -10, 5, 7), fill=INK))
+        items.append(Shape(circle_pts(s_ * 11 - 1.5, -12.5, 1.7), fill='#ffffff'))
+    items.append(Shape(ellipse_pts(0, 8, 5, 6), fill=INK, opacity=0.85))
+    if part == 'top':
+        items = B.clip_items_half(items, 0, 1, -14) + [Shape([(-34, 14), (-22, 19), (-11, 14), (0, 19), (11, 14), (22, 19), (34, 14)],
+                                                           stroke=OUT, sw=3, closed=False)]
+    elif part == 'bottom':
+        items = B.clip_items_half(items, 0, -1, -2) + [Shape([(-34, 2), (-22, -3), (-11, 2), (0, -3), (11, 2), (22, -3), (34, 2)],
+                                                            stroke=OUT, sw=3, closed=False)]
+    if b:
+        items.append(Shape(smooth_closed([(-30, 26), (30, 26), (26, 34), (-26, 34)], 4), fill=LILAC, stroke=OUT, sw=2)
+                     if part != 'top' else Shape(round_rect_pts(-26, -36, 26, -30, 3), fill=LILAC, stroke=OUT, sw=2))
+    return items
+
+
+# --- box ----------------------------------------------------------------------------------
+
+BOX_X0, BOX_X1, BOX_TOP, BOX_BOT = -118.0, 118.0, -92.0, 112.0
+BOX_DEPTH = 60.0
+CARD, CARD_DARK, CARD_IN = '#c8935a', '#a8733f', '#7a5030'
+
+
+def proj(x, y, z):
+    return (x + 0.25 * z, y - 0.5 * z)
+
+
+def box_close_amount(frame):
+    """0 open (frame 1) .. 1 closed (frame 22 and after)."""
+    t = min(1.0, max(0.0, (frame - 1) / 21.0))
+    return t * t * (3 - 2 * t)
+
+
+def _flap(hinge_z, depth_sign, angle, colour_out, colour_in):
+    """A flap hinged along the top edge at hinge_z; angle 0 lies flat over the opening."""
+    a = math.radians(angle)
+    dy, dz = -math.sin(a), math.cos(a) * depth_sign
+    far = 30.0
+    quad3 = [(BOX_X0, BOX_TOP, hinge_z), (BOX_X1, BOX_TOP, hinge_z),
+             (BOX_X1, BOX_TOP + dy * far, hinge_z + dz * far), (BOX_X0, BOX_TOP + dy * far, hinge_z + dz * far)]
+    quad = [proj(*p) for p in quad3]
+    area = sum(quad[i][0] * quad[(i + 1) % 4][1] - quad[(i + 1) % 4][0] * quad[i][1] for i in range(4))
+    col = colour_out if area * depth_sign > 0 else colour_in
+    items = [Shape(quad, fill=col, stroke=OUT, sw=2.6)]
+    # tape along the middle of the flap
+    tq3 = [(-12, BOX_TOP, hinge_z), (12, BOX_TOP, hinge_z), (12, BOX_TOP + dy * far, hinge_z + dz * far),
+           (-12, BOX_TOP + dy * far, hinge_z + dz * far)]
+    items.append(Shape([proj(*p) for p in tq3], fill='#e9c46a', opacity=0.9))
+    return items
+
+
+def box_back(frame):
+    c = box_close_amount(frame)
+    cb = min(1.0, c * 1.6)
+    opening = [proj(BOX_X0, BOX_TOP, 0), proj(BOX_X1, BOX_TOP, 0), proj(BOX_X1, BOX_TOP, BOX_DEPTH),
+               proj(BOX_X0, BOX_TOP, BOX_DEPTH)]
+    items = [Shape(opening, fill=CARD_IN, stroke=OUT, sw=2.6)]
+    # the inside of the back wall and the far side
+    items.append(Shape([proj(BOX_X0, BOX_TOP, BOX_DEPTH), proj(BOX_X1, BOX_TOP, BOX_DEPTH),
+                        proj(BOX_X1, BOX_TOP + 26, BOX_DEPTH), proj(BOX_X0, BOX_TOP + 26, BOX_DEPTH)],
+                       fill='#5e3c22', opacity=0.9))
+    items += _flap(BOX_DEPTH, -1, 140.0 * (1 - cb), CARD, CARD_DARK)
+    return items
+
+
+def box_front(frame):
+    c = box_close_amount(frame)
+    cf = min(1.0, max(0.0, (c - 0.3) / 0.7))
+    face = rect_pts(BOX_X0, BOX_TOP, BOX_X1, BOX_BOT)
+    side = [proj(BOX_X1, BOX_TOP, 0), proj(BOX_X1, BOX_TOP, BOX_DEPTH), proj(BOX_X1, BOX_BOT, BOX_DEPTH),
+            proj(BOX_X1, BOX_BOT, 0)]
+    items = [Shape(side, fill=CARD_DARK, stroke=OUT, sw=2.6), Shape(face, fill=CARD, stroke=OUT, sw=3)]
+    items.append(Shape(rect_pts(BOX_X0 + 6, BOX_BOT - 16, BOX_X1 - 6, BOX_BOT - 10), fill=CARD_DARK, opacity=0.5))
+    # the plate on which the target ball stands
+    items.append(Shape(circle_pts(0, -8, 64), fill='#f3ead8', stroke=OUT, sw=2.6))
+    items.append(Shape(circle_pts(0, -8, 57), stroke='#d9c9a8', sw=2))
+    # handholds
+    for s in (-1, 1):
+        items.append(Shape(round_rect_pts(s * 96 - 10, -60, s * 96 + 10, -48, 6), fill=CARD_IN, stroke=OUT, sw=1.8))
+    items += _flap(0, 1, 215.0 * (1 - cf), CARD, CARD_DARK)
+    return items
+
+
+def label(frame):
+    if frame == 1:
+        tag = round_rect_pts(-46, 64, 46, 96, 8)
+        return [Shape(tag, fill='#fbf6ea', stroke=OUT, sw=2.4),
+                Shape(circle_pts(-38, 80, 3), fill=CARD_DARK)]
+    tag = round_rect_pts(-50, 62, 50, 98, 10)
+    items = [Shape(tag, fill='#ffd54f', stroke=OUT, sw=2.6),
+             Shape(round_rect_pts(-45, 67, 45, 93, 7), stroke='#fff8e1', sw=2)]
+    for x in (-40, 40):
+        items.append(Shape(star_pts(x, 80, 6.5, 3), fill='#fff8e1', stroke='#c79100', sw=1))
+    return items
+
+
+DIGIT_STROKES = {
+    0: [smooth_closed([(0, -11), (7, -6), (7, 6), (0, 11), (-7, 6), (-7, -6)], 6)],
+    1: [[(-4, -7), (1, -11), (1, 11)], [(-5, 11), (6, 11)]],
+    2: [smooth_open([(-6, -6), (0, -11), (6, -6), (3, 1), (-6, 11)], 6), [(-6, 11), (7, 11)]],
+    3: [smooth_open([(-6, -8), (0, -11), (6, -7), (1, -1)], 6), smooth_open([(1, -1), (7, 5), (0, 11), (-7, 8)], 6)],
+    4: [[(4, 11), (4, -11), (-7, 5), (8, 5)]],
+    5: [[(6, -11), (-5, -11), (-6, -1)], smooth_open([(-6, -1), (2, -3), (7, 3), (3, 10), (-7, 9)], 6)],
+    6: [smooth_open([(5, -10), (-3, -8), (-7, 2), (-4, 10), (3, 10), (7, 4), (3, -1), (-4, 0), (-7, 3)], 6)],
+    7: [[(-7, -11), (7, -11), (-2, 11)]],
+    8: [smooth_closed([(0, -11), (6, -7), (0, -1), (-6, -7)], 6), smooth_closed([(0, -1), (7, 5), (0, 11), (-7, 5)], 6)],
+    9: [smooth_open([(-5, 10), (3, 8), (7, -2), (4, -10), (-3, -10), (-7, -4), (-3, 1), (4, 0), (7, -3)], 6)],
+}
+
+
+def digit(frame):
+    """Frame n shows the digit n, frame 10 shows 0."""
+    d = 0 if frame == 10 else frame
+    items = []
+    for i, st in enumerate(DIGIT_STROKES[d]):
+        closed = (d in (0, 8))
+        items.append(Shape(st, stroke='#3b2a1a', sw=4.2, closed=closed))
+    return items
+
+
+# --- buttons, stars, cogwheel -------------------------------------------------------------
+
+def round_button(face, icon, r=34):
+    items = [Shape(circle_pts(0, 4, r), fill='#000000', opacity=0.25),
+             Shape(circle_pts(0, 0, r), fill=face, stroke=OUT, sw=3),
+             Shape(ellipse_pts(-10, -r * 0.5, r * 0.5, r * 0.22, rot=-20), fill='#ffffff', opacity=0.28)]
+    return items + icon
+
+
+def arrow_left(col):
+    return [Shape([(12, 0), (-10, 0)], stroke=col, sw=7, closed=False),
+            Shape([(-1, -11), (-12, 0), (-1, 11)], stroke=col, sw=7, closed=False)]
+
+
+def arrow_right(col, k=1.0):
+    return tf([Shape([(-12, 0), (10, 0)], stroke=col, sw=7, closed=False),
+               Shape([(1, -11), (12, 0), (1, 11)], stroke=col, sw=7, closed=False)], sx=k, sy=k)
+
+
+def circular_arrow(col):
+    arc = arc_pts(0, 0, 14, -60, 220, 30)
+    end = arc[-1]
+    return [Shape(arc, stroke=col, sw=6, closed=False),
+            Shape([(end[0] - 9, end[1] - 3), (end[0] + 1, end[1] - 1), (end[0] + 3, end[1] - 11)],
+                  stroke=col, sw=6, closed=False)]
+
+
+def bulb(frame):
+    lit = frame == 2
+    glass = '#ffd54f' if lit else '#cfd8dc'
+    items = []
+    if lit:
+        for k in range(8):
+            a = math.radians(k * 45 - 90)
+            if k in (3, 4, 5):
+                continue
+            items.append(Shape([(20 * math.cos(a), -4 + 20 * math.sin(a)), (26 * math.cos(a), -4 + 26 * math.sin(a))],
+                               stroke='#fff59d', sw=3, closed=False))
+    items.append(Shape(smooth_closed([(0, -17), (12, -10), (10, 2), (6, 8), (-6, 8), (-10, 2), (-12, -10)], 6),
+                       fill=glass, stroke=OUT, sw=2.4))
+    items.append(Shape(round_rect_pts(-6, 8, 6, 16, 2), fill='#90a4ae', stroke=OUT, sw=2))
+    items.append(Shape([(-4, -2), (0, 2), (4, -2)], stroke=darker(glass, 0.6), sw=1.8, closed=False))
+    items.append(Shape(ellipse_pts(-5, -9, 3, 4.5, rot=-20), fill='#ffffff', opacity=0.6))
+    return items
+
+
+def star(frame):
+    pts = star_pts(0, 0, 30, 13)
+    if frame == 1:
+        return [Shape(star_pts(0, 3, 30, 13), fill='#000000', opacity=0.25),
+                Shape(pts, fill='#3d4656', stroke='#6b7587', sw=3)]
+    return [Shape(star_pts(0, 3, 30, 13), fill='#000000', opacity=0.25),
+            Shape(pts, fill='#ffca28', stroke='#c79100', sw=3),
+            Shape(star_pts(-3, -4, 12, 5), fill='#fff8e1', opacity=0.55)]
+
+
+def cogwheel(r=46, teeth=12):
+    pts = []
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4)
+        rr = r if (i % 4) in (1, 2) else r - 9
+        pts.append((rr * math.cos(a), rr * math.sin(a)))
+    hole = circle_pts(0, 0, 10, 30)
+    items = [Shape(pts, fill='#90a4ae', stroke=OUT, sw=3, holes=[hole[::-1]]),
+             Shape(circle_pts(0, 0, r - 16, 50), stroke='#b0bec5', sw=3),
+             Shape(hole, stroke=OUT, sw=2)]
+    for k in range(4):
+        a = math.radians(45 + 90 * k)
+        items.append(Shape(circle_pts((r - 24) * math.cos(a), (r - 24) * math.sin(a), 4), fill='#607d8b'))
+    return items
