@@ -10,6 +10,7 @@
 #include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
+#include "rules/acceptance.h"
 #include "search.h"
 
 namespace vx::solver {
@@ -82,6 +83,37 @@ void checkBalls(LevelCheck& c, const LevelRecord& r) {
     for (const actions::RegionAsk& a : actions::recordAsks(c.lvl))
         if (!start.count(a.part))
             fault(std::string(partName(a.part)) + " is read by the record but not on the starting ball");
+    // The target shows what the record asks wherever both name a region, wears exactly the
+    // tools the record asks worn, and gives the feet the stage and colour the record asks.
+    for (const actions::RegionAsk& a : actions::recordAsks(c.lvl)) {
+        const TargetPart* t = r.targetEntry(a.part);
+        if (!t) continue;
+        const int32_t asked = a.frame == 0 ? 8 : a.frame;
+        if (t->frame != asked)
+            fault(std::string(partName(a.part)) + " shows " + std::to_string(t->frame) +
+                  " on the target but the record asks " + std::to_string(asked));
+    }
+    auto wornOn = [&](rules::Tool t) {
+        for (const rules::Condition& k : rules::acceptanceRecord(c.lvl))
+            if (k.kind == rules::CondKind::toolOn && k.subject == static_cast<uint8_t>(t)) return true;
+        return false;
+    };
+    const struct {
+        Part part;
+        rules::Tool tool;
+    } worn[] = {{Part::voetl, rules::Tool::voetl}, {Part::voetr, rules::Tool::voetl},
+                {Part::ghost, rules::Tool::ghost}, {Part::handl, rules::Tool::handl},
+                {Part::handr, rules::Tool::handr}};
+    for (const auto& w : worn)
+        if ((r.targetEntry(w.part) != nullptr) != wornOn(w.tool))
+            fault(std::string(partName(w.part)) + ": the target wears what the record does not ask, or the other way");
+    const int32_t stage = actions::recordStage(c.lvl);
+    const TargetPart* foot = r.targetEntry(Part::voetl);
+    if ((stage != 0) != (foot && foot->frame != kNoFrame) || (stage && foot->frame != stage))
+        fault("the target's feet stage differs from the record's");
+    const int32_t footColour = actions::recordFootColour(c.lvl);
+    if (r.footColour != kNoFrame && r.footColour != footColour)
+        fault("the target's feet colour differs from the record's");
     if (r.label != 1 && r.label != 2) fault("label is not 1 or 2");
     if (actions::accepted(actions::startState(c.lvl))) fault("the starting ball is already solved");
 }

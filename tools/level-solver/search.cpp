@@ -263,6 +263,7 @@ struct Node {
     uint32_t cost;  // counted * kCountWeight + actions
 };
 
+
 bool step(PlayState& s, int32_t code) {
     const Outcome o = actions::act(s, code);
     // Re-presses, refusals, take-offs with nothing worn and ball breaks are never part of a
@@ -270,7 +271,7 @@ bool step(PlayState& s, int32_t code) {
     return o == Outcome::Done;
 }
 
-SearchResult search(int32_t lvl, int32_t exactCount) {
+SearchResult search(int32_t lvl, int32_t exactCount, bool fillStack = false) {
     const Context c(lvl);
     const bool resets = lvl == 27 || lvl == 95;  // a clearing dip can empty the count
     const bool exact = exactCount >= 0;
@@ -279,15 +280,16 @@ SearchResult search(int32_t lvl, int32_t exactCount) {
     std::unordered_map<Key, uint32_t, KeyHash> best;  // key -> node index
     using Item = std::pair<uint32_t, uint32_t>;       // (cost + bound, node)
     std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-    auto keyOf = [&](const PlayState& s) {
+    auto keyOf = [&](const PlayState& s, bool full) {
         Key k = c.key(s);
         if (exact) k.b ^= static_cast<uint64_t>(s.counted) << 58;
+        if (fillStack && (full || s.toolstack5 != 0)) k.b ^= uint64_t{1} << 57;
         return k;
     };
-    auto add = [&](const PlayState& s, uint32_t parent, int32_t code, uint32_t cost) {
+    auto add = [&](const PlayState& s, bool full, uint32_t parent, int32_t code, uint32_t cost) {
         const int32_t h = exact ? 0 : c.bound(s);
         if (h >= 255) return;  // this ball can no longer be finished
-        const Key k = keyOf(s);
+        const Key k = keyOf(s, full);
         auto [it, fresh] = best.try_emplace(k, static_cast<uint32_t>(nodes.size()));
         if (!fresh) {
             if (nodes[it->second].cost <= cost) return;
@@ -298,7 +300,7 @@ SearchResult search(int32_t lvl, int32_t exactCount) {
         open.push({cost + static_cast<uint32_t>(h) * kCountWeight,
                    static_cast<uint32_t>(nodes.size() - 1)});
     };
-    add(c.start, UINT32_MAX, 0, 0);
+    add(c.start, false, UINT32_MAX, 0, 0);
     std::optional<uint32_t> goal;
     const uint32_t maxActions = 60;
     while (!open.empty()) {
@@ -307,10 +309,11 @@ SearchResult search(int32_t lvl, int32_t exactCount) {
         const Node n = nodes[idx];
         if (best[n.key] != idx) continue;  // a cheaper way in came later
         if (goal && !resets && f >= nodes[*goal].cost) break;
-        const PlayState here = c.state(n.key, static_cast<int32_t>(n.cost / kCountWeight));
+        PlayState here = c.state(n.key, static_cast<int32_t>(n.cost / kCountWeight));
+        const bool full = fillStack && ((n.key.b >> 57) & 1);
         if (idx != 0 && actions::accepted(here)) {
             // A solved ball ends the attempt: nothing is played after it.
-            const bool fits = !exact || here.counted == exactCount;
+            const bool fits = (!exact || here.counted == exactCount) && (!fillStack || full);
             if (fits && (!goal || n.cost < nodes[*goal].cost)) goal = idx;
             if (!resets && fits) break;
             continue;
@@ -322,7 +325,7 @@ SearchResult search(int32_t lvl, int32_t exactCount) {
             if (exact && s.counted > exactCount) continue;
             const uint32_t cost = static_cast<uint32_t>(s.counted) * kCountWeight +
                                   (n.cost % kCountWeight) + 1;
-            add(s, idx, code, cost);
+            add(s, full, idx, code, cost);
         }
     }
     res.states = best.size();
@@ -341,6 +344,8 @@ SearchResult search(int32_t lvl, int32_t exactCount) {
 SearchResult solve(int32_t lvl) { return search(lvl, -1); }
 
 SearchResult solveWithCount(int32_t lvl, int32_t counted) { return search(lvl, counted); }
+
+SearchResult solveFillingTheStack(int32_t lvl) { return search(lvl, -1, true); }
 
 Replay replay(int32_t lvl, const std::vector<int32_t>& row) {
     Replay r;

@@ -28,6 +28,10 @@ SearchResult solve(int32_t lvl);
 // Fewest actions that solve level lvl with exactly `counted` counted moves, or none.
 SearchResult solveWithCount(int32_t lvl, int32_t counted);
 
+// Fewest counted moves, then fewest actions, among the solutions that at some moment wear
+// five tools at once (a hint that shows the full tool stack).
+SearchResult solveFillingTheStack(int32_t lvl);
+
 // Counted moves of a row: the move count when its last action has run.
 struct Replay {
     bool ok = false;
