@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/display.h"
@@ -104,6 +105,39 @@ void BM_PlainCopies(benchmark::State& state) {
     state.counters["copies"] = static_cast<double>(copies.size());
 }
 BENCHMARK(BM_PlainCopies)->Unit(benchmark::kMillisecond);
+
+// The game's own level scene with every clip of it shown (more than a level ever shows at
+// once), at 1080 x 1920, once the game's library is there.
+void BM_LevelSceneAllShown(benchmark::State& state) {
+    const std::string dir = std::string(VELMORIX_ASSETS_DIR) + "/library";
+    if (!std::filesystem::is_directory(dir)) {
+        state.SkipWithError("the game's library is not there yet");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Library lib = Library::loadDirectory(dir);
+    Stage stage(1080, 1920);
+    sdl::Offscreen out(lib, 1080, 1920);
+    ClipPtr spel = Clip::create(lib, "spel");
+    spel->scaleX = spel->scaleY = 1080 / 600.0;
+    spel->x = 540;
+    spel->y = 960;
+    stage.root().addChild(spel);
+    out.draw(stage);
+    size_t clips = 0;
+    std::function<void(Clip&)> count = [&](Clip& c) {
+        ++clips;
+        for (const ClipPtr& k : c.children()) count(*k);
+    };
+    count(*spel);
+    for (auto _ : state) {
+        out.renderer().draw(stage);
+        benchmark::ClobberMemory();
+    }
+    state.counters["clips"] = static_cast<double>(clips);
+}
+BENCHMARK(BM_LevelSceneAllShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

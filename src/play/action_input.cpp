@@ -1,6 +1,7 @@
 // The action buttons of the level scene and the tool stack. A press only opens an action
 // when none runs; the level loop decides at the action's first tick what the code does.
 
+#include "catalogue/actions.h"
 #include "catalogue/main.h"
 
 namespace vx {
@@ -48,29 +49,13 @@ void Main::onTool25ClickEvent(TouchEvent&) { pressAction(44); }
 // The ball: take off the most recently worn tool.
 void Main::onBalClickEvent(TouchEvent&) { pressAction(99); }
 
-void Main::add_tool(int32_t code) {
-    for (int32_t* slot : {&toolstack1, &toolstack2, &toolstack3, &toolstack4, &toolstack5}) {
-        if (*slot == 0) {
-            *slot = code;
-            return;
-        }
-    }
-    // All five full: the code is not kept. No level offers a sixth worn tool.
-}
-
+// The stack itself is the shared action logic (catalogue/actions.h), as the solver uses it.
+void Main::add_tool(int32_t code) { actions::add_tool(*this, code); }
 int32_t Main::last_tool() const {
     for (int32_t v : {toolstack5, toolstack4, toolstack3, toolstack2, toolstack1})
         if (v != 0) return v;
     return 0;
 }
-
-void Main::remove_tool(int32_t code) {
-    for (int32_t* slot : {&toolstack5, &toolstack4, &toolstack3, &toolstack2, &toolstack1}) {
-        if (*slot == code) {
-            *slot = 0;
-            return;
-        }
-    }
-}
+void Main::remove_tool(int32_t code) { actions::remove_tool(*this, code); }
 
 }  // namespace vx

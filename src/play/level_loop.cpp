@@ -2,6 +2,7 @@
 // the one running action on by one tick of its timeline (movetotoolteller, t 0 to 18). It owns
 // all timing and sound of an action; the ball rules are called at fixed ticks.
 
+#include "catalogue/actions.h"
 #include "catalogue/main.h"
 #include "catalogue/solutions.h"
 #include "play/level_play.h"
@@ -110,8 +111,7 @@ void Main::levelLoop() {
             playLevelSound(sndClink);
             ball.y += 40;
             // A blow on worn feet drives them one stage further, up to 3.
-            if (level_met_voet && (used_voetl || used_voetghost)) {
-                if (voetlenl != 3) voetlenl += 1;
+            if (actions::hammerBlow(*this)) {
                 bal.setFrame(Part::voetl, voetlenl);
                 bal.setFrame(Part::voetr, voetlenl);
             }

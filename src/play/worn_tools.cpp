@@ -2,6 +2,7 @@
 // at t 8, taking the top one off, and the layer order flags that say which worn part lies over
 // which. All of it runs inside the level loop's action timeline.
 
+#include "catalogue/actions.h"
 #include "catalogue/main.h"
 #include "catalogue/tools.h"
 #include "play/level_play.h"
@@ -14,14 +15,6 @@ using play::sceneTool;
 
 namespace {
 
-// The worn flag of a worn tool's action code, nullptr for any other code.
-bool* wornFlag(Main& m, int32_t code) {
-    const ToolRow* row = toolByAction(code);
-    return row && row->worn ? &(m.*(row->worn)) : nullptr;
-}
-
-bool refused(const Main& m, int32_t code) { return isRefused(*toolByAction(code), m); }
-
 void setPartScale(Main& m, Part p, double s) {
     if (Clip* v = m.bal.view()) {
         Clip& c = v->child(std::string(partName(p)));
@@ -33,33 +26,32 @@ void setPartScale(Main& m, Part p, double s) {
 }  // namespace
 
 void Main::wornToolStart(int32_t code) {
-    bool* worn = wornFlag(*this, code);
-    if (!worn) return;
-
-    if (*worn) {
-        // Pressed again while worn: nothing, but the ghost pieces replay their appearance
-        // (t 8) while the tool that would forbid them is off.
-        const bool replays = ((code == 34 || code == 38) && !used_helm) ||
-                             ((code == 40 || code == 44) && !used_beanie);
-        if (!replays) movetotoolteller = 18;
-        return;
-    }
-    if (refused(*this, code)) {
-        impossibleMove = true;  // the loop shakes the ball; nothing goes on
-        return;
+    // What the put-on does to the flags and the stack is the shared action logic; what the
+    // player sees and hears of it is here.
+    switch (actions::putOn(*this, code)) {
+        case actions::PutOn::NotATool: return;
+        case actions::PutOn::AlreadyWorn: {
+            // Pressed again while worn: nothing, but the ghost pieces replay their
+            // appearance (t 8) while the tool that would forbid them is off.
+            const bool replays = ((code == 34 || code == 38) && !used_helm) ||
+                                 ((code == 40 || code == 44) && !used_beanie);
+            if (!replays) movetotoolteller = 18;
+            return;
+        }
+        case actions::PutOn::Refused:
+            impossibleMove = true;  // the loop shakes the ball; nothing goes on
+            return;
+        case actions::PutOn::Worn: break;
     }
 
     if (isAnimatedTool(code)) {
-        *worn = true;
         sceneTool(*this, code).gotoAndPlay(2);
         if (code == 34) ghostpos = (used_brilmini && used_bril) ? 3 : (used_brilmini || used_bril) ? 2 : 1;
-        add_tool(code);
         return;  // the worn part shows at t 8
     }
 
     // An instant tool goes on in this one tick.
     playLevelSound(sndSwitch);
-    *worn = true;
     sceneTool(*this, code).shown = false;
     switch (code) {
         case 20:
@@ -153,7 +145,6 @@ void Main::wornToolStart(int32_t code) {
             break;
         default: break;
     }
-    add_tool(code);
     movetotoolteller = 18;
 }
 
@@ -162,7 +153,7 @@ void Main::wornToolTick8(int32_t code) {
     // The ghost pieces appear only while worn (a refused one never gets here).
     const bool needsWorn = code == 34 || code == 38 || code == 39 || code == 40 || code == 41 ||
                            code == 44;
-    if (needsWorn && !*wornFlag(*this, code)) return;
+    if (needsWorn && !(this->*(actions::wornFlag(code)))) return;
 
     playLevelSound(sndSwitch);
     switch (code) {
@@ -222,10 +213,10 @@ void Main::wornToolTick8(int32_t code) {
 }
 
 void Main::takeOffTool() {
-    const int32_t code = last_tool();
     movetotoolteller = 18;
+    // The flag, the stack, and for the feet their stage and paint: the shared action logic.
+    const int32_t code = actions::takeOff(*this);
     if (code == 0) return;  // nothing worn: the action only ends
-    bool* worn = wornFlag(*this, code);
     playLevelSound(sndSwitch);
     if (isInstantTool(code)) sceneTool(*this, code).shown = true;
 
@@ -278,11 +269,7 @@ void Main::takeOffTool() {
         case 35:
             bal.hide(Part::voetl);
             bal.hide(Part::voetr);
-            // The feet's paint goes with them, and the stage starts over.
-            bal.setChildFrame(PartChild::voetl_voet, 1);
-            bal.setChildFrame(PartChild::voetr_voet, 1);
             sceneTool(*this, code).gotoAndStop(1);
-            voetlenl = 1;
             break;
         case 31:
             bal.hide(Part::handl);
@@ -340,8 +327,6 @@ void Main::takeOffTool() {
             break;
         default: break;
     }
-    if (worn) *worn = false;
-    remove_tool(code);
 }
 
 }  // namespace vx

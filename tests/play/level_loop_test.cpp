@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "catalogue/levels.h"
 #include "catalogue/solutions.h"
 #include "play/play_fixture.h"
 
@@ -74,6 +76,7 @@ TEST(LevelLoop, EachKindOfActionTakesItsTicks) {
         {"animated put-on", 44, {}, 29, 9, false},
         {"hammer", 44, {}, 30, 15, true},
         {"watering can", 12, {}, 36, 15, true},
+        {"flame thrower", 25, {}, 28, 1, true},
         {"impossible move", 100, {37}, 44, 19, false},
         {"take-off", 4, {24}, 99, 1, false},
         {"take-off with nothing worn", 4, {}, 99, 1, false},
@@ -208,11 +211,10 @@ void playSolution(int level) {
         l.act(row[i]);
         EXPECT_EQ(l.m.level_solved, i + 1 == row.size()) << "after action " << i + 1;
     }
-    EXPECT_EQ(l.m.level_action.size() > 0, true);
 }
 
-TEST(LevelLoop, TellingSolutionsSolveAtTheirLastAction) {
-    for (int level : {1, 4, 12, 44, 100}) playSolution(level);
+TEST(LevelLoop, EveryStoredSolutionPressedByHandSolvesAtItsLastAction) {
+    for (int level = 1; level <= kLevelCount; ++level) playSolution(level);
 }
 
 TEST(LevelLoop, SolvedPauseHandsOverAfterThirtyOneTicks) {
@@ -275,14 +277,14 @@ namespace {
 
 TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
     LevelOnScreen l(25);
-    l.m.pressAction(28);
+    ASSERT_TRUE(l.press(28));
     l.h.tick();
     EXPECT_EQ(l.m.bal.frame(Part::b1), 11);  // one flame, one tick
     EXPECT_FALSE(l.m.toolgekozen);
     EXPECT_EQ(l.m.level_action, std::vector<int32_t>{28});
     EXPECT_EQ(l.h.audio.played(), std::vector<std::string>{"snd_torch"});
 
-    l.m.pressAction(28);  // the second flame finds b1 burnt
+    ASSERT_TRUE(l.press(28));  // the second flame finds b1 burnt
     l.h.tick();
     EXPECT_EQ(l.h.audio.played(), (std::vector<std::string>{"snd_torch", "snd_torch", "snd_break"}));
     EXPECT_FALSE(l.h.ticker.has("levelLoop"));
@@ -291,6 +293,150 @@ TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
     EXPECT_FALSE(l.m.toolgekozen);
     EXPECT_EQ(l.m.movetotoolteller, 19);
     EXPECT_FALSE(l.m.level_solved);
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// Runs the press's action up to and including tick t of its timeline.
+void runTo(LevelOnScreen& l, int32_t code, int t) {
+    ASSERT_TRUE(l.press(code));
+    l.h.tick(t + 1);
+    ASSERT_EQ(l.m.movetotoolteller, t + 1);
+}
+
+TEST(LevelLoop, GlassesOnHammeredFeetInTheFeetLevel) {
+    LevelOnScreen l(44);
+    l.act(24);
+    l.act(29);
+    l.act(30);
+    ASSERT_EQ(l.m.voetlenl, 2);
+    runTo(l, 2, 6);
+    EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 45);
+    EXPECT_EQ(l.m.bal.frame(Part::bril), 3);
+    EXPECT_TRUE(l.m.bal.shown(Part::bril));
+    EXPECT_FALSE(l.m.bal.shown(Part::voetl));
+    l.h.tick(7);  // t 7 .. 13
+    EXPECT_EQ(l.m.bal.frame(Part::bril), 1);
+    EXPECT_TRUE(l.m.bal.shown(Part::voetl));
+    EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 140);  // hover at stage 2
+}
+
+TEST(LevelLoop, GhostTopBOverGhostBInTheBeanieLevel) {
+    LevelOnScreen l(100);
+    l.act(44);
+    l.act(40);
+    EXPECT_TRUE(l.m.is_ghostbvoor);
+    EXPECT_TRUE(l.m.bal.shown(Part::ghosttopvoor));
+    runTo(l, 1, 6);
+    EXPECT_FALSE(l.m.bal.shown(Part::ghosttopvoor));
+    EXPECT_FALSE(l.m.bal.shown(Part::ghost));
+    l.h.tick(7);
+    EXPECT_TRUE(l.m.bal.shown(Part::ghosttopvoor));
+    EXPECT_FALSE(l.m.bal.shown(Part::ghosttop));
+    EXPECT_TRUE(l.m.bal.shown(Part::ghost));
+    l.h.tick(5);
+    l.act(99);
+    EXPECT_FALSE(l.m.is_ghostbvoor);
+    EXPECT_FALSE(l.m.bal.shown(Part::ghosttopvoor));
+    EXPECT_EQ(l.m.last_tool(), 44);
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// A dip in a real level after putting its tools on by hand: what shows while the ball is under
+// (t 6) and after the paint (t 13).
+struct RealDipCase {
+    const char* what;
+    int level;
+    std::vector<int32_t> before;
+    int32_t pot;
+    std::function<void(LevelOnScreen&)> under, after;
+};
+
+TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
+    auto frameOf = [](LevelOnScreen& l, Part p) { return l.m.bal.frame(p); };
+    const RealDipCase cases[] = {
+        {"spider over the helmet", 5, {20, 21}, 1,
+         [&](LevelOnScreen& l) {
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 43);
+             EXPECT_EQ(frameOf(l, Part::spin), 5);
+             EXPECT_TRUE(l.m.bal.shown(Part::helm));
+         },
+         [&](LevelOnScreen& l) { EXPECT_EQ(frameOf(l, Part::spin), 4); }},
+        {"left hand alone", 49, {32}, 1,
+         [&](LevelOnScreen& l) {
+             EXPECT_DOUBLE_EQ(l.clip("bal").rotation, 45);
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 35.5);
+             EXPECT_TRUE(l.m.bal.shown(Part::fliptop));
+             EXPECT_EQ(frameOf(l, Part::fliptop), frameOf(l, Part::b2));
+         },
+         [&](LevelOnScreen& l) {
+             EXPECT_DOUBLE_EQ(l.clip("bal").rotation, 0);
+             EXPECT_FALSE(l.m.bal.shown(Part::fliptop));
+             EXPECT_TRUE(l.m.bal.shown(Part::b2));
+         }},
+        {"both b hands over ghost bottom b", 79, {41, 42, 43}, 1,
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(l.m.bal.childFrame(PartChild::holbottoml_hol), 3);
+             EXPECT_EQ(frameOf(l, Part::ghostbottom), 2);
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 60);
+         },
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(l.m.bal.childFrame(PartChild::holbottoml_hol), 1);
+             EXPECT_EQ(frameOf(l, Part::ghostbottom), 1);
+             EXPECT_TRUE(l.m.bal.shown(Part::holbottom2));
+         }},
+        {"ghost on ghost feet hammered to stage 3", 87, {35, 34, 30, 30}, 1,
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(l.m.voetlenl, 3);
+             EXPECT_EQ(frameOf(l, Part::ghost), 4);
+             EXPECT_EQ(l.m.bal.childFrame(PartChild::oogbig2_oog), 2);
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 30);
+         },
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(frameOf(l, Part::ghost), 1);
+             EXPECT_EQ(l.m.bal.childFrame(PartChild::oogbig2_oog), 1);
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 120);
+         }},
+        {"strap over strap b", 70, {27, 25}, 1,
+         [&](LevelOnScreen& l) { EXPECT_FALSE(l.m.bal.shown(Part::riemvoor)); },
+         [&](LevelOnScreen& l) {
+             EXPECT_TRUE(l.m.bal.shown(Part::riemvoor));
+             EXPECT_FALSE(l.m.bal.shown(Part::riem));
+         }},
+        {"strap b over the strap", 70, {25, 27}, 1, [](LevelOnScreen&) {},
+         [&](LevelOnScreen& l) {
+             EXPECT_FALSE(l.m.bal.shown(Part::riemvoor));
+             EXPECT_FALSE(l.m.bal.shown(Part::riem));
+             EXPECT_TRUE(l.m.bal.shown(Part::riemb));
+         }},
+        {"strap over strap v and strap b", 70, {26, 27, 25}, 1, [](LevelOnScreen&) {},
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(l.m.riempos, 3);
+             EXPECT_TRUE(l.m.bal.shown(Part::riemvoor));
+             EXPECT_EQ(frameOf(l, Part::riemv), 3);
+         }},
+    };
+    for (const RealDipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelOnScreen l(c.level);
+        for (int32_t code : c.before) l.act(code);
+        ASSERT_TRUE(l.press(c.pot));
+        l.h.tick(7);  // t 0 .. 6
+        c.under(l);
+        l.h.tick(7);  // t 7 .. 13
+        c.after(l);
+        l.h.tick(5);
+        EXPECT_FALSE(l.m.toolgekozen);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL_image.h>
+
 #include "platform/sdl/app.h"
 #include "support/harness.h"
 
@@ -236,14 +238,29 @@ TEST(Run, TheGameRunsHeadlessOnTheDesktopPlatformWithAScript) {
 TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
     if (!fs::is_directory(test::gameLibraryDir())) GTEST_SKIP() << "the game's library has not landed yet";
     const fs::path d = tempDir();
+    std::ofstream(d / "in.txt") << "200 press verfbutton1\n";
     Options o;
     o.library = test::gameLibraryDir();
+    o.level = 1;
+    o.input = (d / "in.txt").string();
     o.screenshot = (d / "game.png").string();
-    o.ticks = 240;  // past the logo splash
+    o.ticks = 230;  // the level is in, and its first pot dipped
     std::ostringstream out, err;
     ASSERT_EQ(runApp(o, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_GT(fs::file_size(d / "game.png"), 2000u);  // more than a plain background
+    // The scene covers a good part of the stage: more than the background shows.
+    SDL_Surface* png = IMG_Load((d / "game.png").string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    size_t drawn = 0;
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
+        for (int x = 0; x < rgb->w; ++x)
+            drawn += (row[4 * x] != 0x17 || row[4 * x + 1] != 0x1D || row[4 * x + 2] != 0x25) ? 1 : 0;
+    }
+    EXPECT_GT(drawn, static_cast<size_t>(rgb->w) * rgb->h / 10);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(png);
     fs::remove_all(d);
 }
 
