@@ -28,8 +28,8 @@ LIB = os.path.join(ROOT, 'assets', 'library')
 # --- layout (scene units) -----------------------------------------------------------------
 
 BALL_REST = (6.0, -150.0)
-BOX_Y = 200.0             # the box's resting y at a 600 x 800 screen (the code moves it with H)
-POTS = [(-200.0, 0.0), (-100.0, 0.0), (0.0, 0.0), (100.0, 0.0), (200.0, 0.0)]
+BOX_Y = 210.0             # the box's resting y at a 600 x 800 screen (the code moves it with H)
+POTS = [(-200.0, -4.0), (-100.0, -4.0), (0.0, -4.0), (100.0, -4.0), (200.0, -4.0)]
 
 # Eight places for tools, four each side of the ball; tools that one level offers together
 # never share a place (checked below against the levels' tool lists).
@@ -356,7 +356,8 @@ def tool_symbols():
             syms[sym] = {'frames': last, 'art': arts_by_frame('tools/gieter', frames),
                          'actions': [{'frame': last, 'do': 'stop'}]}
         elif name == 'flamer':
-            nozzle = (46.0, S.ICON_Y - 1.0)
+            nx, ny = S.flamer_nozzle()
+            nozzle = (nx, ny + S.ICON_Y)
             bx, by = BALL_REST
             ang = math.degrees(math.atan2(by - (cell[1] + nozzle[1]), bx - (cell[0] + nozzle[0])))
             dist = math.hypot(by - (cell[1] + nozzle[1]), bx - (cell[0] + nozzle[0]))
@@ -456,7 +457,7 @@ def backdrop():
     items = []
     for key, (x, y) in CELLS.items():
         items.append(Shape(S.round_rect_pts(x - 48, y + 44, x + 48, y + 52, 4), fill='#222b37'))
-    items.append(Shape(S.round_rect_pts(-262, 36, 262, 50, 6), fill='#222b37'))
+    items.append(Shape(S.round_rect_pts(-262, 32, 262, 46, 6), fill='#222b37'))
     return items
 
 
