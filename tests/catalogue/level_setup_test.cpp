@@ -143,7 +143,8 @@ TEST(LevelSetup, PotFramesOfSlotsThatHoldNoPotAreHarmless) {
         Main& m = f.newScene();
         m.lvl = c.lvl;
         m.setup_Level();
-        m.elementsArray = c.list;  // the list as the full catalogue has it
+        EXPECT_EQ(m.elementsArray, c.list) << "level " << c.lvl;
+        m.elementsArray = c.list;
         for (int k = 1; k <= 5; ++k) f.clip("verf" + std::to_string(k) + ".verf").gotoAndStop(k);
         m.zet_level_tools();
         for (int k = 1; k <= 5; ++k) {
