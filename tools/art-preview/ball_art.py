@@ -761,10 +761,8 @@ def beanie_frames():
 
 
 def fliptop_art():
-    """The cap as it shows above the paint while one hand turns the ball."""
+    """The cap as it stands out of the paint while one hand turns the ball (either way)."""
     poly = cap(CAP_LINE)
-    poly = clip_half(poly, 0.7071, 0.7071, PAINT_TILT)
-    poly = clip_half(poly, -0.7071, 0.7071, PAINT_TILT)
     items = [Shape(poly, fill=PAINT, stroke=OUT, sw=2.4)]
     items.append(_raw_group('fliptop', [poly]))
     items.append(_burnt_group('fliptop', [poly]))

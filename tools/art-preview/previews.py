@@ -229,3 +229,21 @@ if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'anim':
     strip(out, 'anim_gieter', 'gieter', [1, 5, 8, 10, 13, 16, 18, 21, 24])
     strip(out, 'anim_handl', 'handl', [1, 3, 5, 7, 9, 10])
     strip(out, 'anim_flame', 'flamer', [1, 3, 5, 7, 9, 11, 13, 14])
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'garden':
+    out = sys.argv[1]
+    lib = load_library()
+    clips = []
+    combos = [
+        {'zaad': 1}, {'zaad': 2}, {'zaad': 3}, {'zaad': 4, 'zaad2': 1, 'zaadb': 1},
+        {'gras': 1}, {'gras': 2}, {'gras': 3}, {'gras': 4, 'gras2': 2},
+        {'gras': 7, 'gras2': 4, 'grasb': 1, 'grasb2': 2}, {'gras': 9, 'gras2': 6, 'grasb': 3, 'grasb2': 3},
+        {'bloemenwit1': 1, 'bloemenwit2': 2, 'bloemenwit3': 3, 'bloemenwit4': 3},
+        {'gras': 2, 'bloemenwit1': 3, 'bloemenwit3': 3, 'bloemenblauw1': 3, 'bloemenblauw2': 2, 'bloemenblauw3': 1, 'bloemenblauw4': 3},
+    ]
+    for c in combos:
+        parts = {'b1': 1}
+        parts.update(c)
+        clips.append(ball_with(lib, parts))
+    sheet(lib, clips, os.path.join(out, 'garden.png'), cols=4, cell=260)
