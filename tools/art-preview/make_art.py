@@ -251,13 +251,18 @@ def flight_frames(pic, cell):
     (the worn part shows on the ball at the action's tick 8); 10 gone, and it stops there."""
     frames = {1: pic}
     bx, by = BALL_REST
-    dx, dy = (bx - cell[0]), (by - cell[1] - S.ICON_Y)
+    # to the ball's rim on the side facing the tool (the tools are drawn below the ball)
+    vx, vy = cell[0] - bx, cell[1] + S.ICON_Y - by
+    L = math.hypot(vx, vy)
+    ex, ey = bx + vx / L * 96, by + vy / L * 96
+    dx, dy = ex - cell[0], ey - cell[1] - S.ICON_Y
     for k in range(1, 9):
         t = ease_out(k / 8)
-        sc = 1 - 0.45 * t
+        sc = 1 - 0.4 * t
         cx, cy = 0, S.ICON_Y
-        moved = tf(tf(pic, dx=-cx, dy=-cy), sx=sc, sy=sc, dx=cx + dx * 0.8 * t, dy=cy + dy * 0.8 * t)
-        frames[k + 1] = with_opacity(moved, 1 - 0.75 * t)
+        hop = -18 * math.sin(math.pi * t)    # a little hop on the way
+        moved = tf(tf(pic, dx=-cx, dy=-cy), sx=sc, sy=sc, dx=cx + dx * t, dy=cy + dy * t + hop)
+        frames[k + 1] = with_opacity(moved, 1 - 0.55 * t)
     frames[10] = []
     return frames
 
@@ -396,7 +401,7 @@ def box_symbols():
     syms = {
         'doos': {'frames': 27, 'art': arts_by_frame('box/back', {f: S.box_back(f) for f in range(1, 28)})},
         'doosvoor': {'frames': 27, 'art': arts_by_frame('box/front', {f: S.box_front(f) for f in range(1, 28)}),
-                     'children': [child('bal', 'bal', 0, -8, scaleX=0.5, scaleY=0.5),
+                     'children': [child('bal', 'bal', 0, -4, scaleX=0.5, scaleY=0.5),
                                   child('blad', 'doos_blad'),
                                   child('digit3', 'doos_digit', -22, 80),
                                   child('digit2', 'doos_digit', 0, 80),
@@ -432,9 +437,12 @@ def button_symbols():
 def scene_symbol(plat, tools, pots, potbuttons, toolbuttons):
     bx, by = BALL_REST
     kids = [child('tandwiel', 'tandwiel', *TANDWIEL_AT)]
-    kids += plat + tools
+    # the flame thrower stands over the ball, so its flame licks the ball's side
+    flamer = [t for t in tools if t['name'] == 'flamer']
+    kids += plat + [t for t in tools if t['name'] != 'flamer']
     kids.append(child('spr_doos', 'doos', 6, BOX_Y))
     kids.append(child('bal', 'bal', bx, by))
+    kids += flamer
     kids += pots
     kids.append(child('spr_doosvoor', 'doosvoor', 6, BOX_Y))
     x, y = BUTTONS['stars']

@@ -400,12 +400,12 @@ def box_front(frame):
     items = [Shape(side, fill=CARD_DARK, stroke=OUT, sw=2.6), Shape(face, fill=CARD, stroke=OUT, sw=3)]
     items.append(Shape(rect_pts(BOX_X0 + 6, BOX_BOT - 16, BOX_X1 - 6, BOX_BOT - 10), fill=CARD_DARK, opacity=0.5))
     # the plate on which the target ball stands
-    items.append(Shape(circle_pts(0, -8, 64), fill='#f3ead8', stroke=OUT, sw=2.6))
-    items.append(Shape(circle_pts(0, -8, 57), stroke='#d9c9a8', sw=2))
+    items.append(Shape(circle_pts(0, -4, 62), fill='#f3ead8', stroke=OUT, sw=2.6))
+    items.append(Shape(circle_pts(0, -4, 55), stroke='#d9c9a8', sw=2))
     # handholds
     for s in (-1, 1):
         items.append(Shape(round_rect_pts(s * 96 - 10, -60, s * 96 + 10, -48, 6), fill=CARD_IN, stroke=OUT, sw=1.8))
-    items += _flap(0, 1, 215.0 * (1 - cf), CARD, CARD_DARK)
+    items += _flap(0, 1, 190.0 * (1 - cf), CARD, CARD_DARK)
     return items
 
 
