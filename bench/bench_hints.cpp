@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "catalogue/levels.h"
-#include "catalogue/scene_fixture.h"
+#include "catalogue/levels.h"  // kLevelCount
 #include "catalogue/solutions.h"
 #include "support/harness.h"
 
@@ -28,18 +27,13 @@ long replay(test::Harness& h, int32_t n) {
 
 void BM_ReplayAllHints(benchmark::State& state) {
     test::Harness h;
-    if (!h.library.find("spel")) {
-        h.library.addDocument(cattest::sceneLibraryJson(), "scene_fixture.json");
-        h.library.validate();
-    }
     long total = 0;
     int levels = 0;
     for (auto _ : state) {
         total = 0;
         levels = 0;
         for (int32_t n = 1; n <= kLevelCount; ++n) {
-            const LevelRecord* r = findLevelRecord(n);
-            if (solutions[static_cast<size_t>(n - 1)].empty() || !r || r->elements.empty()) continue;
+            if (solutions[static_cast<size_t>(n - 1)].empty()) continue;
             total += replay(h, n);
             ++levels;
         }

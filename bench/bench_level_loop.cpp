@@ -35,6 +35,7 @@ int32_t longestHintLevel() {
 void BM_LevelLoopTickDuringDip(benchmark::State& state) {
     PlayScene s;
     Main& m = s.m;
+    m.soundon = false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = largestLevel();
     m.setup_Level();
     int64_t ticks = 0;
@@ -52,9 +53,30 @@ void BM_LevelLoopTickDuringDip(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoopTickDuringDip);
 
+// The two busy ticks of a dip on their own: t 6 (under) and t 13 (paint and redraw).
+void BM_LevelLoopDipTick(benchmark::State& state) {
+    PlayScene s;
+    Main& m = s.m;
+    m.soundon = false;  // the headless audio's log would grow without end and is not the game's cost
+    m.lvl = largestLevel();
+    m.setup_Level();
+    m.pressAction(1);
+    while (m.movetotoolteller < 6) m.levelLoop();  // the pot's place is taken at t 0
+    const auto t = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        m.movetotoolteller = t;
+        m.toolgekozen = true;
+        m.level_solved = false;
+        m.levelLoop();
+    }
+    state.counters["level"] = m.lvl;
+}
+BENCHMARK(BM_LevelLoopDipTick)->Arg(6)->Arg(13)->Arg(9);
+
 void BM_HintRowReplayed(benchmark::State& state) {
     PlayScene s;
     Main& m = s.m;
+    m.soundon = false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = longestHintLevel();
     int64_t ticks = 0;
     for (auto _ : state) {

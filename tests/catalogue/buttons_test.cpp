@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "catalogue/buttons.h"
@@ -132,6 +134,42 @@ TEST(ButtonSets, SpecialPotsWireTheSlotTheyShowIn) {
         EXPECT_EQ(tools, c.tools) << "level " << c.lvl;
         EXPECT_EQ(s.ball, c.ball) << "level " << c.lvl;
     }
+}
+
+// Over the whole catalogue: the pot slots each level wires, the ball button, and the levels
+// with the fewest and the most tool buttons.
+TEST(ButtonSets, TheCatalogueWiresTheSlotsThatShowAPot) {
+    const std::map<int32_t, std::string> notAllFive = {
+        {32, "1234"}, {44, "1234"}, {58, "1234"}, {74, "1234"}, {78, "1234"}, {81, "1234"},
+        {87, "1234"}, {89, "1234"}, {97, "1234"}, {95, "1234"}, {25, "123"},  {54, "123"},
+        {35, "123"},  {53, "123"},  {73, "123"},  {41, "1235"}, {71, "1235"}, {62, "12"},
+        {83, "12"},   {27, "14"},   {12, "4"},    {17, "4"},    {45, "4"},
+    };
+    const std::set<int32_t> oneTool = {2, 3, 12, 31, 35, 53}, fiveTools = {79, 82, 88, 93};
+    for (int32_t l = 1; l <= 100; ++l) {
+        const ButtonSet s = buttonSet(l);
+        std::string pots;
+        for (int k = 1; k <= 5; ++k)
+            if (s.pot[static_cast<size_t>(k)]) pots += static_cast<char>('0' + k);
+        const auto it = notAllFive.find(l);
+        EXPECT_EQ(pots, it == notAllFive.end() ? "12345" : it->second) << "level " << l;
+        EXPECT_EQ(s.ball, l != 1 && l != 12) << "level " << l;
+        int tools = 0;
+        for (bool b : s.tool) tools += b ? 1 : 0;
+        int want = -1;
+        if (oneTool.count(l)) want = 1;
+        if (fiveTools.count(l)) want = 5;
+        if (want > 0) {
+            EXPECT_EQ(tools, want) << "level " << l;
+        }
+        if (want == 5) {
+            EXPECT_EQ(s.handlerCount(), 11) << "level " << l;
+        }
+        EXPECT_GE(s.handlerCount(), 2);
+        EXPECT_LE(tools, 5);
+    }
+    EXPECT_EQ(buttonSet(12).handlerCount(), 2);
+    EXPECT_EQ(buttonSet(1).handlerCount(), 5);  // five pots, no tool, no ball button
 }
 
 TEST(ButtonSets, ALevelWithoutARecordHasAnEmptySet) {

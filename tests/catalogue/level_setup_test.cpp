@@ -38,9 +38,9 @@ void expectEveryElementHidden(SceneFixture& f) {
     EXPECT_FALSE(f.clip("tang").shown);
 }
 
-class TellingLevel : public ::testing::TestWithParam<int32_t> {};
+class EveryLevel : public ::testing::TestWithParam<int32_t> {};
 
-TEST_P(TellingLevel, BothBallsShowExactlyTheRecordAndEverythingElseIsPutAway) {
+TEST_P(EveryLevel, BothBallsShowExactlyTheRecordAndEverythingElseIsPutAway) {
     const int32_t lvl = GetParam();
     SceneFixture f;
     Main& m = f.newScene();
@@ -54,6 +54,8 @@ TEST_P(TellingLevel, BothBallsShowExactlyTheRecordAndEverythingElseIsPutAway) {
     m.bal.show(Part::spin);
     m.bal.setFrame(Part::spin, 4);
     m.bal.setFrame(Part::oog, 6);
+    m.bal.setFrame(Part::gras, 3);
+    m.bal.setChildFrame(PartChild::voetl_voet, 5);
 
     m.lvl = lvl;
     m.setup_Level();
@@ -74,6 +76,9 @@ TEST_P(TellingLevel, BothBallsShowExactlyTheRecordAndEverythingElseIsPutAway) {
             << partName(t.part);
     }
     EXPECT_EQ(m.bal.frame(Part::spin), 1);
+    for (Part p : {Part::gras, Part::gras2, Part::grasb, Part::grasb2, Part::zaad, Part::bloemenwit1})
+        EXPECT_EQ(m.bal.frame(p), 1) << partName(p);
+    EXPECT_EQ(f.clip("bal.voetl.voet").currentFrame(), 1);
     EXPECT_EQ(f.clip("spr_doosvoor.blad").currentFrame(), r.label);
 
     EXPECT_EQ(m.level_perfect, r.par);
@@ -89,7 +94,7 @@ TEST_P(TellingLevel, BothBallsShowExactlyTheRecordAndEverythingElseIsPutAway) {
     EXPECT_TRUE(f.clip("bal").shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TellingLevel, ::testing::Values(1, 4, 12, 44, 100));
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 101));
 
 TEST(LevelSetup, TellingRowsFillFlagsAndPotTable) {
     struct Case {
@@ -143,7 +148,8 @@ TEST(LevelSetup, PotFramesOfSlotsThatHoldNoPotAreHarmless) {
         Main& m = f.newScene();
         m.lvl = c.lvl;
         m.setup_Level();
-        m.elementsArray = c.list;  // the list as the full catalogue has it
+        EXPECT_EQ(m.elementsArray, c.list) << "level " << c.lvl;
+        m.elementsArray = c.list;
         for (int k = 1; k <= 5; ++k) f.clip("verf" + std::to_string(k) + ".verf").gotoAndStop(k);
         m.zet_level_tools();
         for (int k = 1; k <= 5; ++k) {

@@ -74,5 +74,22 @@ TEST(Catalogue, CopyingTheHintOfLevel46EarnsThreeStars) {
     EXPECT_EQ(p.g.starsarray[46], 3);
 }
 
+// The same tool functions act on the game object itself, where the level loop calls them.
+TEST(Catalogue, ToolFunctionsActOnTheGameObject) {
+    test::LevelPlay p(44);
+    p.open();
+    Main& g = p.g;
+    EXPECT_EQ(actions::putOn(g, 29), actions::PutOn::Worn);
+    EXPECT_TRUE(g.used_voetl);
+    EXPECT_TRUE(actions::hammerBlow(g));
+    EXPECT_EQ(g.voetlenl, 2);
+    EXPECT_EQ(actions::putOn(g, 29), actions::PutOn::AlreadyWorn);
+    EXPECT_EQ(actions::takeOff(g), 29);
+    EXPECT_FALSE(g.used_voetl);
+    EXPECT_EQ(g.voetlenl, 1);
+    EXPECT_EQ(g.bal.childFrame(PartChild::voetl_voet), 1);
+    EXPECT_EQ(actions::last_tool(g), 0);
+}
+
 }  // namespace
 }  // namespace vx

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,100 @@ TEST(LevelLoop, GhostTopBOverGhostBInTheBeanieLevel) {
     EXPECT_FALSE(l.m.is_ghostbvoor);
     EXPECT_FALSE(l.m.bal.shown(Part::ghosttopvoor));
     EXPECT_EQ(l.m.last_tool(), 44);
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// A dip in a real level after putting its tools on by hand: what shows while the ball is under
+// (t 6) and after the paint (t 13).
+struct RealDipCase {
+    const char* what;
+    int level;
+    std::vector<int32_t> before;
+    int32_t pot;
+    std::function<void(LevelOnScreen&)> under, after;
+};
+
+TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
+    auto frameOf = [](LevelOnScreen& l, Part p) { return l.m.bal.frame(p); };
+    const RealDipCase cases[] = {
+        {"spider over the helmet", 5, {20, 21}, 1,
+         [&](LevelOnScreen& l) {
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 43);
+             EXPECT_EQ(frameOf(l, Part::spin), 5);
+             EXPECT_TRUE(l.m.bal.shown(Part::helm));
+         },
+         [&](LevelOnScreen& l) { EXPECT_EQ(frameOf(l, Part::spin), 4); }},
+        {"left hand alone", 49, {32}, 1,
+         [&](LevelOnScreen& l) {
+             EXPECT_DOUBLE_EQ(l.clip("bal").rotation, 45);
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 35.5);
+             EXPECT_TRUE(l.m.bal.shown(Part::fliptop));
+             EXPECT_EQ(frameOf(l, Part::fliptop), frameOf(l, Part::b2));
+         },
+         [&](LevelOnScreen& l) {
+             EXPECT_DOUBLE_EQ(l.clip("bal").rotation, 0);
+             EXPECT_FALSE(l.m.bal.shown(Part::fliptop));
+             EXPECT_TRUE(l.m.bal.shown(Part::b2));
+         }},
+        {"both b hands over ghost bottom b", 79, {41, 42, 43}, 1,
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(l.m.bal.childFrame(PartChild::holbottoml_hol), 3);
+             EXPECT_EQ(frameOf(l, Part::ghostbottom), 2);
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 60);
+         },
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(l.m.bal.childFrame(PartChild::holbottoml_hol), 1);
+             EXPECT_EQ(frameOf(l, Part::ghostbottom), 1);
+             EXPECT_TRUE(l.m.bal.shown(Part::holbottom2));
+         }},
+        {"ghost on ghost feet hammered to stage 3", 87, {35, 34, 30, 30}, 1,
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(l.m.voetlenl, 3);
+             EXPECT_EQ(frameOf(l, Part::ghost), 4);
+             EXPECT_EQ(l.m.bal.childFrame(PartChild::oogbig2_oog), 2);
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 30);
+         },
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(frameOf(l, Part::ghost), 1);
+             EXPECT_EQ(l.m.bal.childFrame(PartChild::oogbig2_oog), 1);
+             EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 120);
+         }},
+        {"strap over strap b", 70, {27, 25}, 1,
+         [&](LevelOnScreen& l) { EXPECT_FALSE(l.m.bal.shown(Part::riemvoor)); },
+         [&](LevelOnScreen& l) {
+             EXPECT_TRUE(l.m.bal.shown(Part::riemvoor));
+             EXPECT_FALSE(l.m.bal.shown(Part::riem));
+         }},
+        {"strap b over the strap", 70, {25, 27}, 1, [](LevelOnScreen&) {},
+         [&](LevelOnScreen& l) {
+             EXPECT_FALSE(l.m.bal.shown(Part::riemvoor));
+             EXPECT_FALSE(l.m.bal.shown(Part::riem));
+             EXPECT_TRUE(l.m.bal.shown(Part::riemb));
+         }},
+        {"strap over strap v and strap b", 70, {26, 27, 25}, 1, [](LevelOnScreen&) {},
+         [&](LevelOnScreen& l) {
+             EXPECT_EQ(l.m.riempos, 3);
+             EXPECT_TRUE(l.m.bal.shown(Part::riemvoor));
+             EXPECT_EQ(frameOf(l, Part::riemv), 3);
+         }},
+    };
+    for (const RealDipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelOnScreen l(c.level);
+        for (int32_t code : c.before) l.act(code);
+        ASSERT_TRUE(l.press(c.pot));
+        l.h.tick(7);  // t 0 .. 6
+        c.under(l);
+        l.h.tick(7);  // t 7 .. 13
+        c.after(l);
+        l.h.tick(5);
+        EXPECT_FALSE(l.m.toolgekozen);
+    }
 }
 
 }  // namespace

@@ -73,6 +73,21 @@ TEST(LevelEntry, TwoElementLevelBeepsTwiceAndTheOtherRevealsAreSilent) {
     EXPECT_EQ(p.g.elementsAwayArray.size(), 2u);
 }
 
+TEST(LevelEntry, TenElementLevelsShowTheLastOneTickBeforePlayOpens) {
+    for (int level : {79, 82, 88, 93}) {
+        SCOPED_TRACE(level);
+        LevelPlay p(level);
+        ASSERT_EQ(levelRecord(level).elements.size(), 10u);
+        p.h.tick(40);  // t 0 to 39
+        EXPECT_EQ(p.g.elementsAwayArray.size(), 9u);
+        p.h.tick();  // t 40
+        EXPECT_EQ(p.g.elementsAwayArray.size(), 10u);
+        EXPECT_FALSE(p.has("levelLoop"));
+        p.h.tick();
+        EXPECT_TRUE(p.has("levelLoop"));
+    }
+}
+
 TEST(LevelEntry, StandsStillInTheBackground) {
     LevelPlay p(1);
     p.h.tick(10);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "catalogue/levels.h"
-#include "catalogue/scene_fixture.h"
 #include "catalogue/solutions.h"
 #include "support/harness.h"
 
@@ -23,19 +22,8 @@ inline std::string buttonFor(int32_t code) {
     return "balbutton";
 }
 
-// Whether the catalogue holds level n's record yet (an empty element list: not yet).
-inline bool hasRecord(int32_t n) {
-    const LevelRecord* r = findLevelRecord(n);
-    return r && !r->elements.empty();
-}
-
 struct LevelPlay {
     explicit LevelPlay(int level, HarnessOptions o = {}) : h(o), g(*h.game) {
-        // Without the game's art the catalogue's small scene stands in for `spel`.
-        if (!h.library.find("spel")) {
-            h.library.addDocument(cattest::sceneLibraryJson(), "scene_fixture.json");
-            h.library.validate();
-        }
         g.startAtLevel(level);
     }
     // Enters and waits until the level is open for play.

@@ -16,7 +16,6 @@ bool playStoredMoves(LevelPlay& p, int32_t n) {
 }
 
 TEST(PlayedLevels, WithFeetOnTheBallStopsEightUnitsHigherInTheBox) {
-    if (solutions[43].empty() || !hasRecord(44)) GTEST_SKIP();
     LevelPlay p(44);
     ASSERT_TRUE(playStoredMoves(p, 44));
     ASSERT_TRUE(p.g.used_voetl);
@@ -28,7 +27,6 @@ TEST(PlayedLevels, WithFeetOnTheBallStopsEightUnitsHigherInTheBox) {
 }
 
 TEST(PlayedLevels, TheLastLevelStoresLevel101AndNextLeavesTheScene) {
-    if (solutions[99].empty() || !hasRecord(100)) GTEST_SKIP();
     HarnessOptions o;
     o.stored = nlohmann::json{{"sohigh", 100}};
     LevelPlay p(100, o);

@@ -53,7 +53,6 @@ TEST(Restart, DuringADipPutsThePotBackAndTheBallInTheBox) {
 }
 
 TEST(Restart, CutsAOneHandDipWithTheFreshBallUpright) {
-    if (!hasRecord(19)) GTEST_SKIP() << "level 19 not in the catalogue yet";
     LevelPlay p(19);  // offers the left hand
     p.open();
     ASSERT_TRUE(p.act(32));  // the left hand goes on
@@ -67,7 +66,6 @@ TEST(Restart, CutsAOneHandDipWithTheFreshBallUpright) {
 }
 
 TEST(BallBreak, HidesTheBallTwentySixTicksThenRises) {
-    if (!hasRecord(25)) GTEST_SKIP() << "level 25 not in the catalogue yet";
     for (bool sound : {true, false}) {
         SCOPED_TRACE(sound);
         LevelPlay p(25);
@@ -109,12 +107,10 @@ bool replayHint(LevelPlay& p) {
 }
 
 TEST(Hint, EveryStoredSolutionSolvesItsLevelAndHandsItBack) {
-    int replayed = 0;
     for (int32_t n = 1; n <= kLevelCount; ++n) {
         const SolutionRow& row = solutions[static_cast<size_t>(n - 1)];
-        if (row.empty() || !hasRecord(n)) continue;
         SCOPED_TRACE(n);
-        ++replayed;
+        ASSERT_FALSE(row.empty());
         LevelPlay p(n);
         Main& g = p.g;
         p.open();
@@ -146,7 +142,6 @@ TEST(Hint, EveryStoredSolutionSolvesItsLevelAndHandsItBack) {
         EXPECT_TRUE(g.level_action.empty());
         EXPECT_TRUE(p.h.press(buttonFor(row.front())));  // the level's buttons are wired
     }
-    EXPECT_GT(replayed, 0);
 }
 
 TEST(Hint, DropsARunningActionAndTheReplayEarnsNothing) {
@@ -205,10 +200,16 @@ TEST(Hint, ARowThatRunsOutHandsTheLevelBack) {
     Main& g = p.g;
     p.open();
     ASSERT_TRUE(p.h.press("buttonhint"));
-    // As if the row had ended unsolved: playback stops and the player gets a fresh level.
-    g.hintRowEnded();
+    // As if every stored code had been played with the level still unsolved: at the next
+    // hint step the loop finds the row used up, and the player gets a fresh level.
+    g.solindex = static_cast<int32_t>(solutions[0].size());
+    p.h.tick(30);
+    EXPECT_TRUE(g.vraagbezig);
+    p.h.tick();
     EXPECT_FALSE(g.vraagbezig);
+    EXPECT_FALSE(g.toolgekozen);
     EXPECT_FALSE(p.has("levelLoop"));
+    EXPECT_EQ(g.bal.frame(Part::b1), 1);
     p.h.tick(61);
     EXPECT_TRUE(p.has("levelLoop"));
     EXPECT_TRUE(g.scene.buttonhint->shown);

@@ -27,7 +27,6 @@ TEST(Reveal, SpecialPotsShowInTheirOwnSlots) {
     };
     for (const PotSlots& r : rows) {
         SCOPED_TRACE(r.level);
-        if (!hasRecord(r.level)) continue;
         LevelPlay p(r.level);
         p.open();
         for (int k = 1; k <= 5; ++k) {

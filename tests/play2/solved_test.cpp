@@ -91,7 +91,6 @@ TEST(Solved, FullRoadFromEntryToTheNextLevel) {
     EXPECT_EQ(g.scene.digit[1]->currentFrame(), 2);
     EXPECT_DOUBLE_EQ(g.scene.spr_doos->x, 506);
 
-    if (!hasRecord(2)) return;
     p.h.tick();  // the entry of level 2 on the same scene begins at t 1
     EXPECT_EQ(g.sceneScherm.get(), scene);
     EXPECT_EQ(g.scene.spr_doos->currentFrame(), 26);

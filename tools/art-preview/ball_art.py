@@ -2,7 +2,8 @@
 
 Ball units: radius 100 around the ball's origin, y down. The layout rests on two lines:
 the helmet line (y 5): the helmet, the beanie and the ghost top cover what lies above it;
-and the strap b belt, two stripes: the upper stripe (y -30 to 5) and the lower stripe (5 to 45).
+and strap b, which ties the ball like a parcel: a belt of two stripes (the upper stripe from
+y -30 to 5, the lower from 5 to 45) and a band down the front over the strap's place.
 Every region named ...2 lies above the helmet line and its plain twin below it, so the feet,
 which hold the ball higher in the pot, keep the ...2 regions out of the paint first.
 """
@@ -95,14 +96,14 @@ REGIONS = {
     'b2': [cap(CAP_LINE)],
     'riembband2': [band(BELT_TOP, BELT_MID)],
     'riembband': [band(BELT_MID, BELT_BOT)],
-    'riemband2': [_and(_band_poly(BELT_TOP, BELT_MID), COLUMN, DISC)],
-    'riemband': [_and(_band_poly(BELT_MID, BELT_BOT), COLUMN, DISC)],
+    'riemband2': [_and(_above(HELMET_LINE), COLUMN, DISC)],
+    'riemband': [_and(_below_poly(HELMET_LINE), COLUMN, DISC)],
     'riemvband2': [_and(SASH, cap(BELT_TOP))],
     'riemvband': [_and(_below_poly(BELT_BOT), SASH, DISC)],
     'riemyband2': [_and(_band_poly(BELT_TOP, BELT_MID), SASH, DISC)],
     'riemyband': [_and(_band_poly(BELT_MID, BELT_BOT), SASH, DISC)],
-    'riemxband2': [_and(_band_poly(BELT_TOP, BELT_MID), SASH, COLUMN, DISC)],
-    'riemxband': [_and(_band_poly(BELT_MID, BELT_BOT), SASH, COLUMN, DISC)],
+    'riemxband2': [_and(_above(HELMET_LINE), SASH, COLUMN, DISC)],
+    'riemxband': [_and(_below_poly(HELMET_LINE), SASH, COLUMN, DISC)],
     'flipl': [_and(circle_pts(-104, -20, 42), DISC)],
     'flipr': [_and(circle_pts(104, -20, 42), DISC)],
     'fliponderl': [_and(circle_pts(-92, 58, 36), DISC)],
@@ -570,18 +571,30 @@ def strap_riem():
 
 
 def strap_b_parts():
-    """The belt over both stripes, a little wider than them."""
-    top = clip_convex(_band_poly(BELT_TOP - 3, BELT_MID), circle_pts(0, 0, R + 6, 120))
-    bot = clip_convex(_band_poly(BELT_MID, BELT_BOT + 3), circle_pts(0, 0, R + 6, 120))
-    upper = [Shape(top, fill='#26a69a', stroke=OUT, sw=2.6)]
-    lower = [Shape(bot, fill='#26a69a', stroke=OUT, sw=2.6)]
+    """Strap b ties the ball like a parcel: the belt over both stripes and a band down the
+    front over the strap's place; returns the upper and the lower half (y 5 parts them)."""
+    lim = circle_pts(0, 0, R + 6, 120)
+    col, stitch = '#26a69a', '#b2dfdb'
+    belt_top = clip_convex(_band_poly(BELT_TOP - 3, BELT_MID), lim)
+    belt_bot = clip_convex(_band_poly(BELT_MID, BELT_BOT + 3), lim)
+    col_top = _and(_above(HELMET_LINE), rect_pts(-18, -140, 18, 140), lim)
+    col_bot = _and(_below_poly(HELMET_LINE), rect_pts(-18, -140, 18, 140), lim)
+    upper = [Shape(col_top, fill=col, stroke=OUT, sw=2.6), Shape(belt_top, fill=col, stroke=OUT, sw=2.6)]
+    lower = [Shape(col_bot, fill=col, stroke=OUT, sw=2.6), Shape(belt_bot, fill=col, stroke=OUT, sw=2.6)]
     for y in (BELT_TOP + 3, BELT_BOT - 3):
         line = [(x, curve_y(y, x)) for x in [-96 + 192 * i / 40 for i in range(41)]]
         tgt = upper if y < BELT_MID else lower
-        tgt += [Shape(seg, stroke='#b2dfdb', sw=1.4, closed=False, opacity=0.9)
-                for seg in _poly_dashes(line, 7, 5)]
+        tgt += [Shape(seg, stroke=stitch, sw=1.4, closed=False, opacity=0.9)
+                for seg in _poly_dashes(line, 7, 5) if all(abs(p[0]) > 20 for p in seg)]
+    for off in (-12, 12):
+        upper += [Shape(seg, stroke=stitch, sw=1.4, closed=False, opacity=0.9)
+                  for seg in _dashes((off, -98), (off, BELT_TOP - 4), 7, 5)]
+        lower += [Shape(seg, stroke=stitch, sw=1.4, closed=False, opacity=0.9)
+                  for seg in _dashes((off, BELT_BOT + 4), (off, 98), 7, 5)]
+    # the knot where the bands cross, and a buckle on the belt
+    lower.append(Shape(round_rect_pts(-16, -4, 16, 22, 5), fill='#1f8a80', stroke=OUT, sw=2.4))
     lower.append(Shape(round_rect_pts(58, 6, 82, 40, 4), fill='#ffd54f', stroke=OUT, sw=2.2))
-    lower.append(Shape(round_rect_pts(64, 12, 76, 34, 2), fill='#26a69a', stroke=OUT, sw=1.4))
+    lower.append(Shape(round_rect_pts(64, 12, 76, 34, 2), fill=col, stroke=OUT, sw=1.4))
     return upper, lower
 
 
@@ -639,22 +652,33 @@ def shoe_upper(side):
 
 
 def glove(side, colour='#fafafa'):
-    """A big cartoon glove gripping its side of the ball, its fingers over the top."""
+    """A big cartoon glove holding its side of the ball: the palm on the side, four fingers
+    laid over the top, the thumb round the front."""
     d = -1 if side == 'l' else 1
-    palm = smooth_closed([(d * 132, -4), (d * 122, 42), (d * 96, 56), (d * 80, 30), (d * 84, -30),
-                          (d * 100, -56), (d * 120, -44)], 8)
-    items = [Shape(palm, fill=colour, stroke=OUT, sw=3)]
-    # four fingers curling over the top of the ball
-    for i, (fx, fy, ang) in enumerate([(62, -92, -58), (78, -76, -44), (90, -58, -30), (98, -38, -16)]):
-        f = ellipse_pts(d * fx, fy, 10, 22, rot=-d * ang)
-        items.append(Shape(f, fill=colour, stroke=OUT, sw=2.6))
-    thumb = ellipse_pts(d * 90, 56, 10, 20, rot=d * 50)
+    items = []
+    cuff_col = '#90caf9'
+    # the cuff, outside the ball
+    cuff = tf_pts(round_rect_pts(-16, -26, 16, 26, 7), dx=d * 128, dy=4, rot=d * 8)
+    items.append(Shape(cuff, fill=cuff_col, stroke=OUT, sw=3))
+    items.append(Shape(tf_pts([(-16, -8), (16, -8)], dx=d * 128, dy=4, rot=d * 8), stroke='#5d99c6', sw=2, closed=False))
+    palm = smooth_closed([(d * 118, -36), (d * 112, 24), (d * 92, 38), (d * 78, 10), (d * 80, -30), (d * 96, -50)], 8)
+    items.append(Shape(palm, fill=colour, stroke=OUT, sw=3))
+    # four fingers, side by side, reaching over the ball's top edge towards its middle
+    for i in range(4):
+        base = (d * (96 - i * 3), -44 + i * 14)
+        ang = math.radians(-62 + i * 14) if d < 0 else math.radians(-118 - i * 14)
+        L = 50 - i * 6
+        tip = (base[0] + L * math.cos(ang), base[1] + L * math.sin(ang))
+        mid = ((base[0] + tip[0]) / 2, (base[1] + tip[1]) / 2)
+        rot = math.degrees(ang) + 90
+        finger = ellipse_pts(mid[0], mid[1], 8.5, L / 2 + 6, 30, rot=rot)
+        items.append(Shape(finger, fill=colour, stroke=OUT, sw=2.6))
+    # the thumb round the lower front
+    thumb = ellipse_pts(d * 80, 34, 9, 22, 30, rot=d * 55)
     items.append(Shape(thumb, fill=colour, stroke=OUT, sw=2.6))
-    cuff = round_rect_pts(-18, -20, 18, 20, 6)
-    cuff = tf_pts(cuff, dx=d * 136, dy=14, rot=d * 12)
-    items.append(Shape(cuff, fill='#90caf9' if colour == '#fafafa' else '#ce93d8', stroke=OUT, sw=2.6))
-    for i, (a, b) in enumerate([((d * 104, -18), (d * 112, 6)), ((d * 102, 6), (d * 108, 26))]):
-        items.append(Shape([a, b], stroke=OUT, sw=1.6, closed=False, opacity=0.5))
+    # stitching on the back of the glove
+    for k in range(3):
+        items.append(Shape([(d * (104 - k * 7), -18), (d * (102 - k * 7), 8)], stroke='#c7ccd6', sw=1.6, closed=False))
     return items
 
 
@@ -667,7 +691,7 @@ def sheet_with_holes(outline, holes, r, colour=GHOST):
     """A sheet with round holes where the regions under it show through."""
     rings = [circle_pts(hx, hy, r, 40) for hx, hy in holes]
     return [Shape(outline, fill=colour, stroke=OUT, sw=3, holes=rings)] + \
-        [Shape(ring, stroke=OUT, sw=2, closed=True) for ring in rings]
+        [Shape(ring, stroke='#b7bfcc', sw=2.4, closed=True) for ring in rings]
 
 
 def ghost_outline():
@@ -750,10 +774,8 @@ def beanie_frames():
 
 
 def fliptop_art():
-    """The cap as it shows above the paint while one hand turns the ball."""
+    """The cap as it stands out of the paint while one hand turns the ball (either way)."""
     poly = cap(CAP_LINE)
-    poly = clip_half(poly, 0.7071, 0.7071, PAINT_TILT)
-    poly = clip_half(poly, -0.7071, 0.7071, PAINT_TILT)
     items = [Shape(poly, fill=PAINT, stroke=OUT, sw=2.4)]
     items.append(_raw_group('fliptop', [poly]))
     items.append(_burnt_group('fliptop', [poly]))

@@ -28,8 +28,8 @@ LIB = os.path.join(ROOT, 'assets', 'library')
 # --- layout (scene units) -----------------------------------------------------------------
 
 BALL_REST = (6.0, -150.0)
-BOX_Y = 200.0             # the box's resting y at a 600 x 800 screen (the code moves it with H)
-POTS = [(-200.0, 0.0), (-100.0, 0.0), (0.0, 0.0), (100.0, 0.0), (200.0, 0.0)]
+BOX_Y = 210.0             # the box's resting y at a 600 x 800 screen (the code moves it with H)
+POTS = [(-200.0, -4.0), (-100.0, -4.0), (0.0, -4.0), (100.0, -4.0), (200.0, -4.0)]
 
 # Eight places for tools, four each side of the ball; tools that one level offers together
 # never share a place (checked below against the levels' tool lists).
@@ -206,7 +206,8 @@ def ball_symbols():
     a, b = math.cos(math.radians(0)), 0.0
     w['riemv'] = {1: sv,
                   2: B.outside_band(sv, 1, 0, -19, 19),
-                  3: B.clip_items_half(sv, 0, 1, -(B.BELT_TOP - 4)) + B.clip_items_half(sv, 0, -1, B.BELT_BOT + 4)}
+                  3: B.outside_band(B.clip_items_half(sv, 0, 1, -(B.BELT_TOP - 4)) + B.clip_items_half(sv, 0, -1, B.BELT_BOT + 4),
+                                    1, 0, -20, 20)}
     upper, lower = B.strap_b_parts()
     w['riemb'] = {1: upper + lower}
     w['riembtop'] = {1: upper}
@@ -251,13 +252,18 @@ def flight_frames(pic, cell):
     (the worn part shows on the ball at the action's tick 8); 10 gone, and it stops there."""
     frames = {1: pic}
     bx, by = BALL_REST
-    dx, dy = (bx - cell[0]), (by - cell[1] - S.ICON_Y)
+    # to the ball's rim on the side facing the tool (the tools are drawn below the ball)
+    vx, vy = cell[0] - bx, cell[1] + S.ICON_Y - by
+    L = math.hypot(vx, vy)
+    ex, ey = bx + vx / L * 96, by + vy / L * 96
+    dx, dy = ex - cell[0], ey - cell[1] - S.ICON_Y
     for k in range(1, 9):
         t = ease_out(k / 8)
-        sc = 1 - 0.45 * t
+        sc = 1 - 0.4 * t
         cx, cy = 0, S.ICON_Y
-        moved = tf(tf(pic, dx=-cx, dy=-cy), sx=sc, sy=sc, dx=cx + dx * 0.8 * t, dy=cy + dy * 0.8 * t)
-        frames[k + 1] = with_opacity(moved, 1 - 0.75 * t)
+        hop = -18 * math.sin(math.pi * t)    # a little hop on the way
+        moved = tf(tf(pic, dx=-cx, dy=-cy), sx=sc, sy=sc, dx=cx + dx * t, dy=cy + dy * t + hop)
+        frames[k + 1] = with_opacity(moved, 1 - 0.55 * t)
     frames[10] = []
     return frames
 
@@ -356,7 +362,8 @@ def tool_symbols():
             syms[sym] = {'frames': last, 'art': arts_by_frame('tools/gieter', frames),
                          'actions': [{'frame': last, 'do': 'stop'}]}
         elif name == 'flamer':
-            nozzle = (46.0, S.ICON_Y - 1.0)
+            nx, ny = S.flamer_nozzle()
+            nozzle = (nx, ny + S.ICON_Y)
             bx, by = BALL_REST
             ang = math.degrees(math.atan2(by - (cell[1] + nozzle[1]), bx - (cell[0] + nozzle[0])))
             dist = math.hypot(by - (cell[1] + nozzle[1]), bx - (cell[0] + nozzle[0]))
@@ -395,7 +402,7 @@ def box_symbols():
     syms = {
         'doos': {'frames': 27, 'art': arts_by_frame('box/back', {f: S.box_back(f) for f in range(1, 28)})},
         'doosvoor': {'frames': 27, 'art': arts_by_frame('box/front', {f: S.box_front(f) for f in range(1, 28)}),
-                     'children': [child('bal', 'bal', 0, -8, scaleX=0.5, scaleY=0.5),
+                     'children': [child('bal', 'bal', 0, -4, scaleX=0.5, scaleY=0.5),
                                   child('blad', 'doos_blad'),
                                   child('digit3', 'doos_digit', -22, 80),
                                   child('digit2', 'doos_digit', 0, 80),
@@ -431,9 +438,12 @@ def button_symbols():
 def scene_symbol(plat, tools, pots, potbuttons, toolbuttons):
     bx, by = BALL_REST
     kids = [child('tandwiel', 'tandwiel', *TANDWIEL_AT)]
-    kids += plat + tools
+    # the flame thrower stands over the ball, so its flame licks the ball's side
+    flamer = [t for t in tools if t['name'] == 'flamer']
+    kids += plat + [t for t in tools if t['name'] != 'flamer']
     kids.append(child('spr_doos', 'doos', 6, BOX_Y))
     kids.append(child('bal', 'bal', bx, by))
+    kids += flamer
     kids += pots
     kids.append(child('spr_doosvoor', 'doosvoor', 6, BOX_Y))
     x, y = BUTTONS['stars']
@@ -456,7 +466,7 @@ def backdrop():
     items = []
     for key, (x, y) in CELLS.items():
         items.append(Shape(S.round_rect_pts(x - 48, y + 44, x + 48, y + 52, 4), fill='#222b37'))
-    items.append(Shape(S.round_rect_pts(-262, 36, 262, 50, 6), fill='#222b37'))
+    items.append(Shape(S.round_rect_pts(-262, 32, 262, 46, 6), fill='#222b37'))
     return items
 
 

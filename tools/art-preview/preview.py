@@ -21,8 +21,12 @@ import subprocess
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
 
-PALETTE = {1: '#e8e2d6', 2: '#e53935', 3: '#1e88e5', 4: '#fdd835', 5: '#43a047', 6: '#fb8c00',
-           7: '#212121', 8: '#fafafa', 9: '#8e24aa'}
+import sys
+sys.path.insert(0, HERE)
+from scene_art import PALETTE as _P  # noqa: E402  (the game's palette)
+
+PALETTE = {1: _P['raw'], 9: _P['mixed']}
+PALETTE.update({c + 1: _P[c] for c in range(1, 8)})
 
 
 def load_library(root=ROOT):

@@ -137,3 +137,152 @@ def main():
 
 if __name__ == '__main__':
     main()
+
+
+def sheets(out):
+    lib = load_library()
+    import ball_art as B
+    # every region alone on a grey ball, in red
+    clips = []
+    for name in B.REGION_ORDER:
+        parts = {'b1': 1}
+        parts[name] = 2 if name != 'b1' else 3
+        clips.append(ball_with(lib, parts))
+    sheet(lib, clips, os.path.join(out, 'regions.png'), cols=8, cell=220)
+    # worn parts with their frames
+    worn = [('helm', 1), ('spin', 5), ('spinb', 5), ('brilmini', 6), ('brilminivoor', 6), ('bril', 6),
+            ('riem', 1), ('riemvoor', 1), ('riemv', 3), ('riemb', 1), ('riembtop', 1), ('riembbottom', 1),
+            ('voetl', 3), ('handl', 1), ('handr', 1), ('ghost', 4), ('ghosttop', 4), ('ghosttopvoor', 1),
+            ('ghostbottom', 4), ('beanie', 4), ('fliptop', 1)]
+    clips = []
+    for name, n in worn:
+        for f in range(1, n + 1):
+            w = {name: f}
+            if name == 'voetl':
+                w['voetr'] = f
+            if name == 'helm':
+                b = ball_with(lib, {'b1': 1, 'b2': 1}, w)
+                b.find('helm').sx = b.find('helm').sy = 0.57
+            else:
+                b = ball_with(lib, {'b1': 1, 'b2': 3}, w)
+            clips.append(b)
+    sheet(lib, clips, os.path.join(out, 'worn.png'), cols=8, cell=300, scale=1.0)
+    # the box's frames
+    clips = []
+    for f in (1, 4, 8, 11, 14, 17, 20, 22, 27):
+        g = Clip(lib, 'spel')
+        g.children = [Clip(lib, 'doos', 'spr_doos'), Clip(lib, 'bal', 'bal'), Clip(lib, 'doosvoor', 'spr_doosvoor')]
+        for c in g.children:
+            c.frame = f
+        for c in g.children[1].children:
+            c.shown = c.name == 'b1'
+        for c in g.children[2].find('bal').children:
+            c.shown = c.name in ('b1',)
+        g.children[2].find('bal').find('b1').frame = 3
+        g.y = 0
+        clips.append(g)
+    sheet(lib, clips, os.path.join(out, 'box.png'), cols=5, cell=320)
+    # pots
+    clips = []
+    for f in range(1, 14):
+        p = Clip(lib, 'pot')
+        p.find('verf').frame = f
+        clips.append(p)
+    sheet(lib, clips, os.path.join(out, 'pots.png'), cols=7, cell=120)
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'sheets':
+    sheets(sys.argv[1])
+
+
+def animations(out):
+    """Strips of the tools' animations over the scene, one picture per chosen frame."""
+    from PIL import Image  # noqa: F401  (only when available)
+
+
+def strip(out, name, tool, frames, extra=None):
+    lib = load_library()
+    paths = []
+    for f in frames:
+        s = scene_for(lib, [tool], pots=[], buttons=False)
+        c = s.find(tool if tool != 'flamer' else 'flamer.flame')
+        c.frame = f
+        if extra:
+            extra(s, f)
+        p = os.path.join(out, '_%s_%d.png' % (name, f))
+        s.y = 190
+        render(s, p, 300, 200, 300)
+        paths.append(p)
+    import subprocess
+    subprocess.run(['convert'] + paths + ['+append', os.path.join(out, name + '.png')], check=True)
+    for p in paths:
+        os.remove(p)
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'anim':
+    out = sys.argv[1]
+
+    def sink(s, f):
+        if f >= 14 and f < 16:
+            s.find('bal').y += 40
+    strip(out, 'anim_hammer', 'hammer', [1, 5, 8, 11, 13, 14, 16, 18, 21], sink)
+    strip(out, 'anim_gieter', 'gieter', [1, 5, 8, 10, 13, 16, 18, 21, 24])
+    strip(out, 'anim_handl', 'handl', [1, 3, 5, 7, 9, 10])
+    strip(out, 'anim_flame', 'flamer', [1, 3, 5, 7, 9, 11, 13, 14])
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'garden':
+    out = sys.argv[1]
+    lib = load_library()
+    clips = []
+    combos = [
+        {'zaad': 1}, {'zaad': 2}, {'zaad': 3}, {'zaad': 4, 'zaad2': 1, 'zaadb': 1},
+        {'gras': 1}, {'gras': 2}, {'gras': 3}, {'gras': 4, 'gras2': 2},
+        {'gras': 7, 'gras2': 4, 'grasb': 1, 'grasb2': 2}, {'gras': 9, 'gras2': 6, 'grasb': 3, 'grasb2': 3},
+        {'bloemenwit1': 1, 'bloemenwit2': 2, 'bloemenwit3': 3, 'bloemenwit4': 3},
+        {'gras': 2, 'bloemenwit1': 3, 'bloemenwit3': 3, 'bloemenblauw1': 3, 'bloemenblauw2': 2, 'bloemenblauw3': 1, 'bloemenblauw4': 3},
+    ]
+    for c in combos:
+        parts = {'b1': 1}
+        parts.update(c)
+        clips.append(ball_with(lib, parts))
+    sheet(lib, clips, os.path.join(out, 'garden.png'), cols=4, cell=260)
+
+
+def level_targets():
+    """The target balls of the level catalogue, read from its source (a preview aid only)."""
+    import re
+    src = open(os.path.join(HERE, '..', '..', 'src', 'catalogue', 'level_table.cpp')).read()
+    out = {}
+    for m in re.finditer(r'at\((\d+)\)\s*=\s*\{(.*?)\};', src, re.S):
+        lvl = int(m.group(1))
+        body = m.group(2)
+        t = re.search(r'\.target\s*=\s*\{(.*?)\}\s*(,\s*\.|\}$|$)', body, re.S)
+        parts = {}
+        tm = re.search(r'\.target\s*=\s*\{((?:\s*\{[^{}]*\}\s*,?)*)\}', body, re.S)
+        if tm:
+            for e in re.finditer(r'\{\s*P::(\w+)\s*(?:,\s*(\w+))?\s*\}', tm.group(1)):
+                f = e.group(2)
+                parts[e.group(1)] = int(f) if f and f.isdigit() else 1
+        fc = re.search(r'\.footColour\s*=\s*(\d+)', body)
+        sm = re.search(r'\.start\s*=\s*\{([^}]*)\}', body)
+        start = re.findall(r'P::(\w+)', sm.group(1)) if sm else []
+        out[lvl] = (parts, int(fc.group(1)) if fc else None, start)
+    return out
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'targets':
+    out = sys.argv[1]
+    lib = load_library()
+    clips = []
+    for lvl, (parts, fc, start) in sorted(level_targets().items()):
+        b = ball_with(lib, parts)
+        if fc:
+            b.find('voetl.voet').frame = fc
+            b.find('voetr.voet').frame = fc
+        clips.append(b)
+    sheet(lib, clips, os.path.join(out, 'targets.png'), cols=10, cell=260, scale=1.0)
+    clips = []
+    for lvl, (parts, fc, start) in sorted(level_targets().items()):
+        clips.append(ball_with(lib, {p: 1 for p in start}))
+    sheet(lib, clips, os.path.join(out, 'starts.png'), cols=10, cell=260, scale=1.0)

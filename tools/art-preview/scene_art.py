@@ -14,6 +14,30 @@ PALETTE = {1: '#e53935', 2: '#1e88e5', 3: '#fdd835', 4: '#43a047', 5: '#fb8c00',
            7: '#fafafa', 'mixed': '#8e24aa', 'raw': '#e8e2d6'}
 
 
+def _read_palette():
+    """The game's own palette (src/platform/palette.h), so a pot shows the very colour it paints."""
+    import os
+    import re
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src', 'platform', 'palette.h')
+    try:
+        text = open(path).read()
+    except OSError:
+        return
+    m = re.search(r'kColours\[8\]\s*=\s*\{([^}]*)\}', text)
+    if m:
+        vals = re.findall(r'0x([0-9A-Fa-f]{6})', m.group(1))
+        if len(vals) == 8:
+            for i in range(7):
+                PALETTE[i + 1] = '#' + vals[i].lower()
+            PALETTE['mixed'] = '#' + vals[7].lower()
+    m = re.search(r'kUnpainted\s*=\s*0x([0-9A-Fa-f]{6})', text)
+    if m:
+        PALETTE['raw'] = '#' + m.group(1).lower()
+
+
+_read_palette()
+
+
 def darker(hexcol, k=0.75):
     r, g, b = int(hexcol[1:3], 16), int(hexcol[3:5], 16), int(hexcol[5:7], 16)
     return '#%02x%02x%02x' % (int(r * k), int(g * k), int(b * k))
@@ -149,7 +173,7 @@ def tool_picture(name):
     if name == 'riemb':
         return rolled_strap('#26a69a', '#b2dfdb', wide=True)
     if name == 'flamer':
-        return flame_thrower()
+        return fit(flame_thrower(), ICON * 0.9)
     if name == 'voetl':
         return shoes(False)
     if name == 'voetghost':
@@ -206,7 +230,11 @@ def flame_thrower():
     return items
 
 
-FLAME_AIM = None  # set by make_art from the scene layout
+def flamer_nozzle():
+    """Where the fitted flame thrower's nozzle ends, in its picture's units."""
+    x0, y0, x1, y1 = items_bbox(flame_thrower())
+    k = ICON * 0.9 / max(x1 - x0, y1 - y0)
+    return ((46 - (x0 + x1) / 2) * k, (-1 - (y0 + y1) / 2) * k)
 
 
 def flame_frames(dist, n=12):
@@ -359,7 +387,7 @@ def box_back(frame):
     items.append(Shape([proj(BOX_X0, BOX_TOP, BOX_DEPTH), proj(BOX_X1, BOX_TOP, BOX_DEPTH),
                         proj(BOX_X1, BOX_TOP + 26, BOX_DEPTH), proj(BOX_X0, BOX_TOP + 26, BOX_DEPTH)],
                        fill='#5e3c22', opacity=0.9))
-    items += _flap(BOX_DEPTH, -1, 140.0 * (1 - cb), CARD, CARD_DARK)
+    items += _flap(BOX_DEPTH, -1, 200.0 * (1 - cb), CARD, CARD_DARK)
     return items
 
 
@@ -372,12 +400,12 @@ def box_front(frame):
     items = [Shape(side, fill=CARD_DARK, stroke=OUT, sw=2.6), Shape(face, fill=CARD, stroke=OUT, sw=3)]
     items.append(Shape(rect_pts(BOX_X0 + 6, BOX_BOT - 16, BOX_X1 - 6, BOX_BOT - 10), fill=CARD_DARK, opacity=0.5))
     # the plate on which the target ball stands
-    items.append(Shape(circle_pts(0, -8, 64), fill='#f3ead8', stroke=OUT, sw=2.6))
-    items.append(Shape(circle_pts(0, -8, 57), stroke='#d9c9a8', sw=2))
+    items.append(Shape(circle_pts(0, -4, 62), fill='#f3ead8', stroke=OUT, sw=2.6))
+    items.append(Shape(circle_pts(0, -4, 55), stroke='#d9c9a8', sw=2))
     # handholds
     for s in (-1, 1):
         items.append(Shape(round_rect_pts(s * 96 - 10, -60, s * 96 + 10, -48, 6), fill=CARD_IN, stroke=OUT, sw=1.8))
-    items += _flap(0, 1, 215.0 * (1 - cf), CARD, CARD_DARK)
+    items += _flap(0, 1, 190.0 * (1 - cf), CARD, CARD_DARK)
     return items
 
 

@@ -10,6 +10,7 @@
 #include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
+#include "catalogue/tools.h"
 #include "rules/acceptance.h"
 #include "search.h"
 
@@ -48,6 +49,28 @@ void checkElements(LevelCheck& c, const LevelRecord& r) {
     if (pots > 5) fault("more than five pots");
     if (tools > 5) fault("more than five tools");
     if (effects > 1) fault("more than one effect tool");
+    // The tools that belong together, and no two tools that share a worn part or a platform.
+    auto has = [&](int32_t code) { return seen.count(code) != 0; };
+    if (has(22) != has(23)) fault("one single hand without the other");
+    if (has(32) != has(33)) fault("one b hand without the other");
+    for (int32_t b : {30, 31, 32, 33, 34})
+        if (has(b) && !has(27)) fault("a b tool without the beanie");
+    if ((has(31) || has(34)) && !has(30)) fault("ghost bottom b or ghost b without ghost top b");
+    if (has(25) && !has(24)) fault("the ghost feet without the ghost");
+    if (has(29) && !has(28)) fault("the ghost bottom without the ghost top");
+    if (has(20) && !has(19) && !has(25)) fault("the hammer without feet");
+    if (has(18) && c.lvl != 25 && c.lvl != 54) fault("the flame thrower outside levels 25 and 54");
+    if (has(21) && c.lvl != 14) fault("both hands outside level 14");
+    for (int32_t x : e)
+        for (int32_t y : e) {
+            if (x >= y || !isTool(x) || !isTool(y)) continue;
+            const ToolRow& tx = *toolByElement(x);
+            const ToolRow& ty = *toolByElement(y);
+            bool shared = tx.platform != ToolPlatform::None && tx.platform == ty.platform;
+            for (Part p : tx.wornParts)
+                for (Part q : ty.wornParts) shared = shared || p == q;
+            if (shared) fault("tools " + std::to_string(x) + " and " + std::to_string(y) + " share a worn part or a platform");
+        }
     if (garden(c.lvl)) {
         if (colours != 0 || e[0] != 101 || e.back() != 26) fault("a garden offers the seed pot first and the watering can last");
     } else {

@@ -64,7 +64,9 @@ int checkAll() {
         std::printf("level %3d  par %2d  fewest %2d  row %2d  %9llu states %7.3f s  %s%s\n", lvl,
                     c.par, c.fewest, c.rowCounted, static_cast<unsigned long long>(c.states),
                     c.seconds, c.faults.empty() ? "ok" : "FAIL",
-                    vx::solver::parFixedByDesign(lvl) ? "  (par fixed by design)" : "");
+                    !vx::solver::parFixedByDesign(lvl) ? ""
+                    : c.fewest >= 0 && c.fewest < c.par ? "  (par fixed by design, above the fewest)"
+                                                         : "  (par fixed by design)");
         for (const std::string& f : c.faults) std::printf("           %s\n", f.c_str());
         if (!c.faults.empty()) ++failed;
     }

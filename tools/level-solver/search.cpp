@@ -302,7 +302,9 @@ SearchResult search(int32_t lvl, int32_t exactCount, bool fillStack = false) {
     };
     add(c.start, false, UINT32_MAX, 0, 0);
     std::optional<uint32_t> goal;
-    const uint32_t maxActions = 60;
+    // Far above any sound row (five pops and five put-ons between two counted moves at most),
+    // and below the weight of one counted move.
+    const uint32_t maxActions = 200;
     while (!open.empty()) {
         const auto [f, idx] = open.top();
         open.pop();
