@@ -2,7 +2,8 @@
 
 Ball units: radius 100 around the ball's origin, y down. The layout rests on two lines:
 the helmet line (y 5): the helmet, the beanie and the ghost top cover what lies above it;
-and the strap b belt, two stripes: the upper stripe (y -30 to 5) and the lower stripe (5 to 45).
+and strap b, which ties the ball like a parcel: a belt of two stripes (the upper stripe from
+y -30 to 5, the lower from 5 to 45) and a band down the front over the strap's place.
 Every region named ...2 lies above the helmet line and its plain twin below it, so the feet,
 which hold the ball higher in the pot, keep the ...2 regions out of the paint first.
 """
@@ -95,14 +96,14 @@ REGIONS = {
     'b2': [cap(CAP_LINE)],
     'riembband2': [band(BELT_TOP, BELT_MID)],
     'riembband': [band(BELT_MID, BELT_BOT)],
-    'riemband2': [_and(_band_poly(BELT_TOP, BELT_MID), COLUMN, DISC)],
-    'riemband': [_and(_band_poly(BELT_MID, BELT_BOT), COLUMN, DISC)],
+    'riemband2': [_and(_above(HELMET_LINE), COLUMN, DISC)],
+    'riemband': [_and(_below_poly(HELMET_LINE), COLUMN, DISC)],
     'riemvband2': [_and(SASH, cap(BELT_TOP))],
     'riemvband': [_and(_below_poly(BELT_BOT), SASH, DISC)],
     'riemyband2': [_and(_band_poly(BELT_TOP, BELT_MID), SASH, DISC)],
     'riemyband': [_and(_band_poly(BELT_MID, BELT_BOT), SASH, DISC)],
-    'riemxband2': [_and(_band_poly(BELT_TOP, BELT_MID), SASH, COLUMN, DISC)],
-    'riemxband': [_and(_band_poly(BELT_MID, BELT_BOT), SASH, COLUMN, DISC)],
+    'riemxband2': [_and(_above(HELMET_LINE), SASH, COLUMN, DISC)],
+    'riemxband': [_and(_below_poly(HELMET_LINE), SASH, COLUMN, DISC)],
     'flipl': [_and(circle_pts(-104, -20, 42), DISC)],
     'flipr': [_and(circle_pts(104, -20, 42), DISC)],
     'fliponderl': [_and(circle_pts(-92, 58, 36), DISC)],
@@ -570,18 +571,30 @@ def strap_riem():
 
 
 def strap_b_parts():
-    """The belt over both stripes, a little wider than them."""
-    top = clip_convex(_band_poly(BELT_TOP - 3, BELT_MID), circle_pts(0, 0, R + 6, 120))
-    bot = clip_convex(_band_poly(BELT_MID, BELT_BOT + 3), circle_pts(0, 0, R + 6, 120))
-    upper = [Shape(top, fill='#26a69a', stroke=OUT, sw=2.6)]
-    lower = [Shape(bot, fill='#26a69a', stroke=OUT, sw=2.6)]
+    """Strap b ties the ball like a parcel: the belt over both stripes and a band down the
+    front over the strap's place; returns the upper and the lower half (y 5 parts them)."""
+    lim = circle_pts(0, 0, R + 6, 120)
+    col, stitch = '#26a69a', '#b2dfdb'
+    belt_top = clip_convex(_band_poly(BELT_TOP - 3, BELT_MID), lim)
+    belt_bot = clip_convex(_band_poly(BELT_MID, BELT_BOT + 3), lim)
+    col_top = _and(_above(HELMET_LINE), rect_pts(-18, -140, 18, 140), lim)
+    col_bot = _and(_below_poly(HELMET_LINE), rect_pts(-18, -140, 18, 140), lim)
+    upper = [Shape(col_top, fill=col, stroke=OUT, sw=2.6), Shape(belt_top, fill=col, stroke=OUT, sw=2.6)]
+    lower = [Shape(col_bot, fill=col, stroke=OUT, sw=2.6), Shape(belt_bot, fill=col, stroke=OUT, sw=2.6)]
     for y in (BELT_TOP + 3, BELT_BOT - 3):
         line = [(x, curve_y(y, x)) for x in [-96 + 192 * i / 40 for i in range(41)]]
         tgt = upper if y < BELT_MID else lower
-        tgt += [Shape(seg, stroke='#b2dfdb', sw=1.4, closed=False, opacity=0.9)
-                for seg in _poly_dashes(line, 7, 5)]
+        tgt += [Shape(seg, stroke=stitch, sw=1.4, closed=False, opacity=0.9)
+                for seg in _poly_dashes(line, 7, 5) if all(abs(p[0]) > 20 for p in seg)]
+    for off in (-12, 12):
+        upper += [Shape(seg, stroke=stitch, sw=1.4, closed=False, opacity=0.9)
+                  for seg in _dashes((off, -98), (off, BELT_TOP - 4), 7, 5)]
+        lower += [Shape(seg, stroke=stitch, sw=1.4, closed=False, opacity=0.9)
+                  for seg in _dashes((off, BELT_BOT + 4), (off, 98), 7, 5)]
+    # the knot where the bands cross, and a buckle on the belt
+    lower.append(Shape(round_rect_pts(-16, -4, 16, 22, 5), fill='#1f8a80', stroke=OUT, sw=2.4))
     lower.append(Shape(round_rect_pts(58, 6, 82, 40, 4), fill='#ffd54f', stroke=OUT, sw=2.2))
-    lower.append(Shape(round_rect_pts(64, 12, 76, 34, 2), fill='#26a69a', stroke=OUT, sw=1.4))
+    lower.append(Shape(round_rect_pts(64, 12, 76, 34, 2), fill=col, stroke=OUT, sw=1.4))
     return upper, lower
 
 

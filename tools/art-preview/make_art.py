@@ -206,7 +206,8 @@ def ball_symbols():
     a, b = math.cos(math.radians(0)), 0.0
     w['riemv'] = {1: sv,
                   2: B.outside_band(sv, 1, 0, -19, 19),
-                  3: B.clip_items_half(sv, 0, 1, -(B.BELT_TOP - 4)) + B.clip_items_half(sv, 0, -1, B.BELT_BOT + 4)}
+                  3: B.outside_band(B.clip_items_half(sv, 0, 1, -(B.BELT_TOP - 4)) + B.clip_items_half(sv, 0, -1, B.BELT_BOT + 4),
+                                    1, 0, -20, 20)}
     upper, lower = B.strap_b_parts()
     w['riemb'] = {1: upper + lower}
     w['riembtop'] = {1: upper}

@@ -247,3 +247,42 @@ if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'garden':
         parts.update(c)
         clips.append(ball_with(lib, parts))
     sheet(lib, clips, os.path.join(out, 'garden.png'), cols=4, cell=260)
+
+
+def level_targets():
+    """The target balls of the level catalogue, read from its source (a preview aid only)."""
+    import re
+    src = open(os.path.join(HERE, '..', '..', 'src', 'catalogue', 'level_table.cpp')).read()
+    out = {}
+    for m in re.finditer(r'at\((\d+)\)\s*=\s*\{(.*?)\};', src, re.S):
+        lvl = int(m.group(1))
+        body = m.group(2)
+        t = re.search(r'\.target\s*=\s*\{(.*?)\}\s*(,\s*\.|\}$|$)', body, re.S)
+        parts = {}
+        tm = re.search(r'\.target\s*=\s*\{((?:\s*\{[^{}]*\}\s*,?)*)\}', body, re.S)
+        if tm:
+            for e in re.finditer(r'\{\s*P::(\w+)\s*(?:,\s*(\w+))?\s*\}', tm.group(1)):
+                f = e.group(2)
+                parts[e.group(1)] = int(f) if f and f.isdigit() else 1
+        fc = re.search(r'\.footColour\s*=\s*(\d+)', body)
+        sm = re.search(r'\.start\s*=\s*\{([^}]*)\}', body)
+        start = re.findall(r'P::(\w+)', sm.group(1)) if sm else []
+        out[lvl] = (parts, int(fc.group(1)) if fc else None, start)
+    return out
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'targets':
+    out = sys.argv[1]
+    lib = load_library()
+    clips = []
+    for lvl, (parts, fc, start) in sorted(level_targets().items()):
+        b = ball_with(lib, parts)
+        if fc:
+            b.find('voetl.voet').frame = fc
+            b.find('voetr.voet').frame = fc
+        clips.append(b)
+    sheet(lib, clips, os.path.join(out, 'targets.png'), cols=10, cell=260, scale=1.0)
+    clips = []
+    for lvl, (parts, fc, start) in sorted(level_targets().items()):
+        clips.append(ball_with(lib, {p: 1 for p in start}))
+    sheet(lib, clips, os.path.join(out, 'starts.png'), cols=10, cell=260, scale=1.0)
