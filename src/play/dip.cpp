@@ -17,7 +17,9 @@ Clip* potClip(Main& m, int32_t slot) {
 }
 
 // The ease-out fraction of the trips: 0, .36, .64, .84, .96, 1 over k = 0..5.
-double tripFraction(int32_t k) { return Main::myEaseOut(k, 0, 1, 5); }
+double tripFraction(int32_t k) {
+    return Main::myEaseOut(k, 0, 1, 5);
+}
 
 }  // namespace
 

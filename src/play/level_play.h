@@ -8,7 +8,9 @@
 namespace vx::play {
 
 // The ball clip itself (position and rotation); its parts go through the model `bal`.
-inline Clip& ballClip(Main& m) { return *m.scene.bal; }
+inline Clip& ballClip(Main& m) {
+    return *m.scene.bal;
+}
 
 // The scene tool clip of a tool's action code.
 inline Clip& sceneTool(Main& m, int32_t code) {
@@ -24,6 +26,8 @@ inline bool isAnimatedTool(int32_t code) {
     const ToolRow* t = toolByAction(code);
     return t && t->kind == ToolKind::Animated;
 }
-inline bool isWornTool(int32_t code) { return isInstantTool(code) || isAnimatedTool(code); }
+inline bool isWornTool(int32_t code) {
+    return isInstantTool(code) || isAnimatedTool(code);
+}
 
 }  // namespace vx::play
