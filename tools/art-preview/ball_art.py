@@ -269,12 +269,11 @@ def region_art(name):
     polys = [p for p in REGIONS[name] if len(p) >= 3]
     items = [Shape(p, fill=PAINT, stroke=OUT, sw=SW if name in ('b1',) else 2.4) for p in polys]
     if name == 'b1':
-        # a soft highlight and shade give the ball its roundness whatever its colour
-        items.append(Shape(ellipse_pts(-34, -46, 30, 18, rot=-35), fill='#ffffff', opacity=0.22))
-        items.append(Shape(circle_pts(-52, -58, 6), fill='#ffffff', opacity=0.35))
-        shade = clip_convex(circle_pts(18, 20, 96, 140), DISC)
-        crescent = [q for q in DISC]
+        # a soft shade on the lower right rim gives the ball its roundness whatever its colour
         items.insert(1, Shape(_shade_crescent(), fill='#000000', opacity=0.10))
+    if name in ('b1', 'b2'):
+        # and a highlight on the upper left, on the cap too, which lies over it
+        items += shine(polys[0])
     items.append(_raw_group(name, polys))
     items.append(_burnt_group(name, polys))
     items.append(_variant_group(name, polys))
@@ -283,6 +282,15 @@ def region_art(name):
     if name in HOLES:
         items += _hole_details(name, polys)
     return items
+
+
+def shine(poly):
+    out = []
+    for pts, op in ((ellipse_pts(-46, -58, 22, 12, rot=-38), 0.24), (circle_pts(-60, -66, 4.5), 0.4)):
+        p = clip_convex(pts, poly) if poly is not DISC else pts
+        if len(p) >= 3:
+            out.append(Shape(p, fill='#ffffff', opacity=op))
+    return out
 
 
 def _shade_crescent():
