@@ -28,14 +28,17 @@ int32_t largestLevel() {
 int32_t longestHintLevel() {
     int32_t best = 1;
     for (int32_t l = 1; l <= kLevelCount; ++l)
-        if (solutions[static_cast<size_t>(l - 1)].size() > solutions[static_cast<size_t>(best - 1)].size()) best = l;
+        if (solutions[static_cast<size_t>(l - 1)].size() >
+            solutions[static_cast<size_t>(best - 1)].size())
+            best = l;
     return best;
 }
 
 void BM_LevelLoopTickDuringDip(benchmark::State& state) {
     PlayScene s;
     Main& m = s.m;
-    m.soundon = false;  // the headless audio's log would grow without end and is not the game's cost
+    m.soundon =
+        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = largestLevel();
     m.setup_Level();
     int64_t ticks = 0;
@@ -57,7 +60,8 @@ BENCHMARK(BM_LevelLoopTickDuringDip);
 void BM_LevelLoopDipTick(benchmark::State& state) {
     PlayScene s;
     Main& m = s.m;
-    m.soundon = false;  // the headless audio's log would grow without end and is not the game's cost
+    m.soundon =
+        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = largestLevel();
     m.setup_Level();
     m.pressAction(1);
@@ -76,7 +80,8 @@ BENCHMARK(BM_LevelLoopDipTick)->Arg(6)->Arg(13)->Arg(9);
 void BM_HintRowReplayed(benchmark::State& state) {
     PlayScene s;
     Main& m = s.m;
-    m.soundon = false;  // the headless audio's log would grow without end and is not the game's cost
+    m.soundon =
+        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = longestHintLevel();
     int64_t ticks = 0;
     for (auto _ : state) {
@@ -99,7 +104,8 @@ void BM_HintRowReplayed(benchmark::State& state) {
     }
     state.SetItemsProcessed(ticks);
     state.counters["level"] = m.lvl;
-    state.counters["ticks_per_row"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+    state.counters["ticks_per_row"] =
+        benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HintRowReplayed);
 

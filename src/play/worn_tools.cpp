@@ -29,7 +29,8 @@ void Main::wornToolStart(int32_t code) {
     // What the put-on does to the flags and the stack is the shared action logic; what the
     // player sees and hears of it is here.
     switch (actions::putOn(*this, code)) {
-        case actions::PutOn::NotATool: return;
+        case actions::PutOn::NotATool:
+            return;
         case actions::PutOn::AlreadyWorn: {
             // Pressed again while worn: nothing, but the ghost pieces replay their
             // appearance (t 8) while the tool that would forbid them is off.
@@ -41,12 +42,14 @@ void Main::wornToolStart(int32_t code) {
         case actions::PutOn::Refused:
             impossibleMove = true;  // the loop shakes the ball; nothing goes on
             return;
-        case actions::PutOn::Worn: break;
+        case actions::PutOn::Worn:
+            break;
     }
 
     if (isAnimatedTool(code)) {
         sceneTool(*this, code).gotoAndPlay(2);
-        if (code == 34) ghostpos = (used_brilmini && used_bril) ? 3 : (used_brilmini || used_bril) ? 2 : 1;
+        if (code == 34)
+            ghostpos = (used_brilmini && used_bril) ? 3 : (used_brilmini || used_bril) ? 2 : 1;
         return;  // the worn part shows at t 8
     }
 
@@ -73,7 +76,9 @@ void Main::wornToolStart(int32_t code) {
             bal.show(is_brilminivoor ? Part::brilminivoor : Part::brilmini);
             break;
         }
-        case 24: bal.show(Part::bril); break;
+        case 24:
+            bal.show(Part::bril);
+            break;
         case 25:
             bal.show(Part::riem);
             if (used_brilmini) {
@@ -143,7 +148,8 @@ void Main::wornToolStart(int32_t code) {
             bal.setFrame(Part::beanie, 1);
             bal.show(Part::beanie);
             break;
-        default: break;
+        default:
+            break;
     }
     movetotoolteller = 18;
 }
@@ -151,8 +157,8 @@ void Main::wornToolStart(int32_t code) {
 void Main::wornToolTick8(int32_t code) {
     if (!isAnimatedTool(code)) return;
     // The ghost pieces appear only while worn (a refused one never gets here).
-    const bool needsWorn = code == 34 || code == 38 || code == 39 || code == 40 || code == 41 ||
-                           code == 44;
+    const bool needsWorn =
+        code == 34 || code == 38 || code == 39 || code == 40 || code == 41 || code == 44;
     if (needsWorn && !(this->*(actions::wornFlag(code)))) return;
 
     playLevelSound(sndSwitch);
@@ -169,9 +175,13 @@ void Main::wornToolTick8(int32_t code) {
             bal.show(Part::handr);
             break;
         case 32:
-        case 42: bal.show(Part::handl); break;
+        case 42:
+            bal.show(Part::handl);
+            break;
         case 33:
-        case 43: bal.show(Part::handr); break;
+        case 43:
+            bal.show(Part::handr);
+            break;
         case 34:
             bal.show(Part::ghost);
             if (ghostpos == 2 || ghostpos == 3) {
@@ -183,7 +193,9 @@ void Main::wornToolTick8(int32_t code) {
                 if (used_bril) bal.setFrame(Part::bril, 6);
             }
             break;
-        case 44: bal.show(Part::ghost); break;
+        case 44:
+            bal.show(Part::ghost);
+            break;
         case 38:
             bal.setFrame(Part::ghosttop, 1);
             bal.show(Part::ghosttop);
@@ -207,7 +219,8 @@ void Main::wornToolTick8(int32_t code) {
             bal.setChildFrame(PartChild::holbottoml_hol, 1);
             bal.setChildFrame(PartChild::holbottomr_hol, 1);
             break;
-        default: break;
+        default:
+            break;
     }
     movetotoolteller = 18;
 }
@@ -221,16 +234,24 @@ void Main::takeOffTool() {
     if (isInstantTool(code)) sceneTool(*this, code).shown = true;
 
     switch (code) {
-        case 20: bal.hide(Part::helm); break;
-        case 21: bal.hide(Part::spin); break;
-        case 22: bal.hide(Part::spinb); break;
+        case 20:
+            bal.hide(Part::helm);
+            break;
+        case 21:
+            bal.hide(Part::spin);
+            break;
+        case 22:
+            bal.hide(Part::spinb);
+            break;
         case 23:
             is_brilminivoor = false;
             bal.hide(Part::brilmini);
             bal.hide(Part::brilminivoor);
             is_brilminiachterriem = false;
             break;
-        case 24: bal.hide(Part::bril); break;
+        case 24:
+            bal.hide(Part::bril);
+            break;
         case 25:
             bal.hide(Part::riem);
             bal.hide(Part::riemvoor);
@@ -238,9 +259,12 @@ void Main::takeOffTool() {
             is_brilminiachterriem = false;
             riempos = 0;
             if (used_riemv) {
-                if (!used_riemb) bal.setFrame(Part::riemv, 1);
-                else if (riemposb > riemposv) bal.setFrame(Part::riemv, 3);
-                else if (riemposb < riemposv) bal.setFrame(Part::riemv, 1);
+                if (!used_riemb)
+                    bal.setFrame(Part::riemv, 1);
+                else if (riemposb > riemposv)
+                    bal.setFrame(Part::riemv, 3);
+                else if (riemposb < riemposv)
+                    bal.setFrame(Part::riemv, 1);
             }
             break;
         case 26:
@@ -325,7 +349,8 @@ void Main::takeOffTool() {
             sceneTool(*this, code).gotoAndStop(1);
             is_ghostbvoor = false;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -12,7 +12,8 @@ namespace vx::test {
 namespace {
 
 TEST(DipArt, EveryFrameTheLoopShowsIsDrawn) {
-    if (!std::filesystem::exists(gameLibraryDir() + "/scene.json")) GTEST_SKIP() << "no game library";
+    if (!std::filesystem::exists(gameLibraryDir() + "/scene.json"))
+        GTEST_SKIP() << "no game library";
     const Library lib = Library::loadDirectory(gameLibraryDir());
     ClipPtr spel = Clip::create(lib, "spel");
     struct Need {
@@ -20,12 +21,12 @@ TEST(DipArt, EveryFrameTheLoopShowsIsDrawn) {
         int frames;
     };
     const Need needs[] = {
-        {"bal.spin", 5},         {"bal.spinb", 5},       {"bal.bril", 6},
-        {"bal.brilmini", 6},     {"bal.brilminivoor", 6}, {"bal.beanie", 4},
-        {"bal.ghost", 4},        {"bal.ghosttop", 4},    {"bal.ghostbottom", 4},
-        {"bal.riemv", 3},        {"bal.voetl", 3},       {"bal.voetr", 3},
-        {"bal.b2.vorm.vorm", 2}, {"bal.oogbig2.oog", 2}, {"bal.holbottoml.hol", 3},
-        {"bal.holbottomr.hol", 3}, {"bal.fliptop", 29},  {"flamer.flame", 2},
+        {"bal.spin", 5},           {"bal.spinb", 5},        {"bal.bril", 6},
+        {"bal.brilmini", 6},       {"bal.brilminivoor", 6}, {"bal.beanie", 4},
+        {"bal.ghost", 4},          {"bal.ghosttop", 4},     {"bal.ghostbottom", 4},
+        {"bal.riemv", 3},          {"bal.voetl", 3},        {"bal.voetr", 3},
+        {"bal.b2.vorm.vorm", 2},   {"bal.oogbig2.oog", 2},  {"bal.holbottoml.hol", 3},
+        {"bal.holbottomr.hol", 3}, {"bal.fliptop", 29},     {"flamer.flame", 2},
     };
     for (const Need& n : needs) {
         Clip* c = spel->find(n.path);

@@ -20,14 +20,26 @@ struct DepthCase {
 TEST(Dip, DepthAndTurnFollowTheWornTools) {
     const DepthCase cases[] = {
         {"nothing offered", [](Main&) {}, -90, 0},
-        {"tools offered, none worn", [](Main& m) { m.level_met_helm = m.level_met_spin = true; }, -90, 0},
+        {"tools offered, none worn", [](Main& m) { m.level_met_helm = m.level_met_spin = true; },
+         -90, 0},
         {"helmet", [](Main& m) { m.level_met_helm = m.used_helm = true; }, -43, 0},
         {"spider", [](Main& m) { m.level_met_spin = m.used_spin = true; }, 26, 0},
         {"spider over helmet",
-         [](Main& m) { m.level_met_spin = m.used_spin = m.level_met_helm = m.used_helm = true; }, -43, 0},
+         [](Main& m) { m.level_met_spin = m.used_spin = m.level_met_helm = m.used_helm = true; },
+         -43, 0},
         {"feet stage 1", [](Main& m) { m.level_met_voet = m.used_voetl = true; }, -60, 0},
-        {"feet stage 2", [](Main& m) { m.level_met_voet = m.used_voetl = true; m.voetlenl = 2; }, -45, 0},
-        {"feet stage 3", [](Main& m) { m.level_met_voet = m.used_voetl = true; m.voetlenl = 3; }, -30, 0},
+        {"feet stage 2",
+         [](Main& m) {
+             m.level_met_voet = m.used_voetl = true;
+             m.voetlenl = 2;
+         },
+         -45, 0},
+        {"feet stage 3",
+         [](Main& m) {
+             m.level_met_voet = m.used_voetl = true;
+             m.voetlenl = 3;
+         },
+         -30, 0},
         {"ghost feet over helmet",
          [](Main& m) {
              m.level_met_voet = m.level_met_voetghost = m.level_met_ghost = m.used_voetghost = true;
@@ -37,9 +49,11 @@ TEST(Dip, DepthAndTurnFollowTheWornTools) {
         {"hands pair", [](Main& m) { m.level_met_handen = m.used_handen = true; }, -60, 0},
         {"left hand", [](Main& m) { m.level_met_hand = m.used_handl = true; }, -35.5, 45},
         {"right hand", [](Main& m) { m.level_met_hand = m.used_handr = true; }, -35.5, -45},
-        {"both hands", [](Main& m) { m.level_met_hand = m.used_handl = m.used_handr = true; }, -60, 0},
+        {"both hands", [](Main& m) { m.level_met_hand = m.used_handl = m.used_handr = true; }, -60,
+         0},
         {"left hand b", [](Main& m) { m.level_met_handb = m.used_handlb = true; }, -35.5, 45},
-        {"both b hands", [](Main& m) { m.level_met_handb = m.used_handlb = m.used_handrb = true; }, -60, 0},
+        {"both b hands", [](Main& m) { m.level_met_handb = m.used_handlb = m.used_handrb = true; },
+         -60, 0},
     };
     for (const DepthCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +204,8 @@ TEST(Dip, GhostOnGhostFeetSinksByTheFeetStage) {
     for (int stage = 1; stage <= 3; ++stage) {
         SCOPED_TRACE(stage);
         PlayScene s;
-        s.m.level_met_voet = s.m.level_met_voetghost = s.m.level_met_ghost = s.m.level_met_hammer = true;
+        s.m.level_met_voet = s.m.level_met_voetghost = s.m.level_met_ghost = s.m.level_met_hammer =
+            true;
         putOn(s.m, 35);
         putOn(s.m, 34);
         s.m.voetlenl = stage;
@@ -248,10 +263,12 @@ TEST(Dip, StrapBOverTheGhostPiecesShowsItsOwnPieces) {
         std::vector<int32_t> ghosts;
         bool top, bottom;
     };
-    const Case cases[] = {{{38}, true, false}, {{39}, false, true}, {{38, 39}, true, true}, {{}, false, false}};
+    const Case cases[] = {
+        {{38}, true, false}, {{39}, false, true}, {{38, 39}, true, true}, {{}, false, false}};
     for (const Case& c : cases) {
         PlayScene s;
-        s.m.level_met_riemb = s.m.level_met_ghosttop = s.m.level_met_ghostbottom = s.m.level_met_ghost = true;
+        s.m.level_met_riemb = s.m.level_met_ghosttop = s.m.level_met_ghostbottom =
+            s.m.level_met_ghost = true;
         for (int32_t g : c.ghosts) putOn(s.m, g);
         putOn(s.m, 27);
         EXPECT_EQ(s.shown(Part::riembtop), c.top);
@@ -318,8 +335,11 @@ TEST(Dip, SinkingSoundByLevelAndPot) {
         int slot;
         const char* sound;
     };
-    const Case cases[] = {{1, false, 1, "snd_paint"}, {12, true, 4, "snd_zaad"}, {45, true, 5, "snd_zaad"},
-                          {27, true, 1, "snd_zaad"},  {27, true, 4, "snd_paint"}};
+    const Case cases[] = {{1, false, 1, "snd_paint"},
+                          {12, true, 4, "snd_zaad"},
+                          {45, true, 5, "snd_zaad"},
+                          {27, true, 1, "snd_zaad"},
+                          {27, true, 4, "snd_paint"}};
     for (const Case& c : cases) {
         PlayScene s;
         s.m.lvl = c.lvl;

@@ -128,8 +128,8 @@ TEST(LevelLoop, ImpossibleMoveShakesTheBallBackToItsPlace) {
         l.h.tick();
         dx.push_back(l.clip("bal").x - x0);
     }
-    const std::vector<double> expected = {0, 0, 0, 0, 0, 0, 10, 10, -10, -10, 10,
-                                          10, -10, -10, 0, 0, 0, 0, 0};
+    const std::vector<double> expected = {0,  0,  0,   0,   0, 0, 10, 10, -10, -10,
+                                          10, 10, -10, -10, 0, 0, 0,  0,  0};
     EXPECT_EQ(dx, expected);
     EXPECT_DOUBLE_EQ(l.clip("bal").y, y0);
     EXPECT_FALSE(l.m.used_ghostb);
@@ -286,7 +286,8 @@ TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
 
     ASSERT_TRUE(l.press(28));  // the second flame finds b1 burnt
     l.h.tick();
-    EXPECT_EQ(l.h.audio.played(), (std::vector<std::string>{"snd_torch", "snd_torch", "snd_break"}));
+    EXPECT_EQ(l.h.audio.played(),
+              (std::vector<std::string>{"snd_torch", "snd_torch", "snd_break"}));
     EXPECT_FALSE(l.h.ticker.has("levelLoop"));
     EXPECT_TRUE(l.h.ticker.has("restart_Level"));
     EXPECT_EQ(l.m.bal.frame(Part::b1), 1);  // the fresh ball, and its test failed
@@ -364,14 +365,20 @@ struct RealDipCase {
 TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
     auto frameOf = [](LevelOnScreen& l, Part p) { return l.m.bal.frame(p); };
     const RealDipCase cases[] = {
-        {"spider over the helmet", 5, {20, 21}, 1,
+        {"spider over the helmet",
+         5,
+         {20, 21},
+         1,
          [&](LevelOnScreen& l) {
              EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 43);
              EXPECT_EQ(frameOf(l, Part::spin), 5);
              EXPECT_TRUE(l.m.bal.shown(Part::helm));
          },
          [&](LevelOnScreen& l) { EXPECT_EQ(frameOf(l, Part::spin), 4); }},
-        {"left hand alone", 49, {32}, 1,
+        {"left hand alone",
+         49,
+         {32},
+         1,
          [&](LevelOnScreen& l) {
              EXPECT_DOUBLE_EQ(l.clip("bal").rotation, 45);
              EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 35.5);
@@ -383,7 +390,10 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
              EXPECT_FALSE(l.m.bal.shown(Part::fliptop));
              EXPECT_TRUE(l.m.bal.shown(Part::b2));
          }},
-        {"both b hands over ghost bottom b", 79, {41, 42, 43}, 1,
+        {"both b hands over ghost bottom b",
+         79,
+         {41, 42, 43},
+         1,
          [&](LevelOnScreen& l) {
              EXPECT_EQ(l.m.bal.childFrame(PartChild::holbottoml_hol), 3);
              EXPECT_EQ(frameOf(l, Part::ghostbottom), 2);
@@ -394,7 +404,10 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
              EXPECT_EQ(frameOf(l, Part::ghostbottom), 1);
              EXPECT_TRUE(l.m.bal.shown(Part::holbottom2));
          }},
-        {"ghost on ghost feet hammered to stage 3", 87, {35, 34, 30, 30}, 1,
+        {"ghost on ghost feet hammered to stage 3",
+         87,
+         {35, 34, 30, 30},
+         1,
          [&](LevelOnScreen& l) {
              EXPECT_EQ(l.m.voetlenl, 3);
              EXPECT_EQ(frameOf(l, Part::ghost), 4);
@@ -406,19 +419,30 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
              EXPECT_EQ(l.m.bal.childFrame(PartChild::oogbig2_oog), 1);
              EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 120);
          }},
-        {"strap over strap b", 70, {27, 25}, 1,
+        {"strap over strap b",
+         70,
+         {27, 25},
+         1,
          [&](LevelOnScreen& l) { EXPECT_FALSE(l.m.bal.shown(Part::riemvoor)); },
          [&](LevelOnScreen& l) {
              EXPECT_TRUE(l.m.bal.shown(Part::riemvoor));
              EXPECT_FALSE(l.m.bal.shown(Part::riem));
          }},
-        {"strap b over the strap", 70, {25, 27}, 1, [](LevelOnScreen&) {},
+        {"strap b over the strap",
+         70,
+         {25, 27},
+         1,
+         [](LevelOnScreen&) {},
          [&](LevelOnScreen& l) {
              EXPECT_FALSE(l.m.bal.shown(Part::riemvoor));
              EXPECT_FALSE(l.m.bal.shown(Part::riem));
              EXPECT_TRUE(l.m.bal.shown(Part::riemb));
          }},
-        {"strap over strap v and strap b", 70, {26, 27, 25}, 1, [](LevelOnScreen&) {},
+        {"strap over strap v and strap b",
+         70,
+         {26, 27, 25},
+         1,
+         [](LevelOnScreen&) {},
          [&](LevelOnScreen& l) {
              EXPECT_EQ(l.m.riempos, 3);
              EXPECT_TRUE(l.m.bal.shown(Part::riemvoor));

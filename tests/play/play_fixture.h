@@ -17,11 +17,16 @@ inline Library playSceneLibrary() {
     using nlohmann::json;
     json syms = json::object();
     syms["part"] = {{"frames", 30}};
-    syms["foot"] = {{"frames", 3}, {"children", json::array({{{"name", "voet"}, {"symbol", "part"}}})}};
-    syms["shape"] = {{"frames", 30}, {"children", json::array({{{"name", "vorm"}, {"symbol", "part"}}})}};
-    syms["withoog"] = {{"frames", 30}, {"children", json::array({{{"name", "oog"}, {"symbol", "part"}}})}};
-    syms["withhol"] = {{"frames", 30}, {"children", json::array({{{"name", "hol"}, {"symbol", "part"}}})}};
-    syms["b2"] = {{"frames", 30}, {"children", json::array({{{"name", "vorm"}, {"symbol", "shape"}}})}};
+    syms["foot"] = {{"frames", 3},
+                    {"children", json::array({{{"name", "voet"}, {"symbol", "part"}}})}};
+    syms["shape"] = {{"frames", 30},
+                     {"children", json::array({{{"name", "vorm"}, {"symbol", "part"}}})}};
+    syms["withoog"] = {{"frames", 30},
+                       {"children", json::array({{{"name", "oog"}, {"symbol", "part"}}})}};
+    syms["withhol"] = {{"frames", 30},
+                       {"children", json::array({{{"name", "hol"}, {"symbol", "part"}}})}};
+    syms["b2"] = {{"frames", 30},
+                  {"children", json::array({{{"name", "vorm"}, {"symbol", "shape"}}})}};
     json ballKids = json::array();
     for (int i = 0; i < kPartCount; ++i) {
         const std::string n(partName(static_cast<Part>(i)));
@@ -43,34 +48,44 @@ inline Library playSceneLibrary() {
     // Buttons stand apart on a grid in the stage's top-left, so a press finds its own.
     int buttons = 0;
     auto button = [&](const std::string& name, const char* sym = "button") {
-        kids.push_back({{"name", name}, {"symbol", sym}, {"x", 30 + 45 * (buttons % 11)},
+        kids.push_back({{"name", name},
+                        {"symbol", sym},
+                        {"x", 30 + 45 * (buttons % 11)},
                         {"y", 30 + 45 * (buttons / 11)}});
         ++buttons;
     };
     for (int k = 1; k <= 5; ++k) {
-        kids.push_back({{"name", "verf" + std::to_string(k)}, {"symbol", "pot"},
-                        {"x", -250 + 100 * k}, {"y", 100 + k}});
+        kids.push_back({{"name", "verf" + std::to_string(k)},
+                        {"symbol", "pot"},
+                        {"x", -250 + 100 * k},
+                        {"y", 100 + k}});
         button("verfbutton" + std::to_string(k));
     }
     for (const ToolRow& t : kTools) {
-        kids.push_back({{"name", std::string(t.name)}, {"symbol", t.name == "flamer" ? "flamer" : "tool"}});
+        kids.push_back(
+            {{"name", std::string(t.name)}, {"symbol", t.name == "flamer" ? "flamer" : "tool"}});
         button(std::string(t.buttonName()));
     }
-    for (const char* b : {"buttonrestart", "buttonback", "balbutton", "buttonnext", "buttonretry"}) button(b);
+    for (const char* b : {"buttonrestart", "buttonback", "balbutton", "buttonnext", "buttonretry"})
+        button(b);
     syms["hint"] = {{"press", json::array({{{"rect", {-20, -20, 40, 40}}}})},
                     {"children", json::array({{{"name", "bulb"}, {"symbol", "tool"}}})}};
     button("buttonhint", "hint");
     for (int i = 1; i <= kToolPlatformCount; ++i)
-        kids.push_back({{"name", std::string(platformName(static_cast<ToolPlatform>(i)))}, {"symbol", "part"}});
+        kids.push_back({{"name", std::string(platformName(static_cast<ToolPlatform>(i)))},
+                        {"symbol", "part"}});
     kids.push_back({{"name", "tang"}, {"symbol", "tool"}});
     kids.push_back({{"name", "tandwiel"}, {"symbol", "tool"}});
     kids.push_back({{"name", "spr_doos"}, {"symbol", "part"}});
-    json front = json::array({{{"name", "bal"}, {"symbol", "ball"}}, {{"name", "blad"}, {"symbol", "part"}}});
-    for (int d = 1; d <= 3; ++d) front.push_back({{"name", "digit" + std::to_string(d)}, {"symbol", "part"}});
+    json front = json::array(
+        {{{"name", "bal"}, {"symbol", "ball"}}, {{"name", "blad"}, {"symbol", "part"}}});
+    for (int d = 1; d <= 3; ++d)
+        front.push_back({{"name", "digit" + std::to_string(d)}, {"symbol", "part"}});
     syms["front"] = {{"frames", 27}, {"children", front}};
     kids.push_back({{"name", "spr_doosvoor"}, {"symbol", "front"}});
     json stars = json::array();
-    for (int d = 1; d <= 3; ++d) stars.push_back({{"name", "star" + std::to_string(d)}, {"symbol", "part"}});
+    for (int d = 1; d <= 3; ++d)
+        stars.push_back({{"name", "star" + std::to_string(d)}, {"symbol", "part"}});
     syms["stars"] = {{"children", stars}};
     kids.push_back({{"name", "stars"}, {"symbol", "stars"}});
     syms["spel"] = {{"children", kids}};
@@ -93,7 +108,8 @@ inline HarnessOptions noLibrary() {
 struct PlayScene {
     Harness h{noLibrary()};
     Library lib = playSceneLibrary();
-    Platform platform{lib, h.stage, h.ticker, h.audio, h.store, h.browser, h.display, h.app, h.random};
+    Platform platform{lib,       h.stage,   h.ticker, h.audio, h.store,
+                      h.browser, h.display, h.app,    h.random};
     Main m{platform};
     ClipPtr spel;
 

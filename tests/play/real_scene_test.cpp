@@ -12,7 +12,9 @@
 namespace vx::test {
 namespace {
 
-bool haveGameLibrary() { return std::filesystem::exists(gameLibraryDir() + "/scene.json"); }
+bool haveGameLibrary() {
+    return std::filesystem::exists(gameLibraryDir() + "/scene.json");
+}
 
 std::string buttonOf(int32_t code) {
     if (code >= 1 && code <= 5) return "verfbutton" + std::to_string(code);

@@ -108,7 +108,9 @@ TEST(WornTools, SmallGlassesOverTheGlassesOrBeanieUseTheirFrontForm) {
         bool front;
     };
     const Case cases[] = {
-        {false, {24, 23}, true}, {false, {23, 24}, false}, {true, {37, 23}, true},
+        {false, {24, 23}, true},
+        {false, {23, 24}, false},
+        {true, {37, 23}, true},
         {true, {24, 23}, false},  // with the beanie in the level only the beanie counts
     };
     for (const Case& c : cases) {

@@ -181,12 +181,12 @@ def tool_picture(name):
     if name == 'hammer':
         return hammer_pic()
     if name == 'handen':
-        return fit(tf(B.glove('l'), dx=20) + tf(B.glove('r'), dx=-20), ICON)
+        return fit(tf(B.glove_shape(-70, 20), dx=-30) + tf(B.glove_shape(-110, 160), dx=30), ICON)
     if name in ('handl', 'handlb'):
-        g = fit(B.glove('l'), ICON * 0.85)
+        g = fit(B.glove_shape(-80, 20, cuff=LILAC if name.endswith('b') else '#90caf9'), ICON * 0.8)
         return b_badge(g) if name.endswith('b') else g
     if name in ('handr', 'handrb'):
-        g = fit(B.glove('r'), ICON * 0.85)
+        g = fit(B.glove_shape(-100, 160, cuff=LILAC if name.endswith('b') else '#90caf9'), ICON * 0.8)
         return b_badge(g) if name.endswith('b') else g
     if name in ('ghost', 'ghostb'):
         g = fit(ghost_icon('whole', name == 'ghostb'), ICON * 0.95)
