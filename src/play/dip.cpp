@@ -343,24 +343,15 @@ void Main::dipSubmerge() {
               Part::oogbig2});
     }
     // 22-23: the garden goes under.
-    auto hideGrownFlowers = [&] {
-        const std::pair<Part, int32_t> patches[] = {
-            {Part::bloemenwit1, bloemenwit1len},     {Part::bloemenwit2, bloemenwit2len},
-            {Part::bloemenwit3, bloemenwit3len},     {Part::bloemenwit4, bloemenwit4len},
-            {Part::bloemenblauw1, bloemenblauw1len}, {Part::bloemenblauw2, bloemenblauw2len},
-            {Part::bloemenblauw3, bloemenblauw3len}, {Part::bloemenblauw4, bloemenblauw4len}};
-        for (const auto& [p, len] : patches)
-            if (len > 0) b.hide(p);
-    };
     if (level_met_gras && !level_met_riemb) {
         hide({Part::zaad, Part::gras});
         if (level_met_helm) b.hide(Part::gras2);
-        hideGrownFlowers();
+        play::showGrownFlowers(*this, false);
     }
     if (level_met_gras && level_met_riemb) {
         hide({Part::zaad, Part::zaad2, Part::zaadb, Part::gras, Part::gras2, Part::grasb,
               Part::grasb2});
-        hideGrownFlowers();
+        play::showGrownFlowers(*this, false);
     }
     // 24-25: the ghost top and bottom with their holes.
     if (level_met_ghosttop) {

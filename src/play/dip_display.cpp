@@ -151,22 +151,13 @@ void Main::dipRestore() {
               Part::oogbig2});
     }
     // 16-17: the garden as it has grown.
-    auto showGrownFlowers = [&] {
-        const std::pair<Part, int32_t> patches[] = {
-            {Part::bloemenwit1, bloemenwit1len},     {Part::bloemenwit2, bloemenwit2len},
-            {Part::bloemenwit3, bloemenwit3len},     {Part::bloemenwit4, bloemenwit4len},
-            {Part::bloemenblauw1, bloemenblauw1len}, {Part::bloemenblauw2, bloemenblauw2len},
-            {Part::bloemenblauw3, bloemenblauw3len}, {Part::bloemenblauw4, bloemenblauw4len}};
-        for (const auto& [p, len] : patches)
-            if (len > 0) b.show(p);
-    };
     if (level_met_gras && !level_met_riemb) {
         hide({Part::zaad, Part::gras, Part::gras2});
         if (graslen == 1 || graslen2 == 1) b.show(Part::zaad);
         if (graslen > 1) b.show(Part::gras);
         // At equal grass stages `gras` alone shows the whole-ball grass.
         if (graslen2 > 1 && graslen2 != graslen) b.show(Part::gras2);
-        showGrownFlowers();
+        play::showGrownFlowers(*this, true);
     }
     if (level_met_gras && level_met_riemb) {
         hide({Part::zaad, Part::zaad2, Part::zaadb, Part::gras, Part::gras2, Part::grasb,
@@ -178,7 +169,7 @@ void Main::dipRestore() {
         if (graslen2 > 1) b.show(Part::gras2);
         if (graslenb > 1) b.show(Part::grasb);
         if (graslenb2 > 1) b.show(Part::grasb2);
-        showGrownFlowers();
+        play::showGrownFlowers(*this, true);
     }
     // 18-19: the ghost top and bottom, with strap b's pieces over them.
     if (level_met_ghosttop) {

@@ -269,12 +269,11 @@ def region_art(name):
     polys = [p for p in REGIONS[name] if len(p) >= 3]
     items = [Shape(p, fill=PAINT, stroke=OUT, sw=SW if name in ('b1',) else 2.4) for p in polys]
     if name == 'b1':
-        # a soft highlight and shade give the ball its roundness whatever its colour
-        items.append(Shape(ellipse_pts(-34, -46, 30, 18, rot=-35), fill='#ffffff', opacity=0.22))
-        items.append(Shape(circle_pts(-52, -58, 6), fill='#ffffff', opacity=0.35))
-        shade = clip_convex(circle_pts(18, 20, 96, 140), DISC)
-        crescent = [q for q in DISC]
+        # a soft shade on the lower right rim gives the ball its roundness whatever its colour
         items.insert(1, Shape(_shade_crescent(), fill='#000000', opacity=0.10))
+    if name in ('b1', 'b2'):
+        # and a highlight on the upper left, on the cap too, which lies over it
+        items += shine(polys[0])
     items.append(_raw_group(name, polys))
     items.append(_burnt_group(name, polys))
     items.append(_variant_group(name, polys))
@@ -283,6 +282,15 @@ def region_art(name):
     if name in HOLES:
         items += _hole_details(name, polys)
     return items
+
+
+def shine(poly):
+    out = []
+    for pts, op in ((ellipse_pts(-46, -58, 22, 12, rot=-38), 0.24), (circle_pts(-60, -66, 4.5), 0.4)):
+        p = clip_convex(pts, poly) if poly is not DISC else pts
+        if len(p) >= 3:
+            out.append(Shape(p, fill='#ffffff', opacity=op))
+    return out
 
 
 def _shade_crescent():
@@ -421,9 +429,10 @@ def flower_patch(cx, cy, stage, petal):
 
 # --- worn parts ---------------------------------------------------------------------------
 
-# Where the paint stands on the ball while it is dipped, for the submerged pictures (the pot's
-# paint surface lies 20 units above the pot's origin).
-PAINT_STAGE = {1: 40.0, 2: 25.0, 3: 10.0}   # feet stage 1-3
+# Where the paint stands on the ball while it is dipped, for the submerged pictures: on the
+# feet, below row 1 at stage 1, between the rows at stage 2, at the cap at stage 3 (what the
+# game shows and hides of the regions at each stage).
+PAINT_STAGE = {1: BELT_BOT, 2: HELMET_LINE, 3: CAP_LINE}   # feet stage 1-3
 PAINT_HELMET = 23.0
 PAINT_TILT = 15.5                           # one hand: the ball turned by 45 degrees
 PAINT_SPIDER = -46.0
@@ -651,35 +660,49 @@ def shoe_upper(side):
     return items
 
 
-def glove(side, colour='#fafafa'):
-    """A big cartoon glove holding its side of the ball: the palm on the side, four fingers
-    laid over the top, the thumb round the front."""
-    d = -1 if side == 'l' else 1
+def capsule(p, q, r, n=10):
+    """A rounded bar from p to q, r wide on each side."""
+    ang = math.degrees(math.atan2(q[1] - p[1], q[0] - p[0]))
+    return arc_pts(q[0], q[1], r, ang - 90, ang + 90, n) + arc_pts(p[0], p[1], r, ang + 90, ang + 270, n)
+
+
+def glove_shape(fingers_dir, thumb_dir, colour='#fafafa', cuff='#90caf9'):
+    """A cartoon glove around the origin: the palm, four fingers side by side pointing
+    `fingers_dir` (degrees), the thumb pointing `thumb_dir`, the cuff opposite the fingers."""
+    fd = math.radians(fingers_dir)
+    ux, uy = math.cos(fd), math.sin(fd)        # along the fingers
+    vx, vy = -uy, ux                           # across them
     items = []
-    cuff_col = '#90caf9'
-    # the cuff, outside the ball
-    cuff = tf_pts(round_rect_pts(-16, -26, 16, 26, 7), dx=d * 128, dy=4, rot=d * 8)
-    items.append(Shape(cuff, fill=cuff_col, stroke=OUT, sw=3))
-    items.append(Shape(tf_pts([(-16, -8), (16, -8)], dx=d * 128, dy=4, rot=d * 8), stroke='#5d99c6', sw=2, closed=False))
-    palm = smooth_closed([(d * 118, -36), (d * 112, 24), (d * 92, 38), (d * 78, 10), (d * 80, -30), (d * 96, -50)], 8)
-    items.append(Shape(palm, fill=colour, stroke=OUT, sw=3))
-    # four fingers, side by side, reaching over the ball's top edge towards its middle
-    for i in range(4):
-        base = (d * (96 - i * 3), -44 + i * 14)
-        ang = math.radians(-62 + i * 14) if d < 0 else math.radians(-118 - i * 14)
-        L = 50 - i * 6
-        tip = (base[0] + L * math.cos(ang), base[1] + L * math.sin(ang))
-        mid = ((base[0] + tip[0]) / 2, (base[1] + tip[1]) / 2)
-        rot = math.degrees(ang) + 90
-        finger = ellipse_pts(mid[0], mid[1], 8.5, L / 2 + 6, 30, rot=rot)
-        items.append(Shape(finger, fill=colour, stroke=OUT, sw=2.6))
-    # the thumb round the lower front
-    thumb = ellipse_pts(d * 80, 34, 9, 22, 30, rot=d * 55)
-    items.append(Shape(thumb, fill=colour, stroke=OUT, sw=2.6))
-    # stitching on the back of the glove
-    for k in range(3):
-        items.append(Shape([(d * (104 - k * 7), -18), (d * (102 - k * 7), 8)], stroke='#c7ccd6', sw=1.6, closed=False))
+    cuff_c = (-ux * 34, -uy * 34)
+    cuff_pts = [(cuff_c[0] + vx * 20 - ux * 12, cuff_c[1] + vy * 20 - uy * 12),
+                (cuff_c[0] + vx * 20 + ux * 10, cuff_c[1] + vy * 20 + uy * 10),
+                (cuff_c[0] - vx * 20 + ux * 10, cuff_c[1] - vy * 20 + uy * 10),
+                (cuff_c[0] - vx * 20 - ux * 12, cuff_c[1] - vy * 20 - uy * 12)]
+    items.append(Shape(smooth_closed(cuff_pts, 3), fill=cuff, stroke=OUT, sw=2.8))
+    td = math.radians(thumb_dir)
+    tb = (12 * math.cos(td), 12 * math.sin(td))
+    items.append(Shape(capsule(tb, (tb[0] + 24 * math.cos(td), tb[1] + 24 * math.sin(td)), 8.5),
+                       fill=colour, stroke=OUT, sw=2.6))
+    palm = ellipse_pts(0, 0, 26, 24, 40, rot=fingers_dir)
+    for k, off in enumerate((-13.5, -4.5, 4.5, 13.5)):
+        L = (30, 36, 35, 28)[k]
+        b = (ux * 8 + vx * off, uy * 8 + vy * off)
+        t = (b[0] + ux * L, b[1] + uy * L)
+        items.append(Shape(capsule(b, t, 5.6), fill=colour, stroke=OUT, sw=2.4))
+    items.append(Shape(palm, fill=colour, stroke=OUT, sw=2.8))
+    for off in (-7, 0, 7):
+        p = (vx * off - ux * 4, vy * off - uy * 4)
+        q = (vx * off + ux * 10, vy * off + uy * 10)
+        items.append(Shape([p, q], stroke='#c7ccd6', sw=1.8, closed=False))
     return items
+
+
+def glove(side, colour='#fafafa'):
+    """A glove holding its side of the ball: the palm on the side, the fingers over the top
+    towards the middle, the thumb round the front."""
+    d = -1 if side == 'l' else 1
+    g = glove_shape(-90 - d * 40, 90 + d * 50, colour)
+    return tf(g, sx=1.45, sy=1.45, dx=d * 98, dy=-18)
 
 
 GHOST = '#f5f7fb'

@@ -286,3 +286,33 @@ if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'targets':
     for lvl, (parts, fc, start) in sorted(level_targets().items()):
         clips.append(ball_with(lib, {p: 1 for p in start}))
     sheet(lib, clips, os.path.join(out, 'starts.png'), cols=10, cell=260, scale=1.0)
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'icons':
+    out = sys.argv[1]
+    lib = load_library()
+    clips = []
+    for t in TOOLS + ['tang']:
+        s = Clip(lib, 'spel')
+        c = s.find(t)
+        c.x = c.y = 0
+        c.shown = True
+        g = Clip(lib, 'spel')
+        g.sym = {'children': []}
+        g.children = []
+        if t in PLATFORM:
+            p = s.find(PLATFORM[t])
+            p.x, p.y, p.shown = 0, 38, True
+            g.children.append(p)
+        g.children.append(c)
+        clips.append(g)
+    sheet(lib, clips, os.path.join(out, 'icons.png'), cols=9, cell=130)
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[2] == 'looks':
+    out = sys.argv[1]
+    lib = load_library()
+    clips = []
+    for f in (1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 22, 24, 27):
+        clips.append(ball_with(lib, {'b1': f, 'b2': f if f != 1 else 1, 'oog': 8 if f != 8 else 7, 'oogmini': f, 'stip1': f, 'stip2': f}))
+    sheet(lib, clips, os.path.join(out, 'looks.png'), cols=8, cell=230)

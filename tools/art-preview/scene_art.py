@@ -163,7 +163,7 @@ def tool_picture(name):
     if name == 'spinb':
         return fit(B.spider(0, 0, True), ICON)
     if name == 'brilmini':
-        return fit(B.lenses('brilmini'), ICON * 0.85)
+        return fit(small_glasses(), ICON * 0.8)
     if name == 'bril':
         return fit(B.lenses('bril'), ICON)
     if name == 'riem':
@@ -181,12 +181,12 @@ def tool_picture(name):
     if name == 'hammer':
         return hammer_pic()
     if name == 'handen':
-        return fit(tf(B.glove('l'), dx=20) + tf(B.glove('r'), dx=-20), ICON)
+        return fit(tf(B.glove_shape(-70, 20), dx=-30) + tf(B.glove_shape(-110, 160), dx=30), ICON)
     if name in ('handl', 'handlb'):
-        g = fit(B.glove('l'), ICON * 0.85)
+        g = fit(B.glove_shape(-80, 20, cuff=LILAC if name.endswith('b') else '#90caf9'), ICON * 0.8)
         return b_badge(g) if name.endswith('b') else g
     if name in ('handr', 'handrb'):
-        g = fit(B.glove('r'), ICON * 0.85)
+        g = fit(B.glove_shape(-100, 160, cuff=LILAC if name.endswith('b') else '#90caf9'), ICON * 0.8)
         return b_badge(g) if name.endswith('b') else g
     if name in ('ghost', 'ghostb'):
         g = fit(ghost_icon('whole', name == 'ghostb'), ICON * 0.95)
@@ -204,6 +204,18 @@ def tool_picture(name):
     if name == 'tang':
         return tongs()
     raise ValueError(name)
+
+
+def small_glasses():
+    """The small round glasses as they lie folded beside the ball."""
+    frame, glass = '#6d4c41', '#37474f'
+    items = []
+    for sx in (-1, 1):
+        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=frame, sw=3, closed=False))
+        items.append(Shape(circle_pts(sx * 15, 0, 12), fill=glass, stroke=frame, sw=3.4))
+        items.append(Shape(circle_pts(sx * 15 - 4, -4, 3), fill='#ffffff', opacity=0.8))
+    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=frame, sw=3, closed=False))
+    return items
 
 
 def rolled_strap(col, stitch, wide=False):

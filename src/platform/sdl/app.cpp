@@ -410,7 +410,13 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
                 game = std::make_unique<Main>(platform);
                 stage.root().addChild(game->self);
                 game->init();
-                if (o.level > 0) game->startAtLevel(o.level);
+                if (o.level > 0) {
+                    game->startAtLevel(o.level);
+                } else if (!game->sceneScherm && !game->sceneTK && o.library.empty()) {
+                    // No opening screen to show yet: the game opens on the highest level
+                    // unlocked.
+                    game->startAtLevel(game->lvl);
+                }
             }
         } catch (const std::exception& e) {
             err << "velmorix: " << e.what() << "\n";
