@@ -379,7 +379,7 @@ def tool_symbols():
         children_btn.append(child('toolbutton%d' % n, 'press_tool', cell[0], cell[1], shown=False))
     syms['tool_tang'] = {'art': [{'svg': put('tools/tang.svg', S.tongs())}]}
     children_tool.append(child('tang', 'tool_tang', TANG_AT[0], TANG_AT[1], shown=False))
-    syms['press_tool'] = {'press': [{'rect': [-50, -58, 100, 112]}]}
+    syms['press_tool'] = {'press': [{'rect': [-48, -58, 96, 112]}]}
     return syms, children_plat, children_tool, children_btn
 
 
