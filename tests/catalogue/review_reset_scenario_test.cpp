@@ -1,11 +1,15 @@
-// A level reset in the middle of a played attempt, on the game's own scene: the restart's
-// set-up takes everything worn off the ball, brings the feet back to stage 1 and the pots back
-// to their colours, and the next attempt is wired with the level's own buttons.
+// The level set-up inside the game's own flow: a restart in the middle of a played attempt
+// takes everything worn off the ball, brings the feet back to stage 1 and the pots back to
+// their colours and rewires the level's own buttons; the set-up after the last level keeps
+// that level's flags.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "catalogue/buttons.h"
 #include "catalogue/levels.h"
+#include "catalogue/solutions.h"
 #include "play2/level_fixture.h"
 
 namespace vx::test {
@@ -67,6 +71,35 @@ TEST(ReviewReset, RestartWithFeetHammeredPaintedAndGlassesOn) {
     EXPECT_TRUE(p.act(29));
     EXPECT_TRUE(g.used_voetl);
     EXPECT_EQ(g.bal.frame(Part::voetl), 1);  // worn again at stage 1
+}
+
+
+// Level 100 played to its solve and left by next: the exit's set-up runs once more with level
+// 101, which has no record. It keeps level 100's tool flags and pot table, writes 101 on the
+// box, and the scene goes for the interlude in the same tick.
+TEST(ReviewReset, TheSetUpAfterTheLastLevelKeepsItsFlags) {
+    LevelPlay p(100);
+    Main& g = p.g;
+    p.open();
+    for (int32_t code : solutions[99]) ASSERT_TRUE(p.act(code)) << code;
+    p.until("solutionLoop");
+    for (int i = 0; i < 100 && p.has("solutionLoop"); ++i) p.h.tick();
+    ASSERT_EQ(g.lvl, 101);
+    const ToolPresence presence = g;
+    const std::vector<int32_t> pots = g.verfArray;
+    ASSERT_TRUE(g.level_met_beanie && g.level_met_ghosttopb && g.level_met_ghostb);
+
+    ASSERT_TRUE(p.h.press("buttonnext"));
+    p.h.tick(25);  // t 0 to 24: the box slides out
+    ASSERT_TRUE(g.sceneScherm);
+    p.h.tick();  // t 25: the set-up, then the interlude
+    EXPECT_FALSE(g.scene.bound());
+    EXPECT_EQ(g.level_perfect, 1);
+    EXPECT_EQ(std::memcmp(&presence, static_cast<ToolPresence*>(&g), sizeof presence), 0);
+    EXPECT_EQ(g.verfArray, pots);
+    EXPECT_EQ(g.thedigit3, 1);
+    EXPECT_EQ(g.thedigit2, 10);
+    EXPECT_EQ(g.thedigit1, 1);
 }
 
 }  // namespace
