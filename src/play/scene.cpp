@@ -107,7 +107,12 @@ void Main::start_Level() {
         box.gotoAndStop(f);
         front.gotoAndStop(f);
     }
-    if (t >= 26 && t <= 40) ball.y = box.y - myEaseOut(t - 25, 0, box.y - s1y, 15);
+    if (t >= 26 && t <= 40) {
+        // The last step lands on the resting height itself: box y less the whole way can miss
+        // it by a hair when the box's y has a fraction, and the attempt start would cut that
+        // to a resting place one unit off, a unit more at every attempt.
+        ball.y = t == 40 ? s1y : box.y - myEaseOut(t - 25, 0, box.y - s1y, 15);
+    }
     if (t == 41) attemptStart("start_Level");
     pauzetel += 1;
 }

@@ -45,6 +45,7 @@ void Main::leaveBallsByBackKey() {
 void Main::leaveEndByBackKey() {
     dropScreen(false);
     pauzetel = -1;
+    initIntro();
 }
 
 }  // namespace vx

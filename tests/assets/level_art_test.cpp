@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,27 @@ TEST(LevelArt, EveryClipHasTheFramesTheGameSendsItTo) {
         const std::string name(partName(static_cast<Part>(i)));
         EXPECT_EQ(target.child(name).totalFrames(), bal.child(name).totalFrames()) << name;
     }
+}
+
+TEST(LevelArt, PaintablePicturesCarryThePlaceholderAndTheirHiddenLooks) {
+    const Library& lib = gameLibrary();
+    ASSERT_FALSE(lib.artDir.empty());
+    int pictures = 0;
+    for (const auto& [name, sym] : lib.symbols()) {
+        if (!sym.paint) continue;
+        for (const ArtDef& a : sym.art) {
+            std::ifstream in(std::filesystem::path(lib.artDir) / a.svg);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const std::string svg = ss.str();
+            ++pictures;
+            EXPECT_NE(svg.find("fill=\"#ff00ff\""), std::string::npos) << name << ": " << a.svg;
+            for (const char* g : {"raw", "burnt", "variant"})
+                EXPECT_NE(svg.find(std::string("<g id=\"") + g + "\" display=\"none\">"), std::string::npos)
+                    << name << ": " << a.svg << " has no hidden group " << g;
+        }
+    }
+    EXPECT_GE(pictures, kPaintableCount + 3);  // the regions, fliptop and both feet's paint
 }
 
 // Plays a clip from frame 2 the way the tick does and returns the frame it rests on, or 0

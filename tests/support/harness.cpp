@@ -42,7 +42,17 @@ Harness::Harness(HarnessOptions o)
       random(options.seed),
       platform{library, stage,   ticker, audio, options.store ? *options.store : store,
                browser, display, app,    random} {
-    if (options.stored) store.preload("vmrxo", *options.stored);
+    if (options.stored) {
+        if (options.store) {
+            // Another store: the earlier run's record goes in as that run would have left it.
+            StoreRecord& r = options.store->open("vmrxo");
+            if (options.stored->is_object())
+                for (const auto& [key, value] : options.stored->items()) r.set(key, value);
+            r.commit();
+        } else {
+            store.preload("vmrxo", *options.stored);
+        }
+    }
     game = std::make_unique<Main>(platform);
     if (options.callInit) start();
 }

@@ -32,6 +32,7 @@ struct HarnessOptions {
     bool displayAvailable = true;          // the application display service exists
     uint64_t seed = 1;                     // for the platform's random numbers
     std::optional<nlohmann::json> stored;  // the record vmrxo as an earlier run left it
+                                           // (in `store` below when one is given)
     std::string libraryDir = gameLibraryDir();
     Store* store = nullptr;  // another store for the game (a JsonFileStore on a test
                              // folder); by default the memory store below
@@ -60,7 +61,8 @@ class Harness {
 
     // --- reading back
     Clip* find(const std::string& path) const;  // as press resolves it; nullptr if missing
-    MemoryRecord& record() { return store.record("vmrxo"); }  // the game's store record
+    // The game's store record, when the game runs on the memory store (the default).
+    MemoryRecord& record() { return store.record("vmrxo"); }
     int commits() { return record().commits(); }
     bool exitRequested() const { return app.exitRequested; }
 

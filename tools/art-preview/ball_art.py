@@ -429,9 +429,10 @@ def flower_patch(cx, cy, stage, petal):
 
 # --- worn parts ---------------------------------------------------------------------------
 
-# Where the paint stands on the ball while it is dipped, for the submerged pictures (the pot's
-# paint surface lies 20 units above the pot's origin).
-PAINT_STAGE = {1: 40.0, 2: 25.0, 3: 10.0}   # feet stage 1-3
+# Where the paint stands on the ball while it is dipped, for the submerged pictures: on the
+# feet, below row 1 at stage 1, between the rows at stage 2, at the cap at stage 3 (what the
+# game shows and hides of the regions at each stage).
+PAINT_STAGE = {1: BELT_BOT, 2: HELMET_LINE, 3: CAP_LINE}   # feet stage 1-3
 PAINT_HELMET = 23.0
 PAINT_TILT = 15.5                           # one hand: the ball turned by 45 degrees
 PAINT_SPIDER = -46.0

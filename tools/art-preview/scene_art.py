@@ -163,7 +163,7 @@ def tool_picture(name):
     if name == 'spinb':
         return fit(B.spider(0, 0, True), ICON)
     if name == 'brilmini':
-        return fit(B.lenses('brilmini'), ICON * 0.85)
+        return fit(small_glasses(), ICON * 0.8)
     if name == 'bril':
         return fit(B.lenses('bril'), ICON)
     if name == 'riem':
@@ -204,6 +204,18 @@ def tool_picture(name):
     if name == 'tang':
         return tongs()
     raise ValueError(name)
+
+
+def small_glasses():
+    """The small round glasses as they lie folded beside the ball."""
+    frame, glass = '#6d4c41', '#37474f'
+    items = []
+    for sx in (-1, 1):
+        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=frame, sw=3, closed=False))
+        items.append(Shape(circle_pts(sx * 15, 0, 12), fill=glass, stroke=frame, sw=3.4))
+        items.append(Shape(circle_pts(sx * 15 - 4, -4, 3), fill='#ffffff', opacity=0.8))
+    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=frame, sw=3, closed=False))
+    return items
 
 
 def rolled_strap(col, stitch, wide=False):
