@@ -11,6 +11,7 @@
 #include "catalogue/actions.h"
 #include "catalogue/buttons.h"
 #include "catalogue/levels.h"
+#include "catalogue/solutions.h"
 #include "play/play_fixture.h"
 
 namespace vx::test {
@@ -180,6 +181,29 @@ TEST(ReviewPlay, FeetAndHammerDecideWhatStaysAboveThePaint) {
         l.h.tick(12);
         EXPECT_FALSE(l.m.toolgekozen);
     }
+}
+
+TEST(ReviewPlay, HintRowThatRunsOutHandsTheLevelBack) {
+    Level l(4);
+    TouchEvent e;
+    l.m.onHintClickEvent(e);
+    const auto rowLength = static_cast<int32_t>(solutions[3].size());
+    l.m.solindex = rowLength;  // every stored code played, the level still unsolved
+    const int32_t lastCode = l.m.toolnr;
+    l.h.tick(30);
+    EXPECT_TRUE(l.h.ticker.has("levelLoop"));
+    l.h.tick();  // the 31st idle tick finds no code left
+    EXPECT_FALSE(l.h.ticker.has("levelLoop"));
+    EXPECT_TRUE(l.h.ticker.has("resetnahintLoop"));
+    EXPECT_FALSE(l.m.toolgekozen);
+    EXPECT_EQ(l.m.toolnr, lastCode);
+    EXPECT_EQ(l.m.solindex, rowLength);
+    EXPECT_FALSE(l.m.vraagbezig);
+    for (int i = 0; i < 100 && !l.h.ticker.has("levelLoop"); ++i) l.h.tick();
+    EXPECT_TRUE(l.h.ticker.has("levelLoop"));  // the player has the level again
+    EXPECT_FALSE(l.m.vraagbezig);
+    EXPECT_EQ(l.act(24), 1);
+    EXPECT_TRUE(l.m.used_bril);
 }
 
 }  // namespace
