@@ -84,7 +84,8 @@ bool applyLevelRecord(const LevelSetupState& s) {
 
 void zetLevelToolsModel(int32_t lvl, LevelElements& e, WornFlags& worn, ToolPresence& presence,
                         GrowthState& growth) {
-    if (lvl >= 101) return;
+    // Only a level of the game derives anything; 101 (after the last level) leaves all as it was.
+    if (lvl < 1 || lvl > 100) return;
     worn = WornFlags{};
     presence = ToolPresence{};
     // A tool counts as offered at any position but the first: the first entry is always a pot.
@@ -173,7 +174,7 @@ void Main::setup_Level() {
 
 void Main::zet_level_tools() {
     zetLevelToolsModel(lvl, *this, *this, *this, *this);
-    if (lvl >= 101 || !scene.bound()) return;
+    if (lvl < 1 || lvl > 100 || !scene.bound()) return;
     for (int k = 1; k <= kPotSlotCount; ++k) {
         const int32_t entry = potTableEntry(verfArray, k);
         // Entries that are no pot frame (a tool code, a special pot's code) are never seen:
