@@ -246,6 +246,8 @@ private:
     void unwireSceneButtons();
     // Drops the level scene and everything wired on it.
     void dropLevelScene();
+    // The exit that next and retry share (exit.cpp).
+    void slideSolvedBoxOut(bool retry);
 
 public:
 
