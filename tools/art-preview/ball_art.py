@@ -302,6 +302,21 @@ def ball_light(p):
     return out
 
 
+def on_ball_light(items):
+    """The ball's light on what lies on it: each plain filled shape darkens where it passes
+    outside the lit disc, as the ball's own regions do."""
+    out = []
+    disc = circle_pts(*LIT, 120)
+    for it in items:
+        out.append(it)
+        if isinstance(it, Group) or not it.closed or not it.fill or it.holes or it.opacity < 0.99:
+            continue
+        lit = clip_convex(it.pts, disc)
+        if abs(_area(it.pts)) - (abs(_area(lit)) if len(lit) >= 3 else 0) > 4:
+            out.append(Shape(it.pts, fill='#0b0e14', opacity=0.16, holes=[lit] if len(lit) >= 3 else []))
+    return out
+
+
 def region_art(name):
     polys = [p for p in REGIONS[name] if len(p) >= 3]
     sw = SW if name == 'b1' else 2.4
@@ -602,7 +617,7 @@ def strap_v(y_gap=None):
     items = clip_items_convex(items, circle_pts(0, 0, R + 7, 120))
     buckle = tf_pts(round_rect_pts(-13, -30, 13, -14, 3), rot=-SASH_ANGLE)
     items.append(Shape(buckle, fill='#ffd54f', stroke=OUT, sw=2.2))
-    return items
+    return on_ball_light(items)
 
 
 def _dashes(p, q, on, off):
@@ -625,7 +640,7 @@ def strap_riem():
                   for seg in _dashes((off, -104), (off, 104), 7, 5)]
     items = clip_items_convex(items, circle_pts(0, 0, R + 7, 120))
     items.append(Shape(round_rect_pts(-14, 52, 14, 68, 3), fill='#90a4ae', stroke=OUT, sw=2.2))
-    return items
+    return on_ball_light(items)
 
 
 def strap_b_parts():
@@ -653,7 +668,7 @@ def strap_b_parts():
     lower.append(Shape(round_rect_pts(-16, -4, 16, 22, 5), fill='#1f8a80', stroke=OUT, sw=2.4))
     lower.append(Shape(round_rect_pts(58, 6, 82, 40, 4), fill='#ffd54f', stroke=OUT, sw=2.2))
     lower.append(Shape(round_rect_pts(64, 12, 76, 34, 2), fill=col, stroke=OUT, sw=1.4))
-    return upper, lower
+    return on_ball_light(upper), on_ball_light(lower)
 
 
 def _poly_dashes(line, on, off):
@@ -873,7 +888,7 @@ def beanie_art():
         items.append(Shape([(x, rim_y - 12), (x, rim_y + 6)], stroke='#7e57c2', sw=2.4, closed=False))
     items.append(Shape(circle_pts(0, -112, 18), fill='#ffca28', stroke=OUT, sw=2.6))
     items.append(Shape(circle_pts(-5, -118, 5), fill='#ffffff', opacity=0.4))
-    return items
+    return on_ball_light(items)
 
 
 def beanie_frames():
