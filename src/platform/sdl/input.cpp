@@ -97,9 +97,10 @@ void InputMapper::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                // Not HIDDEN: an X11 window is shown, hidden and shown again while it opens,
+                // and a minimised one says MINIMIZED (and loses focus) anyway.
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: deactivate(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: deactivate(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED: activate(); break;
                 case SDL_WINDOWEVENT_LEAVE:
