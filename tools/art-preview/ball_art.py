@@ -706,56 +706,93 @@ def glove(side, colour='#fafafa'):
 
 
 GHOST = '#f5f7fb'
+GHOST_SHADE = '#dfe4ee'
 GHOST_EYE_HOLES = [(-SIDE, ROW2), (SIDE, ROW2), (-SIDE, ROW1), (SIDE, ROW1), (0, -60), (0, ROW2),
                    (0, ROW1), (0, 64)]
 
 
-def sheet_with_holes(outline, holes, r, colour=GHOST):
-    """A sheet with round holes where the regions under it show through."""
+def sheet_with_holes(outline, holes, r, colour=GHOST, light=(-26, -40, 118)):
+    """A sheet with round holes where the regions under it show through: a shaded cloth (its
+    lit side a disc towards the upper left), each hole a clean cut with the sheet's shadow
+    falling into its top."""
     rings = [circle_pts(hx, hy, r, 40) for hx, hy in holes]
-    return [Shape(outline, fill=colour, stroke=OUT, sw=3, holes=rings)] + \
-        [Shape(ring, stroke='#b7bfcc', sw=2.4, closed=True) for ring in rings]
+    sheet = Shape(outline, fill=GHOST_SHADE, stroke=None, holes=rings)
+    lx, ly, lr = light
+    lit = clip_items_convex([sheet.copy(fill=colour)], circle_pts(lx, ly, lr, 90))
+    items = [sheet] + lit
+    for hx, hy in holes:
+        inner = arc_pts(hx, hy, r, 200, 340, 14)
+        lip = arc_pts(hx, hy - 3.2, r * 0.92, 340, 200, 14)
+        items.append(Shape(inner + lip, fill='#1d2330', opacity=0.22))
+    items.append(Shape(outline, stroke=OUT, sw=3, holes=rings))
+    for ring in rings:
+        items.append(Shape(ring, stroke=OUT, sw=2.2))
+    return items
+
+
+def _hem(x0, x1, y, n, depth=9.0):
+    """A soft scalloped hem from x0 to x1: n round lobes hanging down."""
+    pts = []
+    for i in range(n):
+        a, b = x0 + (x1 - x0) * i / n, x0 + (x1 - x0) * (i + 1) / n
+        for k in range(9):
+            t = k / 8
+            pts.append((a + (b - a) * t, y + depth * math.sin(math.pi * t)))
+    return pts
 
 
 def ghost_outline():
-    top = arc_pts(0, -2, 110, 180, 360, 48)
-    hem = []
-    for i in range(9):
-        x = 110 - 220 * i / 8
-        hem.append((x, 112 + (10 if i % 2 else 0)))
-    return top + hem
+    top = arc_pts(0, -4, 108, 180, 360, 48)
+    right = [(110, 30), (113, 70), (116, 104)]
+    left = [(-116, 104), (-113, 70), (-110, 30)]
+    return top + right + _hem(116, -116, 104, 6, 14) + left
+
+
+def _folds(pairs):
+    return [Shape(smooth_open(pts, 6), stroke='#c3cad8', sw=2.2, closed=False) for pts in pairs]
+
+
+def ghost_face(y_mouth=45.0):
+    """The sheet's face: the two upper side holes are its eyes (brows over them), a small
+    smile and rosy cheeks below them."""
+    items = []
+    for s in (-1, 1):
+        items.append(Shape(arc_pts(s * SIDE, ROW2 + 2, 21, 235, 305, 10), stroke=OUT, sw=3, closed=False))
+        items.append(Shape(ellipse_pts(s * 64, 44, 11, 6.5), fill='#f48fb1', opacity=0.55))
+    items.append(Shape(arc_pts(0, y_mouth - 4, 7, 25, 155, 10), stroke=OUT, sw=2.6, closed=False))
+    return items
 
 
 def ghost_art():
     items = sheet_with_holes(ghost_outline(), GHOST_EYE_HOLES, 12)
-    items.append(Shape(ellipse_pts(-50, -60, 18, 9, rot=-35), fill='#ffffff', opacity=0.6))
-    # soft folds
-    items.append(Shape([(-70, 70), (-62, 108)], stroke='#c5cad6', sw=2, closed=False))
-    items.append(Shape([(66, 74), (60, 110)], stroke='#c5cad6', sw=2, closed=False))
-    # a small happy mouth between the holes
-    items.append(Shape(arc_pts(-60, 46, 8, 20, 160, 10), stroke=OUT, sw=2, closed=False))
+    items.append(Shape(ellipse_pts(-52, -62, 17, 8, rot=-38), fill='#ffffff', opacity=0.9))
+    items += _folds([[(-78, 66), (-72, 88), (-74, 112)], [(74, 70), (70, 92), (72, 114)],
+                     [(-34, 84), (-30, 114)], [(36, 86), (34, 114)]])
+    items += ghost_face()
     return items
 
 
 def ghost_top_art():
     top = arc_pts(0, 6, 110, 180, 360, 48)
-    outline = top + [(110, HELMET_LINE + 4)] + [(110 - 220 * i / 10, HELMET_LINE + 4 + (7 if i % 2 else 0)) for i in range(11)]
+    outline = top + _hem(110, -110, HELMET_LINE + 4, 8, 8)
     holes = [(-66, ROW2), (-SIDE, ROW2), (0, ROW2), (SIDE, ROW2), (38, -58)]
     items = sheet_with_holes(outline, holes, 12.5)
-    items.append(Shape(ellipse_pts(-50, -64, 18, 9, rot=-35), fill='#ffffff', opacity=0.6))
+    items.append(Shape(ellipse_pts(-52, -64, 17, 8, rot=-38), fill='#ffffff', opacity=0.9))
+    for s in (-1, 1):
+        items.append(Shape(arc_pts(s * SIDE, ROW2 + 2, 21, 235, 305, 10), stroke=OUT, sw=3, closed=False))
     return items
 
 
 def ghost_bottom_art():
-    outline = [(110 - 220 * i / 10, HELMET_LINE + 2 - (6 if i % 2 else 0)) for i in range(11)][::-1]
-    outline = [(-110, HELMET_LINE + 2)] + [(x, y) for x, y in arc_pts(0, 0, 110, 180, 0, 40)[1:-1] if y > HELMET_LINE] \
-        if False else None
-    top_edge = [(-110 + 220 * i / 10, HELMET_LINE + 2 - (6 if i % 2 else 0)) for i in range(11)]
-    lower = [(110, 60)] + [(110 - 220 * i / 8, 116 + (10 if i % 2 else 0)) for i in range(9)] + [(-110, 60)]
+    top_edge = [(x, y - 6) for x, y in _hem(-110, 110, HELMET_LINE + 4, 8, -6)][::1]
+    lower = [(112, 60), (116, 104)] + _hem(116, -116, 106, 6, 14) + [(-116, 104), (-112, 60)]
     outline = top_edge + lower
     holes = [(-66, ROW1), (-SIDE, ROW1), (0, ROW1), (SIDE, ROW1), (-40, 66)]
-    items = sheet_with_holes(outline, holes, 12.5)
-    items.append(Shape([(-70, 80), (-62, 112)], stroke='#c5cad6', sw=2, closed=False))
+    items = sheet_with_holes(outline, holes, 12.5, light=(-26, 0, 110))
+    items += _folds([[(-78, 78), (-74, 112)], [(74, 74), (70, 94), (72, 116)], [(36, 88), (34, 116)]])
+    for s in (-1, 1):
+        items.append(Shape(ellipse_pts(s * 66, 46, 10, 6), fill='#f48fb1', opacity=0.55))
+    items.append(Shape(arc_pts(0, 41, 7, 25, 155, 10), stroke=OUT, sw=2.6, closed=False))
     return items
 
 

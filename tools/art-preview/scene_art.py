@@ -166,12 +166,8 @@ def tool_picture(name):
         return fit(small_glasses(), ICON * 0.8)
     if name == 'bril':
         return fit(B.lenses('bril'), ICON)
-    if name == 'riem':
-        return rolled_strap('#ffb300', '#fff3c4')
-    if name == 'riemv':
-        return rolled_strap('#8d6e63', '#d7ccc8')
-    if name == 'riemb':
-        return rolled_strap('#26a69a', '#b2dfdb', wide=True)
+    if name in ('riem', 'riemv', 'riemb'):
+        return strap_tool(name)
     if name == 'flamer':
         return fit(flame_thrower(), ICON * 0.9)
     if name == 'voetl':
@@ -218,18 +214,98 @@ def small_glasses():
     return items
 
 
-def rolled_strap(col, stitch, wide=False):
-    w = 22 if wide else 14
-    ring_o = ellipse_pts(0, 0, 38, 30, 60)
-    ring_i = ellipse_pts(0, 0, 38 - w, 30 - w * 0.8, 60)
-    items = [Shape(ring_o, fill=col, stroke=OUT, sw=2.6, holes=[ring_i[::-1]]),
-             Shape(ring_i, stroke=OUT, sw=2.2)]
-    items.append(Shape(ellipse_pts(0, 0, 38 - w / 2, 30 - w * 0.4, 60), stroke=stitch, sw=1.4, opacity=0.9))
-    items.append(Shape(round_rect_pts(22, -12, 40, 12, 3), fill='#ffd54f', stroke=OUT, sw=2.2))
-    items.append(Shape(round_rect_pts(27, -6, 35, 6, 2), fill=col, stroke=OUT, sw=1.2))
-    tail = smooth_closed([(36, 14), (54, 20), (58, 30), (44, 30)], 5)
-    items.append(Shape(tail, fill=col, stroke=OUT, sw=2.4))
-    return fit(items, ICON * 0.85)
+def _ribbon(centre, w):
+    """A band of half width w along a polyline: its left edge out and its right edge back."""
+    left, right = [], []
+    n = len(centre)
+    for i, (x, y) in enumerate(centre):
+        p, q = centre[max(i - 1, 0)], centre[min(i + 1, n - 1)]
+        dx, dy = q[0] - p[0], q[1] - p[1]
+        L = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / L, dx / L
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    return left + right[::-1]
+
+
+def _offset(centre, d):
+    out = []
+    n = len(centre)
+    for i, (x, y) in enumerate(centre):
+        p, q = centre[max(i - 1, 0)], centre[min(i + 1, n - 1)]
+        dx, dy = q[0] - p[0], q[1] - p[1]
+        L = math.hypot(dx, dy) or 1.0
+        out.append((x - dy / L * d, y + dx / L * d))
+    return out
+
+
+def _along(centre, t):
+    """The point and the direction at fraction t of a polyline's length."""
+    segs = [math.hypot(centre[i + 1][0] - centre[i][0], centre[i + 1][1] - centre[i][1]) for i in range(len(centre) - 1)]
+    goal = t * sum(segs)
+    for i, L in enumerate(segs):
+        if goal <= L or i == len(segs) - 1:
+            k = goal / L if L else 0
+            (x0, y0), (x1, y1) = centre[i], centre[i + 1]
+            return (x0 + (x1 - x0) * k, y0 + (y1 - y0) * k), math.degrees(math.atan2(y1 - y0, x1 - x0))
+        goal -= L
+
+
+def belt(centre, w, col, stitch, buckle='#ffd54f', holes=4):
+    """A belt lying loose: a band along the centre line, the buckle (frame and prong) at its
+    start, punched holes towards its rounded tip, stitching down both edges."""
+    from ball_art import _poly_dashes
+    band = _ribbon(centre, w)
+    (tx, ty), ta = _along(centre, 1.0)
+    tip = arc_pts(tx, ty, w, ta - 90, ta + 90, 10)
+    items = [Shape(smooth_closed([(x, y + 5) for x, y in centre[::4]], 3) if False else [(x + 3, y + 5) for x, y in band],
+                   fill='#000000', opacity=0.22),
+             Shape(band[:len(band) // 2] + tip + band[len(band) // 2:], fill=col, stroke=OUT, sw=2.6)]
+    items.append(Shape(_offset(centre, w * 0.45)[2:-2], stroke=lighter(col, 0.3), sw=2.2, closed=False, opacity=0.7))
+    for off in (-w + 3.2, w - 3.2):
+        line = _offset(centre, off)
+        items += [Shape(seg, stroke=stitch, sw=1.3, closed=False, opacity=0.9) for seg in _poly_dashes(line[3:], 5, 4)]
+    for k in range(holes):
+        (hx, hy), _ = _along(centre, 0.62 + 0.09 * k)
+        items.append(Shape(ellipse_pts(hx, hy, 2.6, 2.6, 10), fill='#2a2f3a', stroke=darker(col, 0.6), sw=1))
+    (bx, by), ba = _along(centre, 0.0)
+    frame = tf_pts(round_rect_pts(-9, -w - 4, 9, w + 4, 3.5), rot=ba, dx=bx, dy=by)
+    hole = tf_pts(round_rect_pts(-4.5, -w + 0.5, 4.5, w - 0.5, 1.5), rot=ba, dx=bx, dy=by)
+    items.append(Shape(frame, fill=buckle, stroke=OUT, sw=2.4, holes=[hole[::-1]]))
+    items.append(Shape(tf_pts([(-3, -w - 1.5), (5, -w - 1.5)], rot=ba, dx=bx, dy=by), stroke='#ffffff', sw=1.6,
+                       closed=False, opacity=0.6))
+    items.append(Shape(tf_pts([(0, 0), (13, 0)], rot=ba, dx=bx, dy=by), stroke='#8d99ae', sw=3, closed=False))
+    return items
+
+
+def strap_tool(kind):
+    """The straps waiting beside the ball: a belt laid in a loose curve (riem, riemv); strap b
+    a parcel strap, two bands crossed and knotted."""
+    if kind == 'riem':
+        centre = smooth_open([(-42, 20), (-22, 2), (4, -8), (30, -4), (44, 12)], 8)
+        return fit(belt(centre, 11, '#ffb300', '#fff3c4', buckle='#b0bec5'), ICON * 0.9)
+    if kind == 'riemv':
+        centre = smooth_open([(-42, -14), (-16, -4), (10, 8), (30, 20), (44, 18)], 8)
+        return fit(belt(centre, 11, '#8d6e63', '#d7ccc8'), ICON * 0.9)
+    col, stitch = '#26a69a', '#b2dfdb'
+    h = smooth_open([(-40, 6), (-20, -1), (0, 1), (20, -3), (38, 4)], 8)
+    v = smooth_open([(3, -36), (-1, -16), (1, 0), (-2, 18), (2, 36)], 8)
+    items = _band_only(v, 10, col, stitch)
+    items += belt(h, 10, col, stitch, holes=3)
+    items.append(Shape(round_rect_pts(-13, -12, 15, 13, 6), fill='#1f8a80', stroke=OUT, sw=2.4))
+    items.append(Shape(round_rect_pts(-8, -7, 0, -3, 2), fill='#ffffff', opacity=0.3))
+    return fit(items, ICON * 0.9)
+
+
+def _band_only(centre, w, col, stitch):
+    from ball_art import _poly_dashes
+    band = _ribbon(centre, w)
+    items = [Shape([(x + 3, y + 5) for x, y in band], fill='#000000', opacity=0.22),
+             Shape(band, fill=col, stroke=OUT, sw=2.6)]
+    for off in (-w + 3.2, w - 3.2):
+        items += [Shape(seg, stroke=stitch, sw=1.3, closed=False, opacity=0.9)
+                  for seg in _poly_dashes(_offset(centre, off), 5, 4)]
+    return items
 
 
 def flame_thrower():
