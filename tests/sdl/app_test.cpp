@@ -188,6 +188,44 @@ TEST(Run, AScreenshotOfTheTestSceneIsTheSameEveryTime) {
     fs::remove_all(d);
 }
 
+TEST(Run, ALandscapeScreenshotShowsThePortraitStageBetweenBars) {
+    // The game plays in portrait whatever the size: a 1024 x 576 picture is the 324 x 576
+    // stage in its middle, drawn as a 324 x 576 screenshot draws it, with background beside.
+    const fs::path d = tempDir();
+    std::ostringstream out, err;
+    Options wide = shot(d / "wide.png", 0), tall = shot(d / "tall.png", 0);
+    wide.width = 1024;
+    wide.height = 576;
+    tall.width = 324;
+    tall.height = 576;
+    ASSERT_EQ(runApp(wide, out, err), 0) << err.str();
+    ASSERT_EQ(runApp(tall, out, err), 0) << err.str();
+    auto load = [](const fs::path& p) {
+        SDL_Surface* png = IMG_Load(p.string().c_str());
+        SDL_Surface* rgb = png ? SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(png);
+        return rgb;
+    };
+    SDL_Surface* w = load(d / "wide.png");
+    SDL_Surface* t = load(d / "tall.png");
+    ASSERT_TRUE(w && t) << IMG_GetError();
+    ASSERT_EQ(w->w, 1024);
+    ASSERT_EQ(t->w, 324);
+    auto px = [](SDL_Surface* s, int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch + 4 * x;
+        return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    };
+    int differ = 0;
+    for (int y = 0; y < 576; ++y)
+        for (int x = 0; x < 324; ++x) differ += px(w, 350 + x, y) != px(t, x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+    for (int y : {0, 288, 575})
+        for (int x : {0, 349, 674, 1023}) EXPECT_EQ(px(w, x, y), 0x171D25u) << x << "," << y;
+    SDL_FreeSurface(w);
+    SDL_FreeSurface(t);
+    fs::remove_all(d);
+}
+
 TEST(Run, StartUpFaultsEndTheRunWithOneLine) {
     const fs::path d = tempDir();
     struct Case {

@@ -71,10 +71,10 @@ struct Input : ::testing::Test {
         }
         push(e);
     }
-    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    void finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
         SDL_Event e{};
         e.type = type;
-        e.tfinger.touchId = 1;
+        e.tfinger.touchId = touch;
         e.tfinger.fingerId = id;
         e.tfinger.x = x;
         e.tfinger.y = y;
@@ -139,6 +139,25 @@ TEST_F(Input, ARealTouchIsOneTouchDownAndItsMouseCopiesAreIgnored) {
     EXPECT_EQ(count(TouchKind::Release), 1);
 }
 
+TEST_F(Input, AClickWithSdlsTouchCopiesIsOneTouchDown) {
+    // Where SDL makes touches of the mouse, each copy comes just before the mouse event.
+    finger(SDL_FINGERDOWN, 0, 50.0f / 270, 100.0f / 480, SDL_MOUSE_TOUCHID);
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 100);
+    finger(SDL_FINGERMOTION, 0, 200.0f / 270, 400.0f / 480, SDL_MOUSE_TOUCHID);
+    mouse(SDL_MOUSEMOTION, 200, 400);  // off the button
+    finger(SDL_FINGERUP, 0, 200.0f / 270, 400.0f / 480, SDL_MOUSE_TOUCHID);
+    mouse(SDL_MOUSEBUTTONUP, 200, 400);
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 100);  // a second click, on it
+    finger(SDL_FINGERDOWN, 0, 50.0f / 270, 100.0f / 480, SDL_MOUSE_TOUCHID);
+    finger(SDL_FINGERUP, 0, 50.0f / 270, 100.0f / 480, SDL_MOUSE_TOUCHID);
+    mouse(SDL_MOUSEBUTTONUP, 50, 100);
+    pump();
+    EXPECT_EQ(count(TouchKind::Down), 2);
+    EXPECT_EQ(count(TouchKind::Leave), 1);
+    EXPECT_EQ(count(TouchKind::Release), 1);
+    EXPECT_FALSE(input.down());
+}
+
 TEST_F(Input, DraggingOffThePressedClipLeavesIt) {
     mouse(SDL_MOUSEBUTTONDOWN, 50, 100);
     mouse(SDL_MOUSEMOTION, 60, 110);  // still on it
@@ -180,6 +199,17 @@ TEST_F(Input, FocusAndMinimisingDeactivateAndActivateOncePerChange) {
     pump();
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(deactivations, 1);
+}
+
+TEST_F(Input, AWindowOpeningOnX11IsNoChangeOfFocus) {
+    // What an X11 window reports while it opens, before the player did anything.
+    for (Uint8 ev : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED,
+                     SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_FOCUS_GAINED})
+        window(ev);
+    pump();
+    EXPECT_EQ(deactivations, 0);
+    EXPECT_EQ(activations, 0);
+    EXPECT_TRUE(input.active());
 }
 
 TEST_F(Input, ClosingTheWindowExits) {

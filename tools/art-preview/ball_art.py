@@ -265,15 +265,73 @@ def _area(p):
     return 0.5 * sum(p[i][0] * p[(i + 1) % len(p)][1] - p[(i + 1) % len(p)][0] * p[i][1] for i in range(len(p)))
 
 
+LIT = (-12.0, -16.0, R - 2.0)     # the lit disc: what lies outside it is the shaded rim
+
+
+def _rim_quads():
+    """The thin band of reflected light along the shaded lower right edge, as small convex
+    pieces (so any region can be cut to it)."""
+    out = []
+    n = 24
+    for i in range(n):
+        a0, a1 = -5 + 125 * i / n, -5 + 125 * (i + 1) / n
+        ro, ri = R - 3.2, R - 7.5
+        taper = math.sin(math.pi * (i + 0.5) / n)
+        ri = ro - (ro - ri) * (0.3 + 0.7 * taper)
+        quad = [(ro * math.cos(math.radians(a)), ro * math.sin(math.radians(a))) for a in (a0, a1)] + \
+               [(ri * math.cos(math.radians(a)), ri * math.sin(math.radians(a))) for a in (a1, a0)]
+        out.append(quad)
+    return out
+
+
+RIM_QUADS = _rim_quads()
+
+
+def ball_light(p):
+    """The ball's light on one region (whatever its colour): the shaded rim on the lower
+    right, a thin reflected light along its edge, and the shine on the upper left."""
+    out = []
+    lit = clip_convex(p, circle_pts(*LIT, 120))
+    if abs(_area(p)) - abs(_area(lit)) > 4:
+        out.append(Shape(p, fill='#0b0e14', opacity=0.16, holes=[lit] if len(lit) >= 3 else []))
+    for q in RIM_QUADS:
+        piece = clip_convex(p, q)
+        if len(piece) >= 3:
+            out.append(Shape(piece, fill='#ffffff', opacity=0.16))
+    out += shine(p)
+    return out
+
+
+def on_ball_light(items):
+    """The ball's light on what lies on it: each plain filled shape darkens where it passes
+    outside the lit disc, as the ball's own regions do."""
+    out = []
+    disc = circle_pts(*LIT, 120)
+    for it in items:
+        out.append(it)
+        if isinstance(it, Group) or not it.closed or not it.fill or it.holes or it.opacity < 0.99:
+            continue
+        lit = clip_convex(it.pts, disc)
+        if abs(_area(it.pts)) - (abs(_area(lit)) if len(lit) >= 3 else 0) > 4:
+            out.append(Shape(it.pts, fill='#0b0e14', opacity=0.16, holes=[lit] if len(lit) >= 3 else []))
+    return out
+
+
 def region_art(name):
     polys = [p for p in REGIONS[name] if len(p) >= 3]
-    items = [Shape(p, fill=PAINT, stroke=OUT, sw=SW if name in ('b1',) else 2.4) for p in polys]
-    if name == 'b1':
-        # a soft shade on the lower right rim gives the ball its roundness whatever its colour
-        items.insert(1, Shape(_shade_crescent(), fill='#000000', opacity=0.10))
-    if name in ('b1', 'b2'):
-        # and a highlight on the upper left, on the cap too, which lies over it
-        items += shine(polys[0])
+    sw = SW if name == 'b1' else 2.4
+    # a faint light edge round the outline (outside it: the fill covers its inner half), so
+    # regions and their features read on dark paint
+    items = [Shape(p, stroke='#ffffff', sw=sw + 3.2, opacity=0.13) for p in polys]
+    items += [Shape(p, fill=PAINT) for p in polys]
+    if name not in EYES and name not in HOLES:
+        for p in polys:
+            items += ball_light(p)
+    else:
+        for p in polys:
+            items += shine(p)
+    for p in polys:
+        items.append(Shape(p, stroke=OUT, sw=sw))
     items.append(_raw_group(name, polys))
     items.append(_burnt_group(name, polys))
     items.append(_variant_group(name, polys))
@@ -286,8 +344,8 @@ def region_art(name):
 
 def shine(poly):
     out = []
-    for pts, op in ((ellipse_pts(-46, -58, 22, 12, rot=-38), 0.24), (circle_pts(-60, -66, 4.5), 0.4)):
-        p = clip_convex(pts, poly) if poly is not DISC else pts
+    for pts, op in ((ellipse_pts(-46, -58, 22, 12, rot=-38), 0.26), (circle_pts(-60, -66, 4.5), 0.45)):
+        p = clip_convex(poly, pts)
         if len(p) >= 3:
             out.append(Shape(p, fill='#ffffff', opacity=op))
     return out
@@ -457,7 +515,13 @@ def helm_art():
     items = [Shape(shell, fill='#ef5350', stroke=OUT, sw=3.4)]
     items.append(Shape(round_rect_pts(-112, HELMET_LINE - 2, 112, HELMET_LINE + 12, 6), fill='#c62828', stroke=OUT, sw=3))
     items.append(Shape(smooth_closed([(-14, -100), (14, -100), (16, -20), (-16, -20)], 6), fill='#fafafa', stroke=OUT, sw=2.2, opacity=0.95))
-    items.append(Shape(ellipse_pts(-52, -52, 20, 11, rot=-40), fill='#ffffff', opacity=0.35))
+    shade = clip_convex(arc_pts(0, HELMET_LINE + 4, 105, 180, 360, 60), circle_pts(-18, -22, 104, 90))
+    items.insert(1, Shape(shell[1:-1], fill='#c62828', opacity=0.55,
+                          holes=[shade[::-1]] if len(shade) >= 3 else []))
+    items.append(Shape(ellipse_pts(-52, -52, 20, 11, rot=-40), fill='#ffffff', opacity=0.4))
+    items.append(Shape(circle_pts(-66, -66, 5), fill='#ffffff', opacity=0.5))
+    for x in (-90, -60, 60, 90):
+        items.append(Shape(circle_pts(x, HELMET_LINE + 5, 3.2), fill='#ffcdd2', stroke=OUT, sw=1.4))
     return tf(items, sx=k, sy=k)
 
 
@@ -553,7 +617,7 @@ def strap_v(y_gap=None):
     items = clip_items_convex(items, circle_pts(0, 0, R + 7, 120))
     buckle = tf_pts(round_rect_pts(-13, -30, 13, -14, 3), rot=-SASH_ANGLE)
     items.append(Shape(buckle, fill='#ffd54f', stroke=OUT, sw=2.2))
-    return items
+    return on_ball_light(items)
 
 
 def _dashes(p, q, on, off):
@@ -576,7 +640,7 @@ def strap_riem():
                   for seg in _dashes((off, -104), (off, 104), 7, 5)]
     items = clip_items_convex(items, circle_pts(0, 0, R + 7, 120))
     items.append(Shape(round_rect_pts(-14, 52, 14, 68, 3), fill='#90a4ae', stroke=OUT, sw=2.2))
-    return items
+    return on_ball_light(items)
 
 
 def strap_b_parts():
@@ -604,7 +668,7 @@ def strap_b_parts():
     lower.append(Shape(round_rect_pts(-16, -4, 16, 22, 5), fill='#1f8a80', stroke=OUT, sw=2.4))
     lower.append(Shape(round_rect_pts(58, 6, 82, 40, 4), fill='#ffd54f', stroke=OUT, sw=2.2))
     lower.append(Shape(round_rect_pts(64, 12, 76, 34, 2), fill=col, stroke=OUT, sw=1.4))
-    return upper, lower
+    return on_ball_light(upper), on_ball_light(lower)
 
 
 def _poly_dashes(line, on, off):
@@ -824,7 +888,7 @@ def beanie_art():
         items.append(Shape([(x, rim_y - 12), (x, rim_y + 6)], stroke='#7e57c2', sw=2.4, closed=False))
     items.append(Shape(circle_pts(0, -112, 18), fill='#ffca28', stroke=OUT, sw=2.6))
     items.append(Shape(circle_pts(-5, -118, 5), fill='#ffffff', opacity=0.4))
-    return items
+    return on_ball_light(items)
 
 
 def beanie_frames():
@@ -836,7 +900,8 @@ def beanie_frames():
 def fliptop_art():
     """The cap as it stands out of the paint while one hand turns the ball (either way)."""
     poly = cap(CAP_LINE)
-    items = [Shape(poly, fill=PAINT, stroke=OUT, sw=2.4)]
+    items = [Shape(poly, stroke='#ffffff', sw=5.6, opacity=0.13), Shape(poly, fill=PAINT)] + ball_light(poly) + \
+        [Shape(poly, stroke=OUT, sw=2.4)]
     items.append(_raw_group('fliptop', [poly]))
     items.append(_burnt_group('fliptop', [poly]))
     items.append(_variant_group('fliptop', [poly]))

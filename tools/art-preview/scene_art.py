@@ -309,12 +309,20 @@ def _band_only(centre, w, col, stitch):
 
 
 def flame_thrower():
-    items = [Shape(round_rect_pts(-36, -18, 6, 30, 10), fill='#e53935', stroke=OUT, sw=2.8)]
-    items.append(Shape(round_rect_pts(-30, -12, -20, 24, 4), fill='#ffffff', opacity=0.3))
-    items.append(Shape(round_rect_pts(4, -8, 40, 6, 3), fill='#78909c', stroke=OUT, sw=2.4))
-    items.append(Shape(round_rect_pts(36, -11, 46, 9, 2), fill='#455a64', stroke=OUT, sw=2.2))
-    items.append(Shape(round_rect_pts(-24, -28, -8, -18, 2), fill='#455a64', stroke=OUT, sw=2))
-    items.append(Shape([(-12, 30), (-4, 42), (10, 42)], stroke=OUT, sw=4, closed=False))
+    """A friendly burner: a round red tank with a gauge, a steel pipe and a brass nozzle with a
+    small blue pilot flame."""
+    items = [Shape(round_rect_pts(-36, -18, 6, 30, 12), fill='#e53935', stroke=OUT, sw=2.8)]
+    items.append(Shape(round_rect_pts(-36, 14, 6, 30, 10), fill='#b71c1c', opacity=0.45))
+    items.append(Shape(round_rect_pts(-30, -12, -22, 16, 4), fill='#ffffff', opacity=0.32))
+    items.append(Shape(circle_pts(-13, 2, 8), fill='#fafafa', stroke=OUT, sw=2))
+    items.append(Shape([(-13, 2), (-9, -3)], stroke='#e53935', sw=1.8, closed=False))
+    items.append(Shape(round_rect_pts(4, -7, 38, 5, 3), fill='#90a4ae', stroke=OUT, sw=2.4))
+    items.append(Shape([(8, -4), (34, -4)], stroke='#ffffff', sw=1.4, closed=False, opacity=0.5))
+    items.append(Shape(round_rect_pts(34, -11, 46, 9, 3), fill='#ffb300', stroke=OUT, sw=2.2))
+    items.append(Shape([(37, -7), (37, 5)], stroke='#fff3c4', sw=1.6, closed=False, opacity=0.8))
+    items.append(Shape(smooth_closed([(48, -1), (53, -5), (57, -1), (53, 2)], 4), fill='#4fc3f7', stroke='#0288d1', sw=1))
+    items.append(Shape(round_rect_pts(-24, -28, -8, -18, 3), fill='#455a64', stroke=OUT, sw=2))
+    items.append(Shape(smooth_open([(-12, 30), (-8, 40), (4, 43), (12, 40)], 5), stroke=OUT, sw=4, closed=False))
     return items
 
 
@@ -367,11 +375,19 @@ def shoes(ghostly):
 
 
 def hammer_pic(rot=0.0):
-    """The mallet, head up, handle down: drawn around its grip so it can swing from there."""
-    items = [Shape(round_rect_pts(-5, -36, 5, 34, 4), fill='#a1887f', stroke=OUT, sw=2.6)]
-    items.append(Shape(round_rect_pts(-30, -56, 30, -28, 6), fill='#607d8b', stroke=OUT, sw=3))
-    items.append(Shape(round_rect_pts(-26, -52, -14, -44, 2), fill='#ffffff', opacity=0.35))
-    items.append(Shape(round_rect_pts(-8, 18, 8, 38, 4), fill='#5d4037', stroke=OUT, sw=2.2))
+    """The mallet, head up, handle down: drawn around its grip so it can swing from there. A
+    wooden handle with a wrapped grip, a steel head with darker striking faces."""
+    items = [Shape(round_rect_pts(-5.5, -36, 5.5, 34, 4), fill='#c49a6c', stroke=OUT, sw=2.6)]
+    items.append(Shape(smooth_open([(-1.5, -26), (-2.5, -8), (-1, 10)], 4), stroke='#9c7349', sw=1.4, closed=False))
+    items.append(Shape([(2, -20), (2, -4)], stroke='#e0bf94', sw=1.6, closed=False, opacity=0.8))
+    items.append(Shape(round_rect_pts(-32, -58, 32, -27, 7), fill='#78909c', stroke=OUT, sw=3))
+    for x0, x1 in ((-32, -22), (22, 32)):
+        items.append(Shape(round_rect_pts(x0, -58, x1, -27, 5), fill='#546e7a', stroke=OUT, sw=2.4))
+    items.append(Shape(round_rect_pts(-18, -53, 6, -48, 2.5), fill='#ffffff', opacity=0.45))
+    items.append(Shape([(-22, -31), (22, -31)], stroke='#455a64', sw=2, closed=False, opacity=0.5))
+    items.append(Shape(round_rect_pts(-8, 14, 8, 38, 4), fill='#e53935', stroke=OUT, sw=2.2))
+    for y in (20, 26, 32):
+        items.append(Shape([(-7, y), (7, y - 3)], stroke='#b71c1c', sw=1.6, closed=False))
     return tf(items, dy=12, rot=rot, oy=0)
 
 
@@ -395,13 +411,23 @@ def tongs():
 
 
 def platform_art(b=False):
-    """A low plinth the tool stands on."""
-    col = '#4f5d72' if not b else '#76588a'
-    top = S_round(-42, -5, 42, 5, 5)
-    front = S_round(-42, 0, 42, 11, 5)
-    return [Shape(front, fill=darker(col, 0.78), stroke=OUT, sw=2.4),
-            Shape(top, fill=col, stroke=OUT, sw=2.4),
-            Shape(S_round(-32, -3, 8, -1, 1), fill='#ffffff', opacity=0.18)]
+    """A low round plinth seen a little from above: its top, its front with a lighter lip,
+    and the soft shadow of the tool standing on it."""
+    col = '#55657d' if not b else '#7d5c93'
+    top = ellipse_pts(0, -3, 42, 7, 60)
+    front = arc_pts(0, -3, 42, 0, 180, 30)
+    front = [(x, y * 0.1667 - 3 * 0.8333) for x, y in front]          # the top ellipse's front half
+    side = [(42, -3)] + [(x, y + 11) for x, y in front[1:-1]] + [(-42, -3)] + front[::-1][1:-1]
+    items = [Shape([(x, y + 3) for x, y in ellipse_pts(0, 6, 44, 8, 60)], fill='#000000', opacity=0.22),
+             Shape([(42, -3), (42, 8)] + [(x, y + 11) for x, y in front[1:-1]] + [(-42, 8), (-42, -3)],
+                   fill=darker(col, 0.72), stroke=OUT, sw=2.4),
+             Shape(top, fill=col, stroke=OUT, sw=2.4),
+             Shape([(x, -3 + (y + 3) * 7 / 42) for x, y in arc_pts(0, -3, 38, 195, 245, 10)], stroke='#ffffff', sw=1.8, closed=False, opacity=0.3),
+             Shape(ellipse_pts(0, -3, 24, 3.6, 40), fill='#000000', opacity=0.2)]
+    for x in (-28, -10, 10, 28):
+        items.append(Shape([(x, 2 + 4.2 * (1 - (x / 42) ** 2) ** 0.5), (x, 10 + 5 * (1 - (x / 42) ** 2) ** 0.5)],
+                           stroke=darker(col, 0.55), sw=1.4, closed=False, opacity=0.5))
+    return items
 
 
 def S_round(x0, y0, x1, y1, r):
@@ -409,23 +435,31 @@ def S_round(x0, y0, x1, y1, r):
 
 
 def ghost_icon(part='whole', b=False):
-    """The ghost pieces as they wait on their plinth: a friendly sheet with two eyes."""
-    body = smooth_closed([(0, -44), (26, -36), (34, -8), (34, 30), (22, 40), (12, 32), (0, 42), (-12, 32),
-                          (-22, 40), (-34, 30), (-34, -8), (-26, -36)], 8)
-    items = [Shape(body, fill=B.GHOST, stroke=OUT, sw=3)]
-    items.append(Shape(ellipse_pts(-14, -26, 8, 4, rot=-35), fill='#ffffff', opacity=0.8))
+    """The ghost pieces as they wait on their plinth: a friendly shaded sheet with two eyes,
+    rosy cheeks and a scalloped hem."""
+    def hem(x0, x1, y, n, d):
+        pts = []
+        for i in range(n):
+            a, c = x0 + (x1 - x0) * i / n, x0 + (x1 - x0) * (i + 1) / n
+            pts += [(a + (c - a) * k / 8, y + d * math.sin(math.pi * k / 8)) for k in range(9)]
+        return pts
+    body = arc_pts(0, -10, 33, 180, 360, 30) + [(34, 10), (36, 32)] + hem(36, -36, 32, 4, 8) + [(-34, 10)]
+    lit = clip_convex(body, circle_pts(-10, -18, 40, 60))
+    items = [Shape(body, fill=B.GHOST_SHADE), Shape(lit, fill=B.GHOST), Shape(body, stroke=OUT, sw=3)]
+    items.append(Shape(ellipse_pts(-15, -28, 7, 3.5, rot=-35), fill='#ffffff', opacity=0.9))
     for s_ in (-1, 1):
-        items.append(Shape(ellipse_pts(s_ * 11, -10, 5, 7), fill=INK))
+        items.append(Shape(ellipse_pts(s_ * 11, -10, 4.6, 6.4), fill=INK))
         items.append(Shape(circle_pts(s_ * 11 - 1.5, -12.5, 1.7), fill='#ffffff'))
-    items.append(Shape(ellipse_pts(0, 8, 5, 6), fill=INK, opacity=0.85))
+        items.append(Shape(ellipse_pts(s_ * 21, 2, 5, 3), fill='#f48fb1', opacity=0.6))
+    items.append(Shape(ellipse_pts(0, 6, 4, 5), fill=INK, opacity=0.85))
     if part == 'top':
-        items = B.clip_items_half(items, 0, 1, -14) + [Shape([(-34, 14), (-22, 19), (-11, 14), (0, 19), (11, 14), (22, 19), (34, 14)],
-                                                           stroke=OUT, sw=3, closed=False)]
+        cut = hem(-36, 36, 12, 6, 5)
+        items = B.clip_items_half(items, 0, 1, -17) + [Shape(cut, stroke=OUT, sw=3, closed=False)]
     elif part == 'bottom':
-        items = B.clip_items_half(items, 0, -1, -2) + [Shape([(-34, 2), (-22, -3), (-11, 2), (0, -3), (11, 2), (22, -3), (34, 2)],
-                                                            stroke=OUT, sw=3, closed=False)]
+        cut = hem(-36, 36, -2, 6, -5)
+        items = B.clip_items_half(items, 0, -1, -7) + [Shape(cut, stroke=OUT, sw=3, closed=False)]
     if b:
-        items.append(Shape(smooth_closed([(-30, 26), (30, 26), (26, 34), (-26, 34)], 4), fill=LILAC, stroke=OUT, sw=2)
+        items.append(Shape(smooth_closed([(-32, 22), (32, 22), (30, 29), (-30, 29)], 4), fill=LILAC, stroke=OUT, sw=2)
                      if part != 'top' else Shape(round_rect_pts(-26, -36, 26, -30, 3), fill=LILAC, stroke=OUT, sw=2))
     return items
 
@@ -485,11 +519,31 @@ def box_front(frame):
     face = rect_pts(BOX_X0, BOX_TOP, BOX_X1, BOX_BOT)
     side = [proj(BOX_X1, BOX_TOP, 0), proj(BOX_X1, BOX_TOP, BOX_DEPTH), proj(BOX_X1, BOX_BOT, BOX_DEPTH),
             proj(BOX_X1, BOX_BOT, 0)]
-    items = [Shape(side, fill=CARD_DARK, stroke=OUT, sw=2.6), Shape(face, fill=CARD, stroke=OUT, sw=3)]
+    ground = ellipse_pts(14, BOX_BOT + 4, 150, 12, 80)
+    items = [Shape(ground, fill='#000000', opacity=0.25),
+             Shape(side, fill=CARD_DARK, stroke=OUT, sw=2.6), Shape(face, fill=CARD, stroke=OUT, sw=3)]
+    # the side in shade towards its back, corrugation showing at its top edge
+    items.append(Shape([proj(BOX_X1, BOX_TOP, BOX_DEPTH * 0.55), proj(BOX_X1, BOX_TOP, BOX_DEPTH),
+                        proj(BOX_X1, BOX_BOT, BOX_DEPTH), proj(BOX_X1, BOX_BOT, BOX_DEPTH * 0.55)], fill='#000000', opacity=0.1))
+    items.append(Shape([(BOX_X0 + 3, BOX_TOP + 4), (BOX_X1 - 3, BOX_TOP + 4)], stroke='#e3b27a', sw=2.2, closed=False, opacity=0.8))
+    items.append(Shape(rect_pts(BOX_X1 - 18, BOX_TOP + 2, BOX_X1 - 2, BOX_BOT - 2), fill='#000000', opacity=0.06))
     items.append(Shape(rect_pts(BOX_X0 + 6, BOX_BOT - 16, BOX_X1 - 6, BOX_BOT - 10), fill=CARD_DARK, opacity=0.5))
+    # printed care marks in the corners: this way up, and keep dry
+    ink = '#8a5a30'
+    for x in (-104, -92):
+        items.append(Shape([(x, 100), (x, 78)], stroke=ink, sw=2.6, closed=False, opacity=0.85))
+        items.append(Shape([(x - 5, 84), (x, 77), (x + 5, 84)], stroke=ink, sw=2.6, closed=False, opacity=0.85))
+    items.append(Shape([(-110, 103), (-86, 103)], stroke=ink, sw=2.2, closed=False, opacity=0.85))
+    brolly = arc_pts(96, 88, 12, 180, 360, 14) + [(90, 88), (96, 86), (102, 88)]
+    items.append(Shape(brolly, fill=ink, opacity=0.85))
+    items.append(Shape(smooth_open([(96, 88), (96, 100), (93, 102), (90, 99)], 4), stroke=ink, sw=2.2, closed=False, opacity=0.85))
+    for x, y in ((88, 74), (100, 70), (106, 78)):
+        items.append(Shape(smooth_closed([(x, y - 3), (x + 1.8, y + 1), (x, y + 2.4), (x - 1.8, y + 1)], 3), fill=ink, opacity=0.85))
     # the plate on which the target ball stands
+    items.append(Shape(circle_pts(0, -1, 63), fill='#000000', opacity=0.2))
     items.append(Shape(circle_pts(0, -4, 62), fill='#f3ead8', stroke=OUT, sw=2.6))
-    items.append(Shape(circle_pts(0, -4, 55), stroke='#d9c9a8', sw=2))
+    items.append(Shape(circle_pts(0, -4, 55), fill='#e9dcc1', stroke='#d2bf98', sw=2))
+    items.append(Shape(arc_pts(0, -4, 58.5, 200, 320, 20), stroke='#ffffff', sw=2.2, closed=False, opacity=0.6))
     # handholds
     for s in (-1, 1):
         items.append(Shape(round_rect_pts(s * 96 - 10, -60, s * 96 + 10, -48, 6), fill=CARD_IN, stroke=OUT, sw=1.8))
@@ -537,9 +591,13 @@ def digit(frame):
 # --- buttons, stars, cogwheel -------------------------------------------------------------
 
 def round_button(face, icon, r=34):
-    items = [Shape(circle_pts(0, 4, r), fill='#000000', opacity=0.25),
-             Shape(circle_pts(0, 0, r), fill=face, stroke=OUT, sw=3),
-             Shape(ellipse_pts(-10, -r * 0.5, r * 0.5, r * 0.22, rot=-20), fill='#ffffff', opacity=0.28)]
+    """A round key standing a little proud of the stage: a darker base under the face, a rim
+    of light round the face's top and a shine."""
+    items = [Shape(circle_pts(0, 4, r), fill='#000000', opacity=0.3),
+             Shape(circle_pts(0, 1.5, r - 1), fill=darker(face, 0.72), stroke=OUT, sw=3),
+             Shape(circle_pts(0, -1, r - 1.5), fill=face, stroke=OUT, sw=3),
+             Shape(arc_pts(0, -1, r - 6, 200, 330, 20), stroke='#ffffff', sw=2.4, closed=False, opacity=0.45),
+             Shape(ellipse_pts(-11, -1 - r * 0.52, r * 0.42, r * 0.17, rot=-24), fill='#ffffff', opacity=0.3)]
     return items + icon
 
 
@@ -581,26 +639,49 @@ def bulb(frame):
 
 
 def star(frame):
+    """1 a dim star still to earn; 2 a golden star with a bevel and a smile."""
     pts = star_pts(0, 0, 30, 13)
+    shadow = Shape(star_pts(0, 4, 31, 14), fill='#000000', opacity=0.3)
     if frame == 1:
-        return [Shape(star_pts(0, 3, 30, 13), fill='#000000', opacity=0.25),
-                Shape(pts, fill='#3d4656', stroke='#6b7587', sw=3)]
-    return [Shape(star_pts(0, 3, 30, 13), fill='#000000', opacity=0.25),
-            Shape(pts, fill='#ffca28', stroke='#c79100', sw=3),
-            Shape(star_pts(-3, -4, 12, 5), fill='#fff8e1', opacity=0.55)]
+        return [shadow, Shape(pts, fill='#2c3441', stroke='#5d687b', sw=3),
+                Shape(star_pts(0, 0, 18, 8), fill='#374152')]
+    items = [shadow, Shape(pts, fill='#f9b51f', stroke='#b27300', sw=3)]
+    # the lit facets: from the middle to every point's left edge
+    inner = star_pts(0, 0, 30, 13)
+    for i in range(0, 10, 2):
+        facet = [(0, 0), inner[i], inner[(i - 1) % 10]]
+        items.append(Shape(facet, fill='#ffe082', opacity=0.75))
+    items.append(Shape(pts, stroke='#b27300', sw=3))
+    items.append(Shape(ellipse_pts(-9, -10, 5, 2.6, 14, rot=-35), fill='#ffffff', opacity=0.8))
+    for sx in (-1, 1):
+        items.append(Shape(ellipse_pts(sx * 6, 0, 2.2, 3, 12), fill='#5d3a00'))
+        items.append(Shape(ellipse_pts(sx * 11, 6.5, 3.2, 1.8, 12), fill='#ff8a65', opacity=0.6))
+    items.append(Shape(arc_pts(0, 4, 4.5, 25, 155, 10), stroke='#5d3a00', sw=1.8, closed=False))
+    return items
 
 
 def cogwheel(r=46, teeth=12):
+    """The cogwheel behind the box: teeth with rounded shoulders, a darker web with four
+    windows, a bright hub. Its shading is round, as it turns."""
     pts = []
     for i in range(teeth * 4):
-        a = 2 * math.pi * i / (teeth * 4)
+        a = 2 * math.pi * (i + 0.5) / (teeth * 4)
         rr = r if (i % 4) in (1, 2) else r - 9
         pts.append((rr * math.cos(a), rr * math.sin(a)))
-    hole = circle_pts(0, 0, 10, 30)
-    items = [Shape(pts, fill='#90a4ae', stroke=OUT, sw=3, holes=[hole[::-1]]),
-             Shape(circle_pts(0, 0, r - 16, 50), stroke='#b0bec5', sw=3),
-             Shape(hole, stroke=OUT, sw=2)]
+    hole = circle_pts(0, 0, 8, 30)
+    windows = []
     for k in range(4):
-        a = math.radians(45 + 90 * k)
-        items.append(Shape(circle_pts((r - 24) * math.cos(a), (r - 24) * math.sin(a), 4), fill='#607d8b'))
+        a = 45 + 90 * k
+        w = arc_pts(0, 0, r - 19, a - 28, a + 28, 10) + arc_pts(0, 0, 16, a + 22, a - 22, 8)
+        windows.append(smooth_closed(w[::2], 3) if False else w)
+    items = [Shape(pts, fill='#8797a3', stroke=OUT, sw=3, holes=[hole[::-1]] + [w[::-1] for w in windows]),
+             Shape(circle_pts(0, 0, r - 12, 60), stroke='#aebbc4', sw=2.6),
+             Shape(circle_pts(0, 0, r - 17, 60), stroke='#5f707c', sw=2.2, opacity=0.8)]
+    for w in windows:
+        items.append(Shape(w, stroke=OUT, sw=2.2))
+    items.append(Shape(circle_pts(0, 0, 15, 40), fill='#b9c5cd', stroke=OUT, sw=2.4, holes=[hole[::-1]]))
+    items.append(Shape(hole, stroke=OUT, sw=2))
+    for k in range(6):
+        a = math.radians(60 * k)
+        items.append(Shape(circle_pts(11.5 * math.cos(a), 11.5 * math.sin(a), 1.5, 10), fill='#5f707c'))
     return items

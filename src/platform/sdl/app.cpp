@@ -321,6 +321,8 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     int stageW = o.width, stageH = o.height;
+    // The game plays in portrait: a landscape size shows its portrait part, as a window does.
+    if (offscreen) stageFor(o.width, o.height, stageW, stageH);
     if (!offscreen) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is not also a mouse
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -441,13 +443,14 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
             }
             playScript();
             if (!o.screenshot.empty()) {
-                Offscreen shot(library, stageW, stageH);
+                Offscreen shot(library, o.width, o.height);
                 std::string why;
                 if (!shot.ok()) {
                     err << "velmorix: no software renderer (" << SDL_GetError() << ")\n";
                     code = 1;
                 } else {
-                    shot.draw(stage);
+                    const StagePlacement p = placeStage(stageW, stageH, o.width, o.height);
+                    shot.draw(stage, p.scale, p.offsetX, p.offsetY);
                     if (!shot.savePng(o.screenshot, why)) {
                         err << "velmorix: " << o.screenshot << ": " << why << "\n";
                         code = 1;

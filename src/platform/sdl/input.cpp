@@ -7,6 +7,17 @@ void backKey(AppEvents& app) {
     if (!swallowed) app.exit();
 }
 
+namespace {
+
+// A trackpad's touches (macOS reports them) are where fingers rest on the pad, not on the
+// screen: the pointer they move is the finger then.
+bool padTouch(const SDL_TouchFingerEvent& f) {
+    const SDL_TouchDeviceType t = SDL_GetTouchDeviceType(f.touchId);
+    return t == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || t == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
+}  // namespace
+
 void InputMapper::setGeometry(double pixelRatioX, double pixelRatioY, double offsetX, double offsetY,
                               int windowW, int windowH, double scale) {
     scale_ = scale > 0 ? scale : 1;
@@ -75,17 +86,18 @@ void InputMapper::handle(const SDL_Event& e) {
             release(e.button.x, e.button.y);
             break;
         case SDL_FINGERDOWN:
-            if (fingerDown_ || down_) break;  // one finger plays; others rest
+            if (fingerDown_ || down_ || padTouch(e.tfinger)) break;  // one finger plays; others rest
             fingerDown_ = true;
+            touch_ = e.tfinger.touchId;
             finger_ = e.tfinger.fingerId;
             press(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
             break;
         case SDL_FINGERMOTION:
-            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            if (!fingerDown_ || e.tfinger.touchId != touch_ || e.tfinger.fingerId != finger_) break;
             move(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
             break;
         case SDL_FINGERUP:
-            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            if (!fingerDown_ || e.tfinger.touchId != touch_ || e.tfinger.fingerId != finger_) break;
             fingerDown_ = false;
             release(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
             break;
@@ -97,9 +109,10 @@ void InputMapper::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                // Not HIDDEN: an X11 window is shown, hidden and shown again while it opens,
+                // and a minimised one says MINIMIZED (and loses focus) anyway.
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: deactivate(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: deactivate(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED: activate(); break;
                 case SDL_WINDOWEVENT_LEAVE:

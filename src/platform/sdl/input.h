@@ -45,6 +45,7 @@ private:
     bool active_ = true;
     bool down_ = false;
     bool fingerDown_ = false;   // a real touch is the finger (SDL's mouse copies are ignored)
+    SDL_TouchID touch_ = 0;
     SDL_FingerID finger_ = 0;
 };
 

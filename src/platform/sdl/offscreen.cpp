@@ -18,8 +18,8 @@ Offscreen::~Offscreen() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Offscreen::draw(Stage& stage) {
-    renderer_->draw(stage);
+void Offscreen::draw(Stage& stage, double scale, double offsetX, double offsetY) {
+    renderer_->draw(stage, scale, offsetX, offsetY);
     SDL_RenderPresent(sdl_);
 }
 

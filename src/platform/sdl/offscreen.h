@@ -22,7 +22,8 @@ public:
     Offscreen& operator=(const Offscreen&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
-    void draw(Stage& stage);
+    // The stage at output pixel (offsetX + scale x, offsetY + scale y), as in a window.
+    void draw(Stage& stage, double scale = 1, double offsetX = 0, double offsetY = 0);
     uint32_t pixel(int x, int y) const;  // 0xRRGGBB of the last drawn frame
     bool savePng(const std::string& file, std::string& why);
     Renderer& renderer() { return *renderer_; }
