@@ -12,6 +12,12 @@ namespace {
 using namespace vx;
 using vx::test::PlayScene;
 
+// The little level scene with sound effects off: the headless audio's log would grow without
+// end and is not the game's cost.
+struct QuietScene : PlayScene {
+    QuietScene() { m.soundon = false; }
+};
+
 int32_t largestLevel() {
     int32_t best = 1;
     size_t most = 0;
@@ -35,10 +41,8 @@ int32_t longestHintLevel() {
 }
 
 void BM_LevelLoopTickDuringDip(benchmark::State& state) {
-    PlayScene s;
+    QuietScene s;
     Main& m = s.m;
-    m.soundon =
-        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = largestLevel();
     m.setup_Level();
     int64_t ticks = 0;
@@ -58,10 +62,8 @@ BENCHMARK(BM_LevelLoopTickDuringDip);
 
 // The two busy ticks of a dip on their own: t 6 (under) and t 13 (paint and redraw).
 void BM_LevelLoopDipTick(benchmark::State& state) {
-    PlayScene s;
+    QuietScene s;
     Main& m = s.m;
-    m.soundon =
-        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = largestLevel();
     m.setup_Level();
     m.pressAction(1);
@@ -78,10 +80,8 @@ void BM_LevelLoopDipTick(benchmark::State& state) {
 BENCHMARK(BM_LevelLoopDipTick)->Arg(6)->Arg(13)->Arg(9);
 
 void BM_HintRowReplayed(benchmark::State& state) {
-    PlayScene s;
+    QuietScene s;
     Main& m = s.m;
-    m.soundon =
-        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = longestHintLevel();
     int64_t ticks = 0;
     for (auto _ : state) {

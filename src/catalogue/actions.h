@@ -44,10 +44,10 @@ enum ToolButton : int32_t {
     khammer, khanden, khandl, khandr, kghost, kvoetghost, kgieter, kbeanie, kghosttop,
     kghostbottom, kghosttopb, kghostbottomb, khandlb, khandrb, kghostb,
 };
-inline constexpr int32_t kTakeOff = 99;
-inline constexpr int32_t kFlameCode = kflamer + 19;   // 28
-inline constexpr int32_t kHammerCode = khammer + 19;  // 30
-inline constexpr int32_t kWaterCode = kgieter + 19;   // 36
+// The take-off and the effect tools' codes are action::kTakeOff, kFlamer, kHammer and kGieter
+// (elements.h).
+static_assert(action::kFlamer == kflamer + 19 && action::kHammer == khammer + 19 &&
+              action::kGieter == kgieter + 19);
 
 // A tool that the ball wears (20-44 but the three effect tools).
 constexpr bool isWornToolCode(int32_t code) {

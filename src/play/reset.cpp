@@ -28,14 +28,20 @@ void Main::resetLevel(bool hintPlace) {
     ball.rotation = 0;
 }
 
-// Steps shared by the restart button and the ball break: play stops, the level is reset with
-// the restart's silent reveals, the ball waits in the box and the hint starts over.
-void Main::breakLevelReset() {
+// Restart, the ball break and the hint take the level out of play the same way before they
+// reset it: no button of the level takes a press and the loop stops.
+void Main::stopPlayForReset() {
     scene.buttonback->shown = false;
     scene.buttonhint->shown = false;
     scene.buttonrestart->shown = false;
     remove_buttons();
     removeTick("levelLoop");
+}
+
+// Steps shared by the restart button and the ball break: play stops, the level is reset with
+// the restart's silent reveals, the ball waits in the box and the hint starts over.
+void Main::breakLevelReset() {
+    stopPlayForReset();
     restartbezig = true;
     resetLevel(false);
     solindex = 0;
@@ -72,11 +78,7 @@ void Main::restart_Level() {
 }
 
 void Main::onHintClickEvent(TouchEvent&) {
-    scene.buttonback->shown = false;
-    scene.buttonhint->shown = false;
-    scene.buttonrestart->shown = false;
-    remove_buttons();
-    removeTick("levelLoop");
+    stopPlayForReset();
     vraagbezig = true;
     resetLevel(true);
     solindex = 0;
@@ -86,9 +88,9 @@ void Main::onHintClickEvent(TouchEvent&) {
     installTick("levelLoop", &Main::levelLoop);
 }
 
-void Main::hintRowEnded() {
-    // The stored row ran out with the level unsolved: playback stops where it stands and the
-    // hint reset hands a fresh level to the player, as after a replay that solved it.
+void Main::endHintReplay() {
+    // Solved by the replay or with its stored row used up, playback stops where it stands and
+    // the hint reset hands a fresh level to the player.
     vraagbezig = false;
     level_solved = false;
     sol_tel = 0;
