@@ -224,6 +224,12 @@ def _burnt_group(name, polys):
     # a few smudges of soot
     for x, y, r in scatter_inside(polys, rng, max(2, n), 1.2, 3.5, margin=2):
         items.append(Shape(circle_pts(x, y, r, 10), fill='#000000', opacity=0.35))
+    # pale ash and a few glowing embers, so burnt dark paint still reads as burnt
+    for i, (x, y, r) in enumerate(scatter_inside(polys, rng, max(2, 2 * n + 2), 1.4, 3.0, margin=2)):
+        if i % 3 == 2:
+            items.append(Shape(circle_pts(x, y, r * 0.8, 10), fill='#ff8a50', opacity=0.7))
+        else:
+            items.append(Shape(circle_pts(x, y, r, 10), fill='#d7ccc8', opacity=0.45))
     return Group('burnt', items)
 
 
