@@ -462,9 +462,11 @@ def scene_symbol(plat, tools, pots, potbuttons, toolbuttons):
 
 
 def backdrop():
-    """A quiet stage: a low ledge under each tool place and a counter under the pots, each a
-    touch lighter than the stage with a faint lit edge, so the scene has a floor to stand on."""
-    items = []
+    """A quiet stage: a faint glow behind the ball's resting place, a low ledge under each tool
+    place and a counter under the pots, each a touch lighter than the stage with a faint lit
+    edge, so the scene has a floor to stand on."""
+    bx, by = BALL_REST
+    items = [Shape(circle_pts(bx, by, 200 - 9 * k), fill='#8fa6c8', opacity=0.009) for k in range(11)]
     for key, (x, y) in CELLS.items():
         items.append(Shape(S.round_rect_pts(x - 46, y + 45, x + 46, y + 53, 4), fill='#1f2732'))
         items.append(Shape([(x - 42, y + 45.5), (x + 42, y + 45.5)], stroke='#2c3644', sw=1.6, closed=False))

@@ -163,7 +163,7 @@ def tool_picture(name):
     if name == 'spinb':
         return fit(B.spider(0, 0, True), ICON)
     if name == 'brilmini':
-        return fit(small_glasses(), ICON * 0.8)
+        return fit(halo(small_glasses(), 0.1), ICON * 0.8)
     if name == 'bril':
         return fit(B.lenses('bril'), ICON)
     if name in ('riem', 'riemv', 'riemb'):
@@ -203,15 +203,33 @@ def tool_picture(name):
 
 
 def small_glasses():
-    """The small round glasses as they lie folded beside the ball."""
-    frame, glass = '#6d4c41', '#37474f'
+    """The small round glasses as they lie folded beside the ball: tortoiseshell rims round
+    smoky lenses with a bright glint."""
+    frame, glass = '#a1673f', '#4a5a66'
     items = []
     for sx in (-1, 1):
-        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=frame, sw=3, closed=False))
+        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=OUT, sw=5, closed=False))
+        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=frame, sw=2.6, closed=False))
+        items.append(Shape(circle_pts(sx * 15, 0, 13.5), fill=OUT))
         items.append(Shape(circle_pts(sx * 15, 0, 12), fill=glass, stroke=frame, sw=3.4))
-        items.append(Shape(circle_pts(sx * 15 - 4, -4, 3), fill='#ffffff', opacity=0.8))
-    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=frame, sw=3, closed=False))
+        items.append(Shape(arc_pts(sx * 15, 0, 8, 200, 260, 8), stroke='#ffffff', sw=2.4, closed=False, opacity=0.75))
+        items.append(Shape(circle_pts(sx * 15 + 4, 4, 1.8), fill='#ffffff', opacity=0.5))
+    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=OUT, sw=5, closed=False))
+    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=frame, sw=2.6, closed=False))
     return items
+
+
+def halo(items, k=0.12, grow=5.0):
+    """A faint light edge round a dark tool's shapes, so it stands off the dark stage."""
+    out = []
+    for it in items:
+        if isinstance(it, Group) or it.opacity < 0.5:
+            continue
+        if it.closed and it.fill:
+            out.append(Shape(it.pts, stroke='#ffffff', sw=(it.sw if it.stroke else 0) + grow, opacity=k))
+        elif it.stroke:
+            out.append(Shape(it.pts, stroke='#ffffff', sw=it.sw + grow, opacity=k, closed=False))
+    return out + items
 
 
 def _ribbon(centre, w):
