@@ -64,10 +64,10 @@ void Main::dipTrip() {
 
 void Main::dipSubmerge() {
     // The sound: paint, or seed in the garden levels (their clearing pot in slot 4 or 5 sounds
-    // as paint, but in 12, 17 and 45 every pot is a seed or flower pot).
+    // as paint, but where the seed pot is the only pot, in slot 4, it sounds as seed).
     if (!level_met_gras) {
         playLevelSound(sndPaint);
-    } else if (lvl == 12 || lvl == 17 || lvl == 45) {
+    } else if (seedPotInSlot4(lvl)) {
         playLevelSound(sndZaad);
     } else {
         playLevelSound(toolnr > 3 ? sndPaint : sndZaad);
