@@ -90,28 +90,20 @@ void Main::dipSubmerge() {
     b.hide(Part::b1);
     if (level_met_helm) b.hide(Part::b2);
     // 4-5: a spider sinks deeper, unless the helmet holds the ball up.
-    if (level_met_spin) {
-        if (used_spin) {
+    auto spider = [&](bool offered, bool worn, Part spin, Part stipA, Part stipB) {
+        if (!offered) return;
+        if (worn) {
             ball.y = tooly + 26;
-            b.setFrame(Part::spin, 3);
+            b.setFrame(spin, 3);
         }
-        hide({Part::stip1, Part::stip2});
+        hide({stipA, stipB});
         if (level_met_helm && used_helm) {
             ball.y = tooly - 43;
-            b.setFrame(Part::spin, 5);
+            b.setFrame(spin, 5);
         }
-    }
-    if (level_met_spinb) {
-        if (used_spinb) {
-            ball.y = tooly + 26;
-            b.setFrame(Part::spinb, 3);
-        }
-        hide({Part::stip1b, Part::stip2b});
-        if (level_met_helm && used_helm) {
-            ball.y = tooly - 43;
-            b.setFrame(Part::spinb, 5);
-        }
-    }
+    };
+    spider(level_met_spin, used_spin, Part::spin, Part::stip1, Part::stip2);
+    spider(level_met_spinb, used_spinb, Part::spinb, Part::stip1b, Part::stip2b);
     // 6-7: eyes and glasses.
     if (level_met_brilmini) {
         b.hide(Part::oogmini);
