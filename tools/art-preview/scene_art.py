@@ -65,7 +65,11 @@ def pot_body():
     """The paint pot: a can with a handle; the paint (`verf`) fills its mouth."""
     body = [(-44, POT_RIM), (44, POT_RIM), (40, 38)] + arc_pts(0, 30, 40, 10, 170, 16)[1:-1] + [(-40, 38)]
     body = smooth_closed([(-45, POT_RIM), (45, POT_RIM), (43, 10), (39, 38), (0, 44), (-39, 38), (-43, 10)], 8)
-    items = [Shape(body, fill='#b0bec5', stroke=OUT, sw=3)]
+    items = [Shape(ellipse_pts(4, 40.5, 47, 4.5, 40), fill='#000000', opacity=0.3),
+             Shape(body, fill='#b0bec5', stroke=OUT, sw=3)]
+    # the can's round side in shade towards the right, a ridge round its middle
+    items.append(Shape(clip_convex(body, [(18, -30), (60, -30), (60, 60), (18, 60)]), fill='#78909c', opacity=0.45))
+    items.append(Shape(smooth_open([(-43, 12), (0, 16), (43, 12)], 6), stroke='#8d9ba6', sw=2.2, closed=False))
     for s_ in (-1, 1):
         items.append(Shape(round_rect_pts(s_ * 47 - 4, -8, s_ * 47 + 4, 6, 3), fill='#8d99ae', stroke=OUT, sw=2))
     items.append(Shape(smooth_closed([(-36, 0), (-30, 0), (-28, 32), (-34, 30)], 5), fill='#ffffff', opacity=0.35))
@@ -165,7 +169,7 @@ def tool_picture(name):
     if name == 'brilmini':
         return fit(halo(small_glasses(), 0.1), ICON * 0.8)
     if name == 'bril':
-        return fit(B.lenses('bril'), ICON)
+        return fit(halo(B.lenses('bril'), 0.1), ICON)
     if name in ('riem', 'riemv', 'riemb'):
         return strap_tool(name)
     if name == 'flamer':
