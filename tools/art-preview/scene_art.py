@@ -419,9 +419,18 @@ def watering_can(tilt=0.0):
     items.append(Shape([(14, 14), (46, -24)], stroke='#2e7d32', sw=7, closed=False))
     items.append(Shape([(14, 14), (46, -24)], stroke=OUT, sw=9.5, closed=False, opacity=0.0))
     items.append(Shape(round_rect_pts(40, -34, 56, -20, 4), fill='#66bb6a', stroke=OUT, sw=2.2))
+    for x, y in ((45, -29), (49, -24), (51, -30)):
+        items.append(Shape(circle_pts(x, y, 1.3, 8), fill='#1b5e20'))
     items.append(Shape(body, fill='#43a047', stroke=OUT, sw=3))
-    items.append(Shape(arc_pts(-6, -14, 20, 180, 360, 16), stroke='#1b5e20', sw=5, closed=False))
-    items.append(Shape(round_rect_pts(-22, -6, -12, 22, 4), fill='#ffffff', opacity=0.3))
+    # the game shows it mirrored (spout towards the ball): its shade lies on this picture's left
+    items.append(Shape(clip_convex(body, [(-40, -20), (-14, -20), (-14, 40), (-40, 40)]), fill='#2e7d32', opacity=0.5))
+    items.append(Shape(smooth_open([(-31, -4), (-6, -2), (19, -4)], 5), stroke='#2e7d32', sw=3, closed=False))
+    items.append(Shape(body, stroke=OUT, sw=3))
+    items.append(Shape(arc_pts(-6, -14, 20, 180, 360, 16), stroke=OUT, sw=7, closed=False))
+    items.append(Shape(arc_pts(-6, -14, 20, 180, 360, 16), stroke='#66bb6a', sw=3.4, closed=False))
+    items.append(Shape(round_rect_pts(6, 2, 14, 24, 4), fill='#ffffff', opacity=0.3))
+    items.append(Shape(ellipse_pts(-6, 13, 6, 5, 20), fill='#fdd835', stroke=OUT, sw=1.6))
+    items.append(Shape(circle_pts(-6, 13, 1.8, 10), fill='#fb8c00'))
     return tf(items, rot=tilt)
 
 
