@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
 #include "play/play_fixture.h"
@@ -87,7 +88,7 @@ void BM_HintRowReplayed(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         m.setup_Level();
-        m.toolstack1 = m.toolstack2 = m.toolstack3 = m.toolstack4 = m.toolstack5 = 0;
+        actions::clearToolStack(m);
         m.vraagbezig = true;
         m.level_solved = false;
         m.toolgekozen = false;

@@ -1,6 +1,7 @@
 // The level reset behind restart, the ball break, the hint start and the hint reset: the level
 // is set up again on the scene and every element shows at once, silently.
 
+#include "catalogue/actions.h"
 #include "catalogue/main.h"
 
 namespace vx {
@@ -83,7 +84,7 @@ void Main::onHintClickEvent(TouchEvent&) {
     resetLevel(true);
     solindex = 0;
     solutionwacht = 0;
-    toolstack1 = toolstack2 = toolstack3 = toolstack4 = toolstack5 = 0;
+    actions::clearToolStack(*this);
     toolgekozen = false;
     installTick("levelLoop", &Main::levelLoop);
 }

@@ -224,12 +224,6 @@ TEST(LevelLoop, HintPlaysOneStoredCodeEveryThirtyOneIdleTicks) {
     EXPECT_EQ(l.h.audio.played().back(), "snd_boo");
 }
 
-}  // namespace
-}  // namespace vx::test
-
-namespace vx::test {
-namespace {
-
 TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
     LevelInPlay l(25);
     ASSERT_TRUE(l.press(28));
@@ -250,12 +244,6 @@ TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
     EXPECT_EQ(l.m.movetotoolteller, 19);
     EXPECT_FALSE(l.m.level_solved);
 }
-
-}  // namespace
-}  // namespace vx::test
-
-namespace vx::test {
-namespace {
 
 // Runs the press's action up to and including tick t of its timeline.
 void runTo(LevelInPlay& l, int32_t code, int t) {
@@ -300,12 +288,6 @@ TEST(LevelLoop, GhostTopBOverGhostBInTheBeanieLevel) {
     EXPECT_FALSE(l.m.bal.shown(Part::ghosttopvoor));
     EXPECT_EQ(l.m.last_tool(), 44);
 }
-
-}  // namespace
-}  // namespace vx::test
-
-namespace vx::test {
-namespace {
 
 // A dip in a real level after putting its tools on by hand: what shows while the ball is under
 // (t 6) and after the paint (t 13).
