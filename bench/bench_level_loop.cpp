@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
 #include "play/play_fixture.h"
@@ -11,6 +12,12 @@ namespace {
 
 using namespace vx;
 using vx::test::PlayScene;
+
+// The little level scene with sound effects off: the headless audio's log would grow without
+// end and is not the game's cost.
+struct QuietScene : PlayScene {
+    QuietScene() { m.soundon = false; }
+};
 
 int32_t largestLevel() {
     int32_t best = 1;
@@ -35,10 +42,8 @@ int32_t longestHintLevel() {
 }
 
 void BM_LevelLoopTickDuringDip(benchmark::State& state) {
-    PlayScene s;
+    QuietScene s;
     Main& m = s.m;
-    m.soundon =
-        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = largestLevel();
     m.setup_Level();
     int64_t ticks = 0;
@@ -58,10 +63,8 @@ BENCHMARK(BM_LevelLoopTickDuringDip);
 
 // The two busy ticks of a dip on their own: t 6 (under) and t 13 (paint and redraw).
 void BM_LevelLoopDipTick(benchmark::State& state) {
-    PlayScene s;
+    QuietScene s;
     Main& m = s.m;
-    m.soundon =
-        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = largestLevel();
     m.setup_Level();
     m.pressAction(1);
@@ -78,16 +81,14 @@ void BM_LevelLoopDipTick(benchmark::State& state) {
 BENCHMARK(BM_LevelLoopDipTick)->Arg(6)->Arg(13)->Arg(9);
 
 void BM_HintRowReplayed(benchmark::State& state) {
-    PlayScene s;
+    QuietScene s;
     Main& m = s.m;
-    m.soundon =
-        false;  // the headless audio's log would grow without end and is not the game's cost
     m.lvl = longestHintLevel();
     int64_t ticks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         m.setup_Level();
-        m.toolstack1 = m.toolstack2 = m.toolstack3 = m.toolstack4 = m.toolstack5 = 0;
+        actions::clearToolStack(m);
         m.vraagbezig = true;
         m.level_solved = false;
         m.toolgekozen = false;

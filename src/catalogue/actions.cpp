@@ -75,7 +75,7 @@ int32_t recordFootColour(int32_t lvl) {
 
 bool offered(const PlayState& s, int32_t code) {
     if (isDip(code)) return s.buttons.pot[static_cast<size_t>(code)];
-    if (code == kTakeOff) return s.buttons.ball;
+    if (code == action::kTakeOff) return s.buttons.ball;
     if (code >= 20 && code <= 44) return s.buttons.tool[static_cast<size_t>(code - 19)];
     return false;
 }
@@ -88,20 +88,20 @@ Outcome act(PlayState& s, int32_t code) {
         return Outcome::Done;
     }
     switch (code) {
-    case kFlameCode:
+    case action::kFlamer:
         if (!flame(s)) {
             // The ball breaks: the level is set up again and a new attempt opens.
             s = startState(s.lvl);
             return Outcome::BallBreak;
         }
         return Outcome::Done;
-    case kHammerCode:
+    case action::kHammer:
         hammerBlow(s);
         return Outcome::Done;
-    case kWaterCode:
+    case action::kGieter:
         water(s);
         return Outcome::Done;
-    case kTakeOff:
+    case action::kTakeOff:
         return takeOff(s) ? Outcome::Done : Outcome::NothingWorn;
     default:
         switch (putOn(s, code)) {

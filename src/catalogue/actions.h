@@ -44,10 +44,10 @@ enum ToolButton : int32_t {
     khammer, khanden, khandl, khandr, kghost, kvoetghost, kgieter, kbeanie, kghosttop,
     kghostbottom, kghosttopb, kghostbottomb, khandlb, khandrb, kghostb,
 };
-inline constexpr int32_t kTakeOff = 99;
-inline constexpr int32_t kFlameCode = kflamer + 19;   // 28
-inline constexpr int32_t kHammerCode = khammer + 19;  // 30
-inline constexpr int32_t kWaterCode = kgieter + 19;   // 36
+// The take-off and the effect tools' codes are action::kTakeOff, kFlamer, kHammer and kGieter
+// (elements.h).
+static_assert(action::kFlamer == kflamer + 19 && action::kHammer == khammer + 19 &&
+              action::kGieter == kgieter + 19);
 
 // A tool that the ball wears (20-44 but the three effect tools).
 constexpr bool isWornToolCode(int32_t code) {
@@ -61,8 +61,8 @@ bool refused(const WornFlags& w, int32_t code);
 
 // The tool stack: five slots toolstack1-toolstack5, 0 = empty, last in first out.
 template <class S>
-std::array<int32_t*, 5> toolSlots(S& s) {
-    return {&s.toolstack1, &s.toolstack2, &s.toolstack3, &s.toolstack4, &s.toolstack5};
+auto toolSlots(S& s) {  // pointers to const slots for a const state
+    return std::array{&s.toolstack1, &s.toolstack2, &s.toolstack3, &s.toolstack4, &s.toolstack5};
 }
 // Stores the code in the first empty slot; dropped when all five are full.
 template <class S>
@@ -75,7 +75,7 @@ void add_tool(S& s, int32_t code) {
 }
 // The code in the highest slot that holds one, or 0.
 template <class S>
-int32_t last_tool(S& s) {
+int32_t last_tool(const S& s) {
     auto slots = toolSlots(s);
     for (int i = 4; i >= 0; --i)
         if (*slots[static_cast<size_t>(i)] != 0) return *slots[static_cast<size_t>(i)];

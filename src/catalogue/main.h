@@ -221,8 +221,9 @@ public:
     void restart_Level();
     void onHintClickEvent(TouchEvent& e);
     void resetnahintLoop();
-    // Hint playback ran out of stored codes before the level was solved: hand it back.
-    void hintRowEnded();
+    // Hint playback is over (the replay solved the level, or its stored row ran out): the
+    // hint reset hands the level back.
+    void endHintReplay();
     // Level exit (exit.cpp).
     void onNextClickEvent(TouchEvent& e);
     void onRetryClickEvent(TouchEvent& e);
@@ -246,6 +247,10 @@ private:
     void unwireSceneButtons();
     // Drops the level scene and everything wired on it.
     void dropLevelScene();
+    // Hides back, hint and restart, unwires the action buttons and stops the level loop.
+    void stopPlayForReset();
+    // The exit that next and retry share (exit.cpp).
+    void slideSolvedBoxOut(bool retry);
 
 public:
 

@@ -116,9 +116,7 @@ void Main::add_tool(int32_t code) {
     actions::add_tool(*this, code);
 }
 int32_t Main::last_tool() const {
-    for (int32_t v : {toolstack5, toolstack4, toolstack3, toolstack2, toolstack1})
-        if (v != 0) return v;
-    return 0;
+    return actions::last_tool(*this);
 }
 void Main::remove_tool(int32_t code) {
     actions::remove_tool(*this, code);

@@ -19,18 +19,17 @@ bool milestoneAfter(int32_t raisedLevel) { return raisedLevel > 1 && raisedLevel
 
 void Main::onNextClickEvent(TouchEvent&) {
     playLevelSound(sndSlide);
-    unwire(*scene.buttonnext, "onNextClickEvent");
-    unwire(*scene.buttonretry, "onRetryClickEvent");
-    scene.buttonnext->shown = false;
-    scene.stars->shown = false;
-    scene.buttonretry->shown = false;
-    pauzetel = 0;
-    wielrotator = 0;
-    doretry = false;
-    installTick("end_Level", &Main::end_Level);
+    slideSolvedBoxOut(false);
 }
 
 void Main::onRetryClickEvent(TouchEvent&) {
+    lvl = std::max<int32_t>(1, lvl - 1);
+    slideSolvedBoxOut(true);
+}
+
+// Next and retry leave the solved level alike: their buttons and the stars go, and end_Level
+// turns the cogwheel and slides the box out, to the right for a retry.
+void Main::slideSolvedBoxOut(bool retry) {
     unwire(*scene.buttonnext, "onNextClickEvent");
     unwire(*scene.buttonretry, "onRetryClickEvent");
     scene.buttonnext->shown = false;
@@ -38,8 +37,7 @@ void Main::onRetryClickEvent(TouchEvent&) {
     scene.buttonretry->shown = false;
     pauzetel = 0;
     wielrotator = 0;
-    lvl = std::max<int32_t>(1, lvl - 1);
-    doretry = true;
+    doretry = retry;
     installTick("end_Level", &Main::end_Level);
 }
 

@@ -28,7 +28,7 @@ void Main::levelLoop() {
                 solindex >= static_cast<int32_t>(solutions[static_cast<size_t>(row)].size())) {
                 // The stored row is used up and the level is not solved: never read past it,
                 // hand the level back to the player instead of waiting for ever.
-                hintRowEnded();
+                endHintReplay();
                 return;
             }
             toolnr = solutions[static_cast<size_t>(row)][static_cast<size_t>(solindex)];
@@ -137,11 +137,7 @@ void Main::levelLoop() {
                 sol_tel = 0;
                 // toolgekozen stays set: presses are dropped through the pause.
             } else {
-                vraagbezig = false;
-                level_solved = false;
-                sol_tel = 0;
-                removeTick("levelLoop");
-                installTick("resetnahintLoop", &Main::resetnahintLoop);
+                endHintReplay();
             }
         } else {
             toolgekozen = false;

@@ -1,11 +1,10 @@
 #pragma once
 // Small helpers shared by the level loop, the worn tools and the dip.
 
-#include <utility>
-
 #include "catalogue/elements.h"
 #include "catalogue/main.h"
 #include "catalogue/tools.h"
+#include "rules/garden_parts.h"
 
 namespace vx::play {
 
@@ -34,13 +33,8 @@ inline bool isWornTool(int32_t code) {
 
 // Shows or hides every flower patch that has grown (a patch that has not stays hidden).
 inline void showGrownFlowers(Main& m, bool s) {
-    const std::pair<Part, int32_t> patches[] = {
-        {Part::bloemenwit1, m.bloemenwit1len},     {Part::bloemenwit2, m.bloemenwit2len},
-        {Part::bloemenwit3, m.bloemenwit3len},     {Part::bloemenwit4, m.bloemenwit4len},
-        {Part::bloemenblauw1, m.bloemenblauw1len}, {Part::bloemenblauw2, m.bloemenblauw2len},
-        {Part::bloemenblauw3, m.bloemenblauw3len}, {Part::bloemenblauw4, m.bloemenblauw4len}};
-    for (const auto& [p, len] : patches)
-        if (len > 0) m.bal.show(p, s);
+    for (const rules::FlowerPatch& p : rules::kFlowerPatches)
+        if (m.*p.len > 0) m.bal.show(p.part, s);
 }
 
 }  // namespace vx::play

@@ -1,6 +1,7 @@
 // The level reset behind restart, the ball break, the hint start and the hint reset: the level
 // is set up again on the scene and every element shows at once, silently.
 
+#include "catalogue/actions.h"
 #include "catalogue/main.h"
 
 namespace vx {
@@ -28,14 +29,20 @@ void Main::resetLevel(bool hintPlace) {
     ball.rotation = 0;
 }
 
-// Steps shared by the restart button and the ball break: play stops, the level is reset with
-// the restart's silent reveals, the ball waits in the box and the hint starts over.
-void Main::breakLevelReset() {
+// Restart, the ball break and the hint take the level out of play the same way before they
+// reset it: no button of the level takes a press and the loop stops.
+void Main::stopPlayForReset() {
     scene.buttonback->shown = false;
     scene.buttonhint->shown = false;
     scene.buttonrestart->shown = false;
     remove_buttons();
     removeTick("levelLoop");
+}
+
+// Steps shared by the restart button and the ball break: play stops, the level is reset with
+// the restart's silent reveals, the ball waits in the box and the hint starts over.
+void Main::breakLevelReset() {
+    stopPlayForReset();
     restartbezig = true;
     resetLevel(false);
     solindex = 0;
@@ -72,23 +79,19 @@ void Main::restart_Level() {
 }
 
 void Main::onHintClickEvent(TouchEvent&) {
-    scene.buttonback->shown = false;
-    scene.buttonhint->shown = false;
-    scene.buttonrestart->shown = false;
-    remove_buttons();
-    removeTick("levelLoop");
+    stopPlayForReset();
     vraagbezig = true;
     resetLevel(true);
     solindex = 0;
     solutionwacht = 0;
-    toolstack1 = toolstack2 = toolstack3 = toolstack4 = toolstack5 = 0;
+    actions::clearToolStack(*this);
     toolgekozen = false;
     installTick("levelLoop", &Main::levelLoop);
 }
 
-void Main::hintRowEnded() {
-    // The stored row ran out with the level unsolved: playback stops where it stands and the
-    // hint reset hands a fresh level to the player, as after a replay that solved it.
+void Main::endHintReplay() {
+    // Solved by the replay or with its stored row used up, playback stops where it stands and
+    // the hint reset hands a fresh level to the player.
     vraagbezig = false;
     level_solved = false;
     sol_tel = 0;

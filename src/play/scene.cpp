@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "catalogue/actions.h"
 #include "catalogue/main.h"
 
 namespace vx {
@@ -122,7 +123,7 @@ void Main::attemptStart(const char* from) {
     toolgekozen = false;
     level_solved = false;
     level_action.clear();
-    toolstack1 = toolstack2 = toolstack3 = toolstack4 = toolstack5 = 0;
+    actions::clearToolStack(*this);
     s1x = toInt(scene.bal->x);
     s1y = toInt(scene.bal->y);
     xscale = scene.verf[1]->scaleX;

@@ -4,20 +4,22 @@
 
 namespace vx::rules {
 
-int32_t counterValue(Counter c, const GrowthState& g) {
+int32_t GrowthState::* counterField(Counter c) {
     switch (c) {
-        case Counter::voetlenl: return g.voetlenl;
-        case Counter::graslen: return g.graslen;
-        case Counter::graslen2: return g.graslen2;
-        case Counter::graslenb: return g.graslenb;
-        case Counter::graslenb2: return g.graslenb2;
-        case Counter::bloemenwit1len: return g.bloemenwit1len;
-        case Counter::bloemenwit3len: return g.bloemenwit3len;
-        case Counter::bloemenblauw1len: return g.bloemenblauw1len;
-        case Counter::bloemenblauw3len: return g.bloemenblauw3len;
+        case Counter::voetlenl: return &GrowthState::voetlenl;
+        case Counter::graslen: return &GrowthState::graslen;
+        case Counter::graslen2: return &GrowthState::graslen2;
+        case Counter::graslenb: return &GrowthState::graslenb;
+        case Counter::graslenb2: return &GrowthState::graslenb2;
+        case Counter::bloemenwit1len: return &GrowthState::bloemenwit1len;
+        case Counter::bloemenwit3len: return &GrowthState::bloemenwit3len;
+        case Counter::bloemenblauw1len: return &GrowthState::bloemenblauw1len;
+        case Counter::bloemenblauw3len: return &GrowthState::bloemenblauw3len;
     }
-    return 0;
+    return &GrowthState::voetlenl;
 }
+
+int32_t counterValue(Counter c, const GrowthState& g) { return g.*counterField(c); }
 
 int32_t probeFrame(uint8_t subject, const Ball& bal) {
     if (subject == kVoetlVoet) return bal.childFrame(PartChild::voetl_voet);

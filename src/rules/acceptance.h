@@ -45,6 +45,8 @@ struct Condition {
 // The record of a level 1 to 100; empty for any other number (no level there is ever solved).
 std::span<const Condition> acceptanceRecord(int32_t lvl);
 
+// The growth counter a record names.
+int32_t GrowthState::* counterField(Counter c);
 int32_t counterValue(Counter c, const GrowthState& g);
 int32_t probeFrame(uint8_t subject, const Ball& bal);
 bool holds(const Condition& c, ToolMask worn, const GrowthState& g, const Ball& bal);

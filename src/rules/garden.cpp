@@ -2,19 +2,13 @@
 // pots act by their pot slot; none of them paints a region.
 
 #include "rules/dip_steps.h"
+#include "rules/garden_parts.h"
 
 namespace vx::rules::detail {
 
 namespace {
 
 using enum Part;
-
-// The frame of a seed picture shared by two zones: 1 both at seed, 2 the first only, 3 the
-// second only.
-int32_t seedFrame(int32_t first, int32_t second) {
-    if (first == 1 && second == 1) return 1;
-    return first == 1 ? 2 : 3;
-}
 
 void sowLevel12(GrowthState& g, Ball& bal) {
     if (g.graslen != 0) return;
@@ -61,22 +55,9 @@ void plant(int32_t& len, Part patch, Ball& bal) {
 }
 
 void flowers(bool white, bool helm, GrowthState& g, Ball& bal) {
-    if (white) {
-        if (!helm) plant(g.bloemenwit3len, bloemenwit3, bal), plant(g.bloemenwit4len, bloemenwit4, bal);
-        plant(g.bloemenwit1len, bloemenwit1, bal);
-        plant(g.bloemenwit2len, bloemenwit2, bal);
-    } else {
-        if (!helm) plant(g.bloemenblauw3len, bloemenblauw3, bal), plant(g.bloemenblauw4len, bloemenblauw4, bal);
-        plant(g.bloemenblauw1len, bloemenblauw1, bal);
-        plant(g.bloemenblauw2len, bloemenblauw2, bal);
-    }
-}
-
-void uproot(int32_t& len, Part patch, Ball& bal) {
-    if (len <= 0) return;
-    len = 0;
-    bal.hide(patch);
-    bal.setFrame(patch, 1);
+    forOpenPatches(helm, g, [&](const FlowerPatch& p, int32_t& len) {
+        if (p.white == white) plant(len, p.part, bal);
+    });
 }
 
 // Returns true when the list of counted moves is emptied.
@@ -102,18 +83,8 @@ bool clear(bool withFlowers, bool helm, bool riemb, GrowthState& g, Ball& bal) {
             bal.show(gras2);
         }
     }
-    if (withFlowers) {
-        uproot(g.bloemenwit1len, bloemenwit1, bal);
-        uproot(g.bloemenwit2len, bloemenwit2, bal);
-        uproot(g.bloemenblauw1len, bloemenblauw1, bal);
-        uproot(g.bloemenblauw2len, bloemenblauw2, bal);
-        if (!helm) {
-            uproot(g.bloemenwit3len, bloemenwit3, bal);
-            uproot(g.bloemenwit4len, bloemenwit4, bal);
-            uproot(g.bloemenblauw3len, bloemenblauw3, bal);
-            uproot(g.bloemenblauw4len, bloemenblauw4, bal);
-        }
-    }
+    if (withFlowers)
+        forOpenPatches(helm, g, [&](const FlowerPatch& p, int32_t& len) { uproot(len, p.part, bal); });
     return clearsMoves;
 }
 

@@ -55,17 +55,21 @@ inline constexpr int kToolCount = 22;
 using ToolMask = uint32_t;
 constexpr ToolMask bit(Tool t) { return ToolMask{1} << static_cast<int>(t); }
 
+// The worn flag of each tool, by Tool.
+inline constexpr bool WornFlags::* kWornFlags[kToolCount] = {
+    &WornFlags::used_helm,       &WornFlags::used_spin,         &WornFlags::used_spinb,
+    &WornFlags::used_brilmini,   &WornFlags::used_bril,         &WornFlags::used_riem,
+    &WornFlags::used_riemv,      &WornFlags::used_riemb,        &WornFlags::used_voetl,
+    &WornFlags::used_handen,     &WornFlags::used_handl,        &WornFlags::used_handr,
+    &WornFlags::used_handlb,     &WornFlags::used_handrb,       &WornFlags::used_ghost,
+    &WornFlags::used_ghostb,     &WornFlags::used_voetghost,    &WornFlags::used_beanie,
+    &WornFlags::used_ghosttop,   &WornFlags::used_ghostbottom,  &WornFlags::used_ghosttopb,
+    &WornFlags::used_ghostbottomb,
+};
+
 inline ToolMask wornMask(const WornFlags& w) {
-    const bool f[kToolCount] = {
-        w.used_helm,      w.used_spin,       w.used_spinb,       w.used_brilmini,
-        w.used_bril,      w.used_riem,       w.used_riemv,       w.used_riemb,
-        w.used_voetl,     w.used_handen,     w.used_handl,       w.used_handr,
-        w.used_handlb,    w.used_handrb,     w.used_ghost,       w.used_ghostb,
-        w.used_voetghost, w.used_beanie,     w.used_ghosttop,    w.used_ghostbottom,
-        w.used_ghosttopb, w.used_ghostbottomb,
-    };
     ToolMask m = 0;
-    for (int i = 0; i < kToolCount; ++i) m |= ToolMask{f[i]} << i;
+    for (int i = 0; i < kToolCount; ++i) m |= ToolMask{w.*kWornFlags[i]} << i;
     return m;
 }
 

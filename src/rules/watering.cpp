@@ -2,6 +2,7 @@
 // stage, then the grass and seed pictures follow the new stages.
 
 #include "catalogue/main.h"
+#include "rules/garden_parts.h"
 #include "rules/rules.h"
 
 namespace vx::rules {
@@ -17,9 +18,7 @@ int32_t grown(int32_t s) { return s == 0 ? 0 : (s >= 3 ? 4 : s + 1); }
 void growFlower(int32_t& len, Part patch, Ball& bal) {
     if (len <= 0) return;
     if (len >= 3) {
-        len = 0;
-        bal.hide(patch);
-        bal.setFrame(patch, 1);
+        detail::uproot(len, patch, bal);
         return;
     }
     ++len;
@@ -59,18 +58,7 @@ void waterTwoZones(bool helm, bool withFlowers, GrowthState& g, Ball& bal) {
         }
     }
     if (!withFlowers) return;
-    growFlower(g.bloemenwit1len, bloemenwit1, bal);
-    growFlower(g.bloemenwit2len, bloemenwit2, bal);
-    if (!helm) {
-        growFlower(g.bloemenwit3len, bloemenwit3, bal);
-        growFlower(g.bloemenwit4len, bloemenwit4, bal);
-    }
-    growFlower(g.bloemenblauw1len, bloemenblauw1, bal);
-    growFlower(g.bloemenblauw2len, bloemenblauw2, bal);
-    if (!helm) {
-        growFlower(g.bloemenblauw3len, bloemenblauw3, bal);
-        growFlower(g.bloemenblauw4len, bloemenblauw4, bal);
-    }
+    detail::forOpenPatches(helm, g, [&](const FlowerPatch& p, int32_t& len) { growFlower(len, p.part, bal); });
 }
 
 void waterLevel45(bool helm, bool riemb, GrowthState& g, Ball& bal) {
@@ -99,7 +87,7 @@ void waterLevel45(bool helm, bool riemb, GrowthState& g, Ball& bal) {
         bal.show(grasb);
     }
     if (g.graslenb == 1 || g.graslenb2 == 1) {
-        bal.setFrame(zaadb, g.graslenb == 1 && g.graslenb2 == 1 ? 1 : (g.graslenb == 1 ? 2 : 3));
+        bal.setFrame(zaadb, detail::seedFrame(g.graslenb, g.graslenb2));
         bal.show(zaadb);
     }
 }

@@ -10,6 +10,7 @@
 #include "catalogue/elements.h"
 #include "catalogue/level_setup.h"
 #include "catalogue/levels.h"
+#include "catalogue/scene_checks.h"
 #include "catalogue/scene_fixture.h"
 #include "catalogue/tools.h"
 #include "support/harness.h"
@@ -114,50 +115,21 @@ TEST(ReviewSetup, ToolClipsAndPotsArePutAway) {
         EXPECT_EQ(f.clip(std::string(potClipName(k)) + ".verf").currentFrame(), k) << k;
 }
 
-// Every part and child clip of a ball clip shows what the model holds: a frame the art lacks
-// would be clamped and show up here.
-void expectClipsFollowTheModel(const Ball& model, Clip& ball, const std::string& which) {
-    for (int i = 0; i < kPartCount; ++i) {
-        const Part p = static_cast<Part>(i);
-        Clip& c = ball.child(std::string(partName(p)));
-        EXPECT_EQ(c.shown, model.shown(p)) << which << " " << partName(p);
-        EXPECT_EQ(c.currentFrame(), model.frame(p)) << which << " " << partName(p);
-    }
-    for (int i = 0; i < kPartChildCount; ++i) {
-        const PartChild ch = static_cast<PartChild>(i);
-        EXPECT_EQ(ball.child(std::string(childPath(ch))).currentFrame(), model.childFrame(ch))
-            << which << " " << childPath(ch);
-    }
-}
-
 // The game's scene serves one block of ten levels, each entered by next; every level's
 // record, target frames included, shows as the catalogue gives it.
 TEST(ReviewSetup, EveryBlockOfTenOnTheGameScene) {
     Library lib = Library::loadDirectory(test::gameLibraryDir());
     lib.validate();
     SceneFixture f;
-    Main& m = *f.main;
     for (int32_t first = 1; first <= 91; first += 10) {
-        ClipPtr spel = Clip::create(lib, "spel");
-        m.self->addChild(spel);
-        m.sceneScherm = spel;
-        m.attachLevelScene(*spel);
+        Main& m = f.newScene(lib);
         for (int32_t lvl = first; lvl < first + 10; ++lvl) {
             SCOPED_TRACE("level " + std::to_string(lvl));
             m.lvl = lvl;
             m.setup_Level();
-            expectClipsFollowTheModel(m.bal, *m.scene.bal, "ball");
-            expectClipsFollowTheModel(m.targetBal, *m.scene.targetBal, "target");
-            EXPECT_EQ(m.scene.blad->currentFrame(), levelRecord(lvl).label);
-            for (int k = 1; k <= kPotSlotCount; ++k) {
-                const int32_t entry = potTableEntry(m.verfArray, k);
-                if (isColourCode(entry) || entry == element::kPlus) {
-                    EXPECT_EQ(m.scene.verfPaint[static_cast<size_t>(k)]->currentFrame(), entry) << k;
-                }
-            }
+            cattest::expectSetUpOnScene(m, lvl);
         }
         m.detachLevelScene();
-        spel->removeFromParent();
     }
 }
 

@@ -156,10 +156,12 @@ struct SceneFixture {
         main = std::make_unique<Main>(platform);
         stage.root().addChild(main->self);
     }
-    // Builds a new level scene and binds it, as entering a level from the level select does.
-    Main& newScene() {
+    // Builds a new level scene and binds it, as entering a level from the level select does;
+    // from the fixture's own library, or from another (the game's).
+    Main& newScene() { return newScene(library); }
+    Main& newScene(const Library& from) {
         if (spel) spel->removeFromParent();
-        spel = Clip::create(library, "spel");
+        spel = Clip::create(from, "spel");
         main->self->addChild(spel);
         main->sceneScherm = spel;
         main->attachLevelScene(*spel);

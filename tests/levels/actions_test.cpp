@@ -52,16 +52,16 @@ TEST(Actions, ToolStackIsLastInFirstOutAndHoldsFive) {
     EXPECT_EQ(s.toolstack5, 37);
     for (int32_t c : {37, 41, 40, 43, 42}) EXPECT_EQ(takeOff(s), c);
     EXPECT_EQ(takeOff(s), 0);
-    EXPECT_EQ(act(s, kTakeOff), Outcome::NothingWorn);
+    EXPECT_EQ(act(s, action::kTakeOff), Outcome::NothingWorn);
 }
 
 TEST(Actions, FeetStageRisesUnderTheHammerAndFallsWithTheFeet) {
     PlayState s = startState(44);
-    act(s, kHammerCode);  // no feet worn: nothing but a counted move
+    act(s, action::kHammer);  // no feet worn: nothing but a counted move
     EXPECT_EQ(s.voetlenl, 1);
     EXPECT_EQ(s.counted, 1);
     act(s, 29);
-    for (int i = 0; i < 3; ++i) act(s, kHammerCode);
+    for (int i = 0; i < 3; ++i) act(s, action::kHammer);
     EXPECT_EQ(s.voetlenl, 3);
     act(s, 2);  // colour 3 reaches the feet
     EXPECT_EQ(s.bal.childFrame(PartChild::voetl_voet), 4);
@@ -87,7 +87,7 @@ TEST(Actions, DipCoversByToolsHandsAndFeetStage) {
     PlayState f = play(44, {29, 1});
     EXPECT_EQ(f.bal.frame(P::b1), 3);
     for (Part p : {P::b2, P::oog, P::oogmini, P::riembband}) EXPECT_EQ(f.bal.frame(p), 1);
-    act(f, kHammerCode);
+    act(f, action::kHammer);
     act(f, 1);
     for (Part p : {P::oog, P::oogmini, P::riembband}) EXPECT_EQ(f.bal.frame(p), 3);
     for (Part p : {P::b2, P::oog2, P::riembband2}) EXPECT_EQ(f.bal.frame(p), 1);

@@ -10,55 +10,10 @@
 
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
-#include "play/play_fixture.h"
+#include "play/level_in_play.h"
 
 namespace vx::test {
 namespace {
-
-std::string buttonFor(int32_t code) {
-    if (code >= 1 && code <= 5) return "verfbutton" + std::to_string(code);
-    if (code == 99) return "balbutton";
-    return "toolbutton" + std::to_string(code - 19);
-}
-
-// A level set up on the little scene and open for play, as the attempt start leaves it: its
-// buttons wired, the ball at rest, the level loop installed.
-struct LevelOnScreen {
-    PlayScene s;
-    Main& m;
-    Harness& h;
-
-    explicit LevelOnScreen(int level) : m(s.m), h(s.h) {
-        m.lvl = level;
-        m.setup_Level();
-        m.setup_buttons();
-        s.ball().x = 6;
-        s.ball().y = -150;
-        m.s1x = 6;
-        m.s1y = -150;
-        m.scene.buttonback->shown = true;
-        m.scene.buttonhint->shown = true;
-        m.scene.buttonrestart->shown = false;
-        for (int k = 1; k <= 5; ++k) m.scene.verf[static_cast<size_t>(k)]->shown = true;
-        h.ticker.add("levelLoop", [this] { m.levelLoop(); });
-        h.tick();  // one idle tick of the loop
-        h.audio.clearLog();
-    }
-
-    bool press(int32_t code) { return h.stage.pressClip(s.clip(buttonFor(code))); }
-    // Presses and plays the action out; the ticks from its t 0 to its test, both included.
-    int act(int32_t code) {
-        EXPECT_TRUE(press(code)) << "button of code " << code << " took no press";
-        int n = 0;
-        while (n < 100) {
-            h.tick();
-            ++n;
-            if (!m.toolgekozen || m.level_solved) break;
-        }
-        return n;
-    }
-    Clip& clip(const std::string& path) { return s.clip(path); }
-};
 
 struct KindCase {
     const char* kind;
@@ -85,7 +40,7 @@ TEST(LevelLoop, EachKindOfActionTakesItsTicks) {
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
-        LevelOnScreen l(c.level);
+        LevelInPlay l(c.level);
         for (int32_t b : c.before) l.act(b);
         const size_t moves = l.m.level_action.size();
         EXPECT_EQ(l.act(c.code), c.ticks);
@@ -100,7 +55,7 @@ TEST(LevelLoop, EachKindOfActionTakesItsTicks) {
 }
 
 TEST(LevelLoop, PressesDuringAnActionAreDropped) {
-    LevelOnScreen l(4);
+    LevelInPlay l(4);
     ASSERT_TRUE(l.press(1));
     EXPECT_TRUE(l.press(24));  // taken by the button, dropped by the gate
     EXPECT_EQ(l.m.toolnr, 1);
@@ -119,7 +74,7 @@ TEST(LevelLoop, PressesDuringAnActionAreDropped) {
 }
 
 TEST(LevelLoop, ImpossibleMoveShakesTheBallBackToItsPlace) {
-    LevelOnScreen l(100);
+    LevelInPlay l(100);
     l.act(37);  // the beanie forbids ghost b
     const double x0 = l.clip("bal").x, y0 = l.clip("bal").y;
     l.press(44);
@@ -138,7 +93,7 @@ TEST(LevelLoop, ImpossibleMoveShakesTheBallBackToItsPlace) {
 }
 
 TEST(LevelLoop, HammerDrivesTheFeetOnlyWhileWorn) {
-    LevelOnScreen l(44);
+    LevelInPlay l(44);
     const double y0 = l.clip("bal").y;
     l.press(30);
     l.h.tick(13);  // t 0 .. 12
@@ -160,7 +115,7 @@ TEST(LevelLoop, HammerDrivesTheFeetOnlyWhileWorn) {
 }
 
 TEST(LevelLoop, DipTravelsToThePotAndBack) {
-    LevelOnScreen l(1);
+    LevelInPlay l(1);
     Clip& ball = l.clip("bal");
     Clip& pot = l.clip("verf1");
     const double sx = ball.x, sy = ball.y;
@@ -186,7 +141,7 @@ TEST(LevelLoop, DipTravelsToThePotAndBack) {
 }
 
 TEST(LevelLoop, BackgroundFreezesTheActionWhereItStands) {
-    LevelOnScreen l(1);
+    LevelInPlay l(1);
     l.press(1);
     l.h.tick(9);
     const double x = l.clip("bal").x, y = l.clip("bal").y;
@@ -204,7 +159,7 @@ TEST(LevelLoop, BackgroundFreezesTheActionWhereItStands) {
 // The stored solution of a level, pressed as a player would: solved at the last action only.
 void playSolution(int level) {
     SCOPED_TRACE(level);
-    LevelOnScreen l(level);
+    LevelInPlay l(level);
     const SolutionRow& row = solutions[static_cast<size_t>(level - 1)];
     ASSERT_FALSE(row.empty());
     for (size_t i = 0; i < row.size(); ++i) {
@@ -218,7 +173,7 @@ TEST(LevelLoop, EveryStoredSolutionPressedByHandSolvesAtItsLastAction) {
 }
 
 TEST(LevelLoop, SolvedPauseHandsOverAfterThirtyOneTicks) {
-    LevelOnScreen l(1);
+    LevelInPlay l(1);
     const SolutionRow& row = solutions[0];
     for (int32_t code : row) l.act(code);
     ASSERT_TRUE(l.m.level_solved);
@@ -242,7 +197,7 @@ TEST(LevelLoop, SolvedPauseHandsOverAfterThirtyOneTicks) {
 }
 
 TEST(LevelLoop, HintPlaysOneStoredCodeEveryThirtyOneIdleTicks) {
-    LevelOnScreen l(4);
+    LevelInPlay l(4);
     TouchEvent e;
     l.m.onHintClickEvent(e);
     const SolutionRow& row = solutions[3];
@@ -269,14 +224,8 @@ TEST(LevelLoop, HintPlaysOneStoredCodeEveryThirtyOneIdleTicks) {
     EXPECT_EQ(l.h.audio.played().back(), "snd_boo");
 }
 
-}  // namespace
-}  // namespace vx::test
-
-namespace vx::test {
-namespace {
-
 TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
-    LevelOnScreen l(25);
+    LevelInPlay l(25);
     ASSERT_TRUE(l.press(28));
     l.h.tick();
     EXPECT_EQ(l.m.bal.frame(Part::b1), 11);  // one flame, one tick
@@ -296,21 +245,15 @@ TEST(LevelLoop, FlameOnABurntBallBreaksItAndTheLevelStartsOver) {
     EXPECT_FALSE(l.m.level_solved);
 }
 
-}  // namespace
-}  // namespace vx::test
-
-namespace vx::test {
-namespace {
-
 // Runs the press's action up to and including tick t of its timeline.
-void runTo(LevelOnScreen& l, int32_t code, int t) {
+void runTo(LevelInPlay& l, int32_t code, int t) {
     ASSERT_TRUE(l.press(code));
     l.h.tick(t + 1);
     ASSERT_EQ(l.m.movetotoolteller, t + 1);
 }
 
 TEST(LevelLoop, GlassesOnHammeredFeetInTheFeetLevel) {
-    LevelOnScreen l(44);
+    LevelInPlay l(44);
     l.act(24);
     l.act(29);
     l.act(30);
@@ -327,7 +270,7 @@ TEST(LevelLoop, GlassesOnHammeredFeetInTheFeetLevel) {
 }
 
 TEST(LevelLoop, GhostTopBOverGhostBInTheBeanieLevel) {
-    LevelOnScreen l(100);
+    LevelInPlay l(100);
     l.act(44);
     l.act(40);
     EXPECT_TRUE(l.m.is_ghostbvoor);
@@ -346,12 +289,6 @@ TEST(LevelLoop, GhostTopBOverGhostBInTheBeanieLevel) {
     EXPECT_EQ(l.m.last_tool(), 44);
 }
 
-}  // namespace
-}  // namespace vx::test
-
-namespace vx::test {
-namespace {
-
 // A dip in a real level after putting its tools on by hand: what shows while the ball is under
 // (t 6) and after the paint (t 13).
 struct RealDipCase {
@@ -359,33 +296,33 @@ struct RealDipCase {
     int level;
     std::vector<int32_t> before;
     int32_t pot;
-    std::function<void(LevelOnScreen&)> under, after;
+    std::function<void(LevelInPlay&)> under, after;
 };
 
 TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
-    auto frameOf = [](LevelOnScreen& l, Part p) { return l.m.bal.frame(p); };
+    auto frameOf = [](LevelInPlay& l, Part p) { return l.m.bal.frame(p); };
     const RealDipCase cases[] = {
         {"spider over the helmet",
          5,
          {20, 21},
          1,
-         [&](LevelOnScreen& l) {
+         [&](LevelInPlay& l) {
              EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 43);
              EXPECT_EQ(frameOf(l, Part::spin), 5);
              EXPECT_TRUE(l.m.bal.shown(Part::helm));
          },
-         [&](LevelOnScreen& l) { EXPECT_EQ(frameOf(l, Part::spin), 4); }},
+         [&](LevelInPlay& l) { EXPECT_EQ(frameOf(l, Part::spin), 4); }},
         {"left hand alone",
          49,
          {32},
          1,
-         [&](LevelOnScreen& l) {
+         [&](LevelInPlay& l) {
              EXPECT_DOUBLE_EQ(l.clip("bal").rotation, 45);
              EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 35.5);
              EXPECT_TRUE(l.m.bal.shown(Part::fliptop));
              EXPECT_EQ(frameOf(l, Part::fliptop), frameOf(l, Part::b2));
          },
-         [&](LevelOnScreen& l) {
+         [&](LevelInPlay& l) {
              EXPECT_DOUBLE_EQ(l.clip("bal").rotation, 0);
              EXPECT_FALSE(l.m.bal.shown(Part::fliptop));
              EXPECT_TRUE(l.m.bal.shown(Part::b2));
@@ -394,12 +331,12 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
          79,
          {41, 42, 43},
          1,
-         [&](LevelOnScreen& l) {
+         [&](LevelInPlay& l) {
              EXPECT_EQ(l.m.bal.childFrame(PartChild::holbottoml_hol), 3);
              EXPECT_EQ(frameOf(l, Part::ghostbottom), 2);
              EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 60);
          },
-         [&](LevelOnScreen& l) {
+         [&](LevelInPlay& l) {
              EXPECT_EQ(l.m.bal.childFrame(PartChild::holbottoml_hol), 1);
              EXPECT_EQ(frameOf(l, Part::ghostbottom), 1);
              EXPECT_TRUE(l.m.bal.shown(Part::holbottom2));
@@ -408,13 +345,13 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
          87,
          {35, 34, 30, 30},
          1,
-         [&](LevelOnScreen& l) {
+         [&](LevelInPlay& l) {
              EXPECT_EQ(l.m.voetlenl, 3);
              EXPECT_EQ(frameOf(l, Part::ghost), 4);
              EXPECT_EQ(l.m.bal.childFrame(PartChild::oogbig2_oog), 2);
              EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 30);
          },
-         [&](LevelOnScreen& l) {
+         [&](LevelInPlay& l) {
              EXPECT_EQ(frameOf(l, Part::ghost), 1);
              EXPECT_EQ(l.m.bal.childFrame(PartChild::oogbig2_oog), 1);
              EXPECT_DOUBLE_EQ(l.clip("bal").y, l.m.tooly - 120);
@@ -423,8 +360,8 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
          70,
          {27, 25},
          1,
-         [&](LevelOnScreen& l) { EXPECT_FALSE(l.m.bal.shown(Part::riemvoor)); },
-         [&](LevelOnScreen& l) {
+         [&](LevelInPlay& l) { EXPECT_FALSE(l.m.bal.shown(Part::riemvoor)); },
+         [&](LevelInPlay& l) {
              EXPECT_TRUE(l.m.bal.shown(Part::riemvoor));
              EXPECT_FALSE(l.m.bal.shown(Part::riem));
          }},
@@ -432,8 +369,8 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
          70,
          {25, 27},
          1,
-         [](LevelOnScreen&) {},
-         [&](LevelOnScreen& l) {
+         [](LevelInPlay&) {},
+         [&](LevelInPlay& l) {
              EXPECT_FALSE(l.m.bal.shown(Part::riemvoor));
              EXPECT_FALSE(l.m.bal.shown(Part::riem));
              EXPECT_TRUE(l.m.bal.shown(Part::riemb));
@@ -442,8 +379,8 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
          70,
          {26, 27, 25},
          1,
-         [](LevelOnScreen&) {},
-         [&](LevelOnScreen& l) {
+         [](LevelInPlay&) {},
+         [&](LevelInPlay& l) {
              EXPECT_EQ(l.m.riempos, 3);
              EXPECT_TRUE(l.m.bal.shown(Part::riemvoor));
              EXPECT_EQ(frameOf(l, Part::riemv), 3);
@@ -451,7 +388,7 @@ TEST(LevelLoop, DipsUnderTheToolsOfTheLevelsThatOfferThem) {
     };
     for (const RealDipCase& c : cases) {
         SCOPED_TRACE(c.what);
-        LevelOnScreen l(c.level);
+        LevelInPlay l(c.level);
         for (int32_t code : c.before) l.act(code);
         ASSERT_TRUE(l.press(c.pot));
         l.h.tick(7);  // t 0 .. 6

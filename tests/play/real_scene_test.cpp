@@ -16,12 +16,6 @@ bool haveGameLibrary() {
     return std::filesystem::exists(gameLibraryDir() + "/scene.json");
 }
 
-std::string buttonOf(int32_t code) {
-    if (code >= 1 && code <= 5) return "verfbutton" + std::to_string(code);
-    if (code == 99) return "balbutton";
-    return "toolbutton" + std::to_string(code - 19);
-}
-
 struct GameLevel {
     Harness h;
     Main& m;
@@ -32,7 +26,7 @@ struct GameLevel {
     }
     // Presses the action's button and runs it to its test; false when the button took nothing.
     bool act(int32_t code) {
-        if (!h.press(buttonOf(code))) return false;
+        if (!h.press(buttonFor(code))) return false;
         for (int i = 0; i < 19; ++i) {
             h.tick();
             if (!m.toolgekozen || m.level_solved) break;

@@ -12,51 +12,15 @@
 #include "catalogue/buttons.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
-#include "play/play_fixture.h"
+#include "play/level_in_play.h"
 
 namespace vx::test {
 namespace {
 
-std::string buttonOf(int32_t code) {
-    if (code >= 1 && code <= 5) return "verfbutton" + std::to_string(code);
-    if (code == 99) return "balbutton";
-    return "toolbutton" + std::to_string(code - 19);
-}
-
-// A level set up on the little scene with its buttons wired and the loop running.
-struct Level {
-    PlayScene s;
-    Main& m;
-    Harness& h;
-
-    explicit Level(int level) : m(s.m), h(s.h) {
-        m.lvl = level;
-        m.setup_Level();
-        m.setup_buttons();
-        s.ball().x = m.s1x;
-        s.ball().y = m.s1y;
-        for (int k = 1; k <= 5; ++k) m.scene.verf[static_cast<size_t>(k)]->shown = true;
-        h.ticker.add("levelLoop", [this] { m.levelLoop(); });
-        h.tick();
-        h.audio.clearLog();
-    }
-    // Presses the button and plays the action out; the ticks from its t 0 to its test.
-    int act(int32_t code) {
-        EXPECT_TRUE(h.stage.pressClip(s.clip(buttonOf(code)))) << "code " << code;
-        int n = 0;
-        while (n < 40) {
-            h.tick();
-            ++n;
-            if (!m.toolgekozen || m.level_solved) break;
-        }
-        return n;
-    }
-};
-
 // Between two actions the ball is at rest and upright with its pots at rest, the stack holds
 // exactly the worn tools, and the ball, the feet stage and the move count are what the shared
 // action logic gives for the same presses.
-std::string restProblems(Level& l, const actions::PlayState& ps) {
+std::string restProblems(LevelInPlay& l, const actions::PlayState& ps) {
     Main& m = l.m;
     std::string why;
     const Clip& ball = l.s.ball();
@@ -98,7 +62,7 @@ TEST(ReviewPlay, RandomPlayInEveryLevelAgreesWithTheSharedActionLogic) {
             if (bs.tool[static_cast<size_t>(n)] && n != 9) codes.push_back(n + 19);  // no ball break
         if (bs.ball) codes.insert(codes.end(), {99, 99});
         for (int walk = 0; walk < 6; ++walk) {
-            Level l(level);
+            LevelInPlay l(level);
             actions::PlayState ps = actions::startState(level);
             std::string presses;
             for (int step = 0; step < 24 && !l.m.level_solved; ++step) {
@@ -117,7 +81,7 @@ TEST(ReviewPlay, RandomPlayInEveryLevelAgreesWithTheSharedActionLogic) {
 }
 
 TEST(ReviewPlay, RePressedGhostShowsTheSmallGlassesThroughItAgain) {
-    Level l(26);  // ghost, ghost feet and small glasses
+    LevelInPlay l(26);  // ghost, ghost feet and small glasses
     l.act(23);
     l.act(34);
     ASSERT_EQ(l.m.ghostpos, 2);
@@ -136,8 +100,8 @@ TEST(ReviewPlay, RePressedGhostShowsTheSmallGlassesThroughItAgain) {
 }
 
 TEST(ReviewPlay, SwitchSoundOfAnAnimatedPutOnComesAtItsEighthTick) {
-    Level l(26);
-    ASSERT_TRUE(l.h.stage.pressClip(l.s.clip(buttonOf(35))));
+    LevelInPlay l(26);
+    ASSERT_TRUE(l.press(35));
     l.h.tick(8);  // t 0 .. 7
     EXPECT_TRUE(l.h.audio.played().empty());
     EXPECT_TRUE(l.m.used_voetghost);
@@ -168,9 +132,9 @@ TEST(ReviewPlay, FeetAndHammerDecideWhatStaysAboveThePaint) {
     };
     for (const UnderCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Level l(c.level);
+        LevelInPlay l(c.level);
         for (int32_t code : c.before) l.act(code);
-        ASSERT_TRUE(l.h.stage.pressClip(l.s.clip(buttonOf(1))));
+        ASSERT_TRUE(l.press(1));
         l.h.tick(7);  // t 0 .. 6
         EXPECT_DOUBLE_EQ(l.s.ball().y - l.m.tooly, c.depth);
         if (c.level != 50) {
@@ -184,7 +148,7 @@ TEST(ReviewPlay, FeetAndHammerDecideWhatStaysAboveThePaint) {
 }
 
 TEST(ReviewPlay, HintRowThatRunsOutHandsTheLevelBack) {
-    Level l(4);
+    LevelInPlay l(4);
     TouchEvent e;
     l.m.onHintClickEvent(e);
     const auto rowLength = static_cast<int32_t>(solutions[3].size());

@@ -15,13 +15,6 @@ namespace vx::test {
 // Ticks of the entry: t 0 to 41, the attempt opening on the last.
 inline constexpr int kEntryTicks = 42;
 
-// The button a player presses for an action code.
-inline std::string buttonFor(int32_t code) {
-    if (code >= 1 && code <= 5) return "verfbutton" + std::to_string(code);
-    if (code >= 20 && code <= 44) return "toolbutton" + std::to_string(code - 19);
-    return "balbutton";
-}
-
 struct LevelPlay {
     explicit LevelPlay(int level, HarnessOptions o = {}) : h(o), g(*h.game) {
         g.startAtLevel(level);

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "catalogue/elements.h"
 #include "catalogue/solutions.h"
 #include "rules/acceptance.h"
 #include "rules_driver.h"
@@ -20,28 +21,6 @@ using rules::CondKind;
 using rules::Counter;
 using rules::Tool;
 using test::RulesDriver;
-
-constexpr int32_t kGardens[] = {12, 17, 27, 35, 45, 53, 62, 73, 83, 95};
-bool isGarden(int32_t l) {
-    for (int32_t g : kGardens)
-        if (g == l) return true;
-    return false;
-}
-
-int32_t& counterRef(GrowthState& g, Counter c) {
-    switch (c) {
-        case Counter::voetlenl: return g.voetlenl;
-        case Counter::graslen: return g.graslen;
-        case Counter::graslen2: return g.graslen2;
-        case Counter::graslenb: return g.graslenb;
-        case Counter::graslenb2: return g.graslenb2;
-        case Counter::bloemenwit1len: return g.bloemenwit1len;
-        case Counter::bloemenwit3len: return g.bloemenwit3len;
-        case Counter::bloemenblauw1len: return g.bloemenblauw1len;
-        case Counter::bloemenblauw3len: return g.bloemenblauw3len;
-    }
-    return g.voetlenl;
-}
 
 void setProbe(Ball& bal, uint8_t subject, int32_t f) {
     if (subject == rules::kVoetlVoet) {
@@ -61,11 +40,11 @@ RulesDriver solvedState(int32_t lvl) {
             case CondKind::colour7: setProbe(d.bal, c.subject, 8); break;
             case CondKind::toolOn: test::wornFlag(d.worn, static_cast<Tool>(c.subject)) = true; break;
             case CondKind::toolOff: break;
-            case CondKind::counter: counterRef(d.growth, static_cast<Counter>(c.subject)) = c.value; break;
+            case CondKind::counter: d.growth.*rules::counterField(static_cast<Counter>(c.subject)) = c.value; break;
             case CondKind::grass:
             case CondKind::looseGrass:
                 setProbe(d.bal, c.subject, c.value);
-                counterRef(d.growth, c.zone) = c.count;
+                d.growth.*rules::counterField(c.zone) = c.count;
                 break;
         }
     }
@@ -99,7 +78,7 @@ TEST(AcceptanceRecords, GardenLevelsTestGrowthAndTheOthersColour) {
                                     groupOf(static_cast<Part>(c.subject)) == PartGroup::Growth;
             const bool region = probe && c.subject != rules::kVoetlVoet &&
                                 groupOf(static_cast<Part>(c.subject)) == PartGroup::Paintable;
-            if (isGarden(l)) {
+            if (isGardenLevel(l)) {
                 ++garden[static_cast<int>(c.kind)];
                 EXPECT_FALSE(region) << l;
             } else {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "catalogue/elements.h"
 #include "catalogue/levels.h"
 #include "catalogue/tools.h"
 #include "rules/acceptance.h"
@@ -37,12 +38,6 @@ Tool toolOf(bool WornFlags::* flag) {
     return Tool::helm;
 }
 
-bool isGarden(int32_t l) {
-    for (int32_t g : {12, 17, 27, 35, 45, 53, 62, 73, 83, 95})
-        if (g == l) return true;
-    return false;
-}
-
 // The record the rule gives for level l, before the exceptions.
 std::vector<Cond> byTheRule(int32_t l) {
     const LevelRecord& r = levelRecord(l);
@@ -57,7 +52,7 @@ std::vector<Cond> byTheRule(int32_t l) {
         const bool worn = std::all_of(t->wornParts.begin(), t->wornParts.end(), targetShows);
         out.push_back(cond(worn ? CondKind::toolOn : CondKind::toolOff, toolOf(t->worn)));
     }
-    if (isGarden(l)) return out;  // their growth conditions are written out in full
+    if (isGardenLevel(l)) return out;  // their growth conditions are written out in full
     for (const TargetPart& t : r.target) {
         if (groupOf(t.part) == PartGroup::Paintable) {
             out.push_back(t.frame == 8 ? cond(CondKind::colour7, t.part, 8) : cond(CondKind::frame, t.part, t.frame));
@@ -121,7 +116,7 @@ TEST(AcceptanceRecords, FollowTheTargetBallsButWhereTheDesignSaysOtherwise) {
 
         std::vector<Cond> have;
         for (const Condition& c : rules::acceptanceRecord(l)) {
-            if (isGarden(l) && c.kind != CondKind::toolOn && c.kind != CondKind::toolOff) continue;
+            if (isGardenLevel(l) && c.kind != CondKind::toolOn && c.kind != CondKind::toolOff) continue;
             have.push_back({c.kind, c.subject, c.kind == CondKind::toolOn || c.kind == CondKind::toolOff ? 0 : c.value});
         }
         std::sort(want.begin(), want.end());

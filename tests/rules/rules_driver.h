@@ -13,15 +13,7 @@
 
 namespace vx::test {
 
-inline bool& wornFlag(WornFlags& w, rules::Tool t) {
-    bool* f[] = {&w.used_helm,      &w.used_spin,       &w.used_spinb,    &w.used_brilmini,
-                 &w.used_bril,      &w.used_riem,       &w.used_riemv,    &w.used_riemb,
-                 &w.used_voetl,     &w.used_handen,     &w.used_handl,    &w.used_handr,
-                 &w.used_handlb,    &w.used_handrb,     &w.used_ghost,    &w.used_ghostb,
-                 &w.used_voetghost, &w.used_beanie,     &w.used_ghosttop, &w.used_ghostbottom,
-                 &w.used_ghosttopb, &w.used_ghostbottomb};
-    return *f[static_cast<int>(t)];
-}
+inline bool& wornFlag(WornFlags& w, rules::Tool t) { return w.*rules::kWornFlags[static_cast<int>(t)]; }
 
 struct RulesDriver {
     int32_t lvl = 1;

@@ -26,6 +26,14 @@ namespace vx::test {
 std::string gameLibraryDir();
 std::string testLibraryDir();
 
+// The level scene's button a player presses for an action code: pot slot 1-5, tool button
+// code - 19 for 20-44, the ball for the take-off.
+inline std::string buttonFor(int32_t code) {
+    if (code >= 1 && code <= 5) return "verfbutton" + std::to_string(code);
+    if (code >= 20 && code <= 44) return "toolbutton" + std::to_string(code - 19);
+    return "balbutton";
+}
+
 struct HarnessOptions {
     int width = 540, height = 960;         // the display's full-screen size, as the device says it
     std::optional<int> cutout = 0;         // top inset in pixels; nullopt: the query fails

@@ -224,6 +224,12 @@ def _burnt_group(name, polys):
     # a few smudges of soot
     for x, y, r in scatter_inside(polys, rng, max(2, n), 1.2, 3.5, margin=2):
         items.append(Shape(circle_pts(x, y, r, 10), fill='#000000', opacity=0.35))
+    # pale ash and a few glowing embers, so burnt dark paint still reads as burnt
+    for i, (x, y, r) in enumerate(scatter_inside(polys, rng, max(2, 2 * n + 2), 1.4, 3.0, margin=2)):
+        if i % 3 == 2:
+            items.append(Shape(circle_pts(x, y, r * 0.8, 10), fill='#ff8a50', opacity=0.7))
+        else:
+            items.append(Shape(circle_pts(x, y, r, 10), fill='#d7ccc8', opacity=0.45))
     return Group('burnt', items)
 
 
@@ -299,6 +305,21 @@ def ball_light(p):
         if len(piece) >= 3:
             out.append(Shape(piece, fill='#ffffff', opacity=0.16))
     out += shine(p)
+    return out
+
+
+def on_ball_light(items):
+    """The ball's light on what lies on it: each plain filled shape darkens where it passes
+    outside the lit disc, as the ball's own regions do."""
+    out = []
+    disc = circle_pts(*LIT, 120)
+    for it in items:
+        out.append(it)
+        if isinstance(it, Group) or not it.closed or not it.fill or it.holes or it.opacity < 0.99:
+            continue
+        lit = clip_convex(it.pts, disc)
+        if abs(_area(it.pts)) - (abs(_area(lit)) if len(lit) >= 3 else 0) > 4:
+            out.append(Shape(it.pts, fill='#0b0e14', opacity=0.16, holes=[lit] if len(lit) >= 3 else []))
     return out
 
 
@@ -511,28 +532,47 @@ def helm_art():
 
 
 def spider(cx, cy, big, up=False):
-    """A friendly spider: round body, eight bent legs."""
+    """A friendly spider: a round furry body, eight bent legs with
+    round feet, big eyes and rosy cheeks. Its legs carry a faint light edge, so they read on
+    dark paint too."""
     body_rx, body_ry = (46, 30) if big else (20, 30)
-    col, leg = '#4e342e', '#3e2723'
+    col, leg = '#5d4037', '#8d6e63'
     items = []
-    legs = 4
+    legs = []
     for side in (-1, 1):
-        for i in range(legs):
+        for i in range(4):
             ty = cy - body_ry * 0.6 + i * body_ry * 0.4
             sx = cx + side * body_rx * 0.8
             knee = (sx + side * 16, ty - 12 + (6 if up else 0) - i * 2)
             foot = (sx + side * 26, ty + 6 + i * 3 - (12 if up else 0))
-            items.append(Shape([(sx, ty), knee, foot], stroke=leg, sw=4.2, closed=False))
+            legs.append(smooth_open([(sx, ty), knee, foot], 4))
+    for l in legs:
+        items.append(Shape(l, stroke='#ffffff', sw=7, closed=False, opacity=0.12))
+    for l in legs:
+        items.append(Shape(l, stroke=OUT, sw=5, closed=False))
+    for l in legs:
+        items.append(Shape(l, stroke=leg, sw=2.2, closed=False))
+        items.append(Shape(circle_pts(l[-1][0], l[-1][1], 2.6, 10), fill=leg, stroke=OUT, sw=1.2))
+    items.append(Shape(ellipse_pts(cx, cy, body_rx + 2, body_ry + 2), stroke='#ffffff', sw=3, opacity=0.14))
     items.append(Shape(ellipse_pts(cx, cy, body_rx, body_ry), fill=col, stroke=OUT, sw=2.6))
-    items.append(Shape(ellipse_pts(cx - body_rx * 0.35, cy - body_ry * 0.45, body_rx * 0.3, body_ry * 0.18, rot=-20), fill='#ffffff', opacity=0.18))
-    ey = cy - body_ry * 0.45
-    for s in (-1, 1):
-        items.append(Shape(circle_pts(cx + s * 6, ey, 5), fill='#ffffff', stroke=OUT, sw=1.2))
-        items.append(Shape(circle_pts(cx + s * 6 + (0 if not up else 0), ey - (1.5 if up else -1), 2.3), fill=INK))
+    # fur at the rim
+    for k in range(18):
+        a = math.radians(k * 20 + 10)
+        x, y = cx + body_rx * math.cos(a), cy + body_ry * math.sin(a)
+        items.append(Shape([(x, y), (x + 3.5 * math.cos(a + 0.5), y + 3.5 * math.sin(a + 0.5))], stroke=OUT, sw=1.6,
+                           closed=False))
+    items.append(Shape(ellipse_pts(cx - body_rx * 0.4, cy - body_ry * 0.55, body_rx * 0.26, body_ry * 0.14, rot=-20),
+                       fill='#ffffff', opacity=0.28))
+    ey = cy - body_ry * 0.42
+    for s_ in (-1, 1):
+        items.append(Shape(circle_pts(cx + s_ * 6.5, ey, 5.6), fill='#ffffff', stroke=OUT, sw=1.3))
+        items.append(Shape(circle_pts(cx + s_ * 6.5, ey - (1.5 if up else -1), 2.8), fill=INK))
+        items.append(Shape(circle_pts(cx + s_ * 6.5 - 1, ey - (2.6 if up else 0.2), 1), fill='#ffffff'))
+        items.append(Shape(ellipse_pts(cx + s_ * 12.5, ey + 7, 3.4, 2, 12), fill='#f48fb1', opacity=0.6))
     if up:  # a little worried mouth while it climbs out of the paint
         items.append(Shape(circle_pts(cx, ey + 10, 3), fill=INK))
     else:
-        items.append(Shape(arc_pts(cx, ey + 6, 5, 20, 160, 10), stroke=INK, sw=1.6, closed=False))
+        items.append(Shape(arc_pts(cx, ey + 6, 4.5, 20, 160, 10), stroke=INK, sw=1.6, closed=False))
     return items
 
 
@@ -602,7 +642,7 @@ def strap_v(y_gap=None):
     items = clip_items_convex(items, circle_pts(0, 0, R + 7, 120))
     buckle = tf_pts(round_rect_pts(-13, -30, 13, -14, 3), rot=-SASH_ANGLE)
     items.append(Shape(buckle, fill='#ffd54f', stroke=OUT, sw=2.2))
-    return items
+    return on_ball_light(items)
 
 
 def _dashes(p, q, on, off):
@@ -625,7 +665,7 @@ def strap_riem():
                   for seg in _dashes((off, -104), (off, 104), 7, 5)]
     items = clip_items_convex(items, circle_pts(0, 0, R + 7, 120))
     items.append(Shape(round_rect_pts(-14, 52, 14, 68, 3), fill='#90a4ae', stroke=OUT, sw=2.2))
-    return items
+    return on_ball_light(items)
 
 
 def strap_b_parts():
@@ -653,7 +693,7 @@ def strap_b_parts():
     lower.append(Shape(round_rect_pts(-16, -4, 16, 22, 5), fill='#1f8a80', stroke=OUT, sw=2.4))
     lower.append(Shape(round_rect_pts(58, 6, 82, 40, 4), fill='#ffd54f', stroke=OUT, sw=2.2))
     lower.append(Shape(round_rect_pts(64, 12, 76, 34, 2), fill=col, stroke=OUT, sw=1.4))
-    return upper, lower
+    return on_ball_light(upper), on_ball_light(lower)
 
 
 def _poly_dashes(line, on, off):
@@ -873,7 +913,7 @@ def beanie_art():
         items.append(Shape([(x, rim_y - 12), (x, rim_y + 6)], stroke='#7e57c2', sw=2.4, closed=False))
     items.append(Shape(circle_pts(0, -112, 18), fill='#ffca28', stroke=OUT, sw=2.6))
     items.append(Shape(circle_pts(-5, -118, 5), fill='#ffffff', opacity=0.4))
-    return items
+    return on_ball_light(items)
 
 
 def beanie_frames():

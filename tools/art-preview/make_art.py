@@ -462,11 +462,17 @@ def scene_symbol(plat, tools, pots, potbuttons, toolbuttons):
 
 
 def backdrop():
-    """A quiet stage: soft shelves under the tools and the pots."""
-    items = []
+    """A quiet stage: a faint glow behind the ball's resting place, a low ledge under each tool
+    place and a counter under the pots, each a touch lighter than the stage with a faint lit
+    edge, so the scene has a floor to stand on."""
+    bx, by = BALL_REST
+    items = [Shape(circle_pts(bx, by, 200 - 9 * k), fill='#8fa6c8', opacity=0.009) for k in range(11)]
     for key, (x, y) in CELLS.items():
-        items.append(Shape(S.round_rect_pts(x - 48, y + 44, x + 48, y + 52, 4), fill='#222b37'))
+        items.append(Shape(S.round_rect_pts(x - 46, y + 45, x + 46, y + 53, 4), fill='#1f2732'))
+        items.append(Shape([(x - 42, y + 45.5), (x + 42, y + 45.5)], stroke='#2c3644', sw=1.6, closed=False))
+    items.append(Shape(S.round_rect_pts(-264, 38, 264, 52, 6), fill='#10151b', opacity=0.6))
     items.append(Shape(S.round_rect_pts(-262, 32, 262, 46, 6), fill='#222b37'))
+    items.append(Shape([(-256, 33), (256, 33)], stroke='#323d4d', sw=2, closed=False))
     return items
 
 

@@ -163,7 +163,7 @@ def tool_picture(name):
     if name == 'spinb':
         return fit(B.spider(0, 0, True), ICON)
     if name == 'brilmini':
-        return fit(small_glasses(), ICON * 0.8)
+        return fit(halo(small_glasses(), 0.1), ICON * 0.8)
     if name == 'bril':
         return fit(B.lenses('bril'), ICON)
     if name in ('riem', 'riemv', 'riemb'):
@@ -203,15 +203,33 @@ def tool_picture(name):
 
 
 def small_glasses():
-    """The small round glasses as they lie folded beside the ball."""
-    frame, glass = '#6d4c41', '#37474f'
+    """The small round glasses as they lie folded beside the ball: tortoiseshell rims round
+    smoky lenses with a bright glint."""
+    frame, glass = '#a1673f', '#4a5a66'
     items = []
     for sx in (-1, 1):
-        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=frame, sw=3, closed=False))
+        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=OUT, sw=5, closed=False))
+        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=frame, sw=2.6, closed=False))
+        items.append(Shape(circle_pts(sx * 15, 0, 13.5), fill=OUT))
         items.append(Shape(circle_pts(sx * 15, 0, 12), fill=glass, stroke=frame, sw=3.4))
-        items.append(Shape(circle_pts(sx * 15 - 4, -4, 3), fill='#ffffff', opacity=0.8))
-    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=frame, sw=3, closed=False))
+        items.append(Shape(arc_pts(sx * 15, 0, 8, 200, 260, 8), stroke='#ffffff', sw=2.4, closed=False, opacity=0.75))
+        items.append(Shape(circle_pts(sx * 15 + 4, 4, 1.8), fill='#ffffff', opacity=0.5))
+    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=OUT, sw=5, closed=False))
+    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=frame, sw=2.6, closed=False))
     return items
+
+
+def halo(items, k=0.12, grow=5.0):
+    """A faint light edge round a dark tool's shapes, so it stands off the dark stage."""
+    out = []
+    for it in items:
+        if isinstance(it, Group) or it.opacity < 0.5:
+            continue
+        if it.closed and it.fill:
+            out.append(Shape(it.pts, stroke='#ffffff', sw=(it.sw if it.stroke else 0) + grow, opacity=k))
+        elif it.stroke:
+            out.append(Shape(it.pts, stroke='#ffffff', sw=it.sw + grow, opacity=k, closed=False))
+    return out + items
 
 
 def _ribbon(centre, w):
@@ -435,23 +453,31 @@ def S_round(x0, y0, x1, y1, r):
 
 
 def ghost_icon(part='whole', b=False):
-    """The ghost pieces as they wait on their plinth: a friendly sheet with two eyes."""
-    body = smooth_closed([(0, -44), (26, -36), (34, -8), (34, 30), (22, 40), (12, 32), (0, 42), (-12, 32),
-                          (-22, 40), (-34, 30), (-34, -8), (-26, -36)], 8)
-    items = [Shape(body, fill=B.GHOST, stroke=OUT, sw=3)]
-    items.append(Shape(ellipse_pts(-14, -26, 8, 4, rot=-35), fill='#ffffff', opacity=0.8))
+    """The ghost pieces as they wait on their plinth: a friendly shaded sheet with two eyes,
+    rosy cheeks and a scalloped hem."""
+    def hem(x0, x1, y, n, d):
+        pts = []
+        for i in range(n):
+            a, c = x0 + (x1 - x0) * i / n, x0 + (x1 - x0) * (i + 1) / n
+            pts += [(a + (c - a) * k / 8, y + d * math.sin(math.pi * k / 8)) for k in range(9)]
+        return pts
+    body = arc_pts(0, -10, 33, 180, 360, 30) + [(34, 10), (36, 32)] + hem(36, -36, 32, 4, 8) + [(-34, 10)]
+    lit = clip_convex(body, circle_pts(-10, -18, 40, 60))
+    items = [Shape(body, fill=B.GHOST_SHADE), Shape(lit, fill=B.GHOST), Shape(body, stroke=OUT, sw=3)]
+    items.append(Shape(ellipse_pts(-15, -28, 7, 3.5, rot=-35), fill='#ffffff', opacity=0.9))
     for s_ in (-1, 1):
-        items.append(Shape(ellipse_pts(s_ * 11, -10, 5, 7), fill=INK))
+        items.append(Shape(ellipse_pts(s_ * 11, -10, 4.6, 6.4), fill=INK))
         items.append(Shape(circle_pts(s_ * 11 - 1.5, -12.5, 1.7), fill='#ffffff'))
-    items.append(Shape(ellipse_pts(0, 8, 5, 6), fill=INK, opacity=0.85))
+        items.append(Shape(ellipse_pts(s_ * 21, 2, 5, 3), fill='#f48fb1', opacity=0.6))
+    items.append(Shape(ellipse_pts(0, 6, 4, 5), fill=INK, opacity=0.85))
     if part == 'top':
-        items = B.clip_items_half(items, 0, 1, -14) + [Shape([(-34, 14), (-22, 19), (-11, 14), (0, 19), (11, 14), (22, 19), (34, 14)],
-                                                           stroke=OUT, sw=3, closed=False)]
+        cut = hem(-36, 36, 12, 6, 5)
+        items = B.clip_items_half(items, 0, 1, -17) + [Shape(cut, stroke=OUT, sw=3, closed=False)]
     elif part == 'bottom':
-        items = B.clip_items_half(items, 0, -1, -2) + [Shape([(-34, 2), (-22, -3), (-11, 2), (0, -3), (11, 2), (22, -3), (34, 2)],
-                                                            stroke=OUT, sw=3, closed=False)]
+        cut = hem(-36, 36, -2, 6, -5)
+        items = B.clip_items_half(items, 0, -1, -7) + [Shape(cut, stroke=OUT, sw=3, closed=False)]
     if b:
-        items.append(Shape(smooth_closed([(-30, 26), (30, 26), (26, 34), (-26, 34)], 4), fill=LILAC, stroke=OUT, sw=2)
+        items.append(Shape(smooth_closed([(-32, 22), (32, 22), (30, 29), (-30, 29)], 4), fill=LILAC, stroke=OUT, sw=2)
                      if part != 'top' else Shape(round_rect_pts(-26, -36, 26, -30, 3), fill=LILAC, stroke=OUT, sw=2))
     return items
 

@@ -64,7 +64,7 @@ struct Context {
                 codes.push_back(e + 10);
                 if (actions::isWornToolCode(e + 10)) wornCodes.push_back(e + 10);
             }
-        if (actions::offered(start, actions::kTakeOff)) codes.push_back(actions::kTakeOff);
+        if (actions::offered(start, action::kTakeOff)) codes.push_back(action::kTakeOff);
         // Only the start ball's regions can be read by the record; the frames of the others
         // decide nothing.
         for (Part p : r.start) parts.push_back(p);

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Remakes the screenshots the README and docs/ show, with the game itself (build it first:
+# cmake --preset release && cmake --build --preset release).
+#
+#     bash tools/art-preview/screenshots.sh [path/to/velmorix]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+game=${1:-build/release/velmorix}
+shots=tools/art-preview/shots
+out=docs/screenshots
+
+"$game" --level 77 --input docs/screenshot-input.txt --screenshot docs/screenshot.png --ticks 230
+for n in 1 4 12 44 100; do
+    "$game" --level "$n" --screenshot "$out/setup-level-$n.png" --ticks 80
+done
+# Level 1 from its entry to the next level's: a dip in the blue pot, a solve in one dip
+# (three stars), a solve in two (two stars and retry), and next.
+"$game" --level 1 --screenshot "$out/level-entry.png" --ticks 40
+"$game" --level 1 --input "$shots/dip.txt" --screenshot "$out/level-dip.png" --ticks 64
+"$game" --level 1 --input "$shots/solve.txt" --screenshot "$out/level-solved-box.png" --ticks 150
+"$game" --level 1 --input "$shots/solve.txt" --screenshot "$out/level-stars.png" --ticks 240
+"$game" --level 1 --input "$shots/solve-in-two.txt" --screenshot "$out/level-stars-retry.png" --ticks 300
+"$game" --level 1 --input "$shots/solve-and-next.txt" --screenshot "$out/level-next-entry.png" --ticks 312
