@@ -65,7 +65,11 @@ def pot_body():
     """The paint pot: a can with a handle; the paint (`verf`) fills its mouth."""
     body = [(-44, POT_RIM), (44, POT_RIM), (40, 38)] + arc_pts(0, 30, 40, 10, 170, 16)[1:-1] + [(-40, 38)]
     body = smooth_closed([(-45, POT_RIM), (45, POT_RIM), (43, 10), (39, 38), (0, 44), (-39, 38), (-43, 10)], 8)
-    items = [Shape(body, fill='#b0bec5', stroke=OUT, sw=3)]
+    items = [Shape(ellipse_pts(4, 40.5, 47, 4.5, 40), fill='#000000', opacity=0.3),
+             Shape(body, fill='#b0bec5', stroke=OUT, sw=3)]
+    # the can's round side in shade towards the right, a ridge round its middle
+    items.append(Shape(clip_convex(body, [(18, -30), (60, -30), (60, 60), (18, 60)]), fill='#78909c', opacity=0.45))
+    items.append(Shape(smooth_open([(-43, 12), (0, 16), (43, 12)], 6), stroke='#8d9ba6', sw=2.2, closed=False))
     for s_ in (-1, 1):
         items.append(Shape(round_rect_pts(s_ * 47 - 4, -8, s_ * 47 + 4, 6, 3), fill='#8d99ae', stroke=OUT, sw=2))
     items.append(Shape(smooth_closed([(-36, 0), (-30, 0), (-28, 32), (-34, 30)], 5), fill='#ffffff', opacity=0.35))
@@ -165,7 +169,7 @@ def tool_picture(name):
     if name == 'brilmini':
         return fit(halo(small_glasses(), 0.1), ICON * 0.8)
     if name == 'bril':
-        return fit(B.lenses('bril'), ICON)
+        return fit(halo(B.lenses('bril'), 0.1), ICON)
     if name in ('riem', 'riemv', 'riemb'):
         return strap_tool(name)
     if name == 'flamer':
@@ -415,9 +419,18 @@ def watering_can(tilt=0.0):
     items.append(Shape([(14, 14), (46, -24)], stroke='#2e7d32', sw=7, closed=False))
     items.append(Shape([(14, 14), (46, -24)], stroke=OUT, sw=9.5, closed=False, opacity=0.0))
     items.append(Shape(round_rect_pts(40, -34, 56, -20, 4), fill='#66bb6a', stroke=OUT, sw=2.2))
+    for x, y in ((45, -29), (49, -24), (51, -30)):
+        items.append(Shape(circle_pts(x, y, 1.3, 8), fill='#1b5e20'))
     items.append(Shape(body, fill='#43a047', stroke=OUT, sw=3))
-    items.append(Shape(arc_pts(-6, -14, 20, 180, 360, 16), stroke='#1b5e20', sw=5, closed=False))
-    items.append(Shape(round_rect_pts(-22, -6, -12, 22, 4), fill='#ffffff', opacity=0.3))
+    # the game shows it mirrored (spout towards the ball): its shade lies on this picture's left
+    items.append(Shape(clip_convex(body, [(-40, -20), (-14, -20), (-14, 40), (-40, 40)]), fill='#2e7d32', opacity=0.5))
+    items.append(Shape(smooth_open([(-31, -4), (-6, -2), (19, -4)], 5), stroke='#2e7d32', sw=3, closed=False))
+    items.append(Shape(body, stroke=OUT, sw=3))
+    items.append(Shape(arc_pts(-6, -14, 20, 180, 360, 16), stroke=OUT, sw=7, closed=False))
+    items.append(Shape(arc_pts(-6, -14, 20, 180, 360, 16), stroke='#66bb6a', sw=3.4, closed=False))
+    items.append(Shape(round_rect_pts(6, 2, 14, 24, 4), fill='#ffffff', opacity=0.3))
+    items.append(Shape(ellipse_pts(-6, 13, 6, 5, 20), fill='#fdd835', stroke=OUT, sw=1.6))
+    items.append(Shape(circle_pts(-6, 13, 1.8, 10), fill='#fb8c00'))
     return tf(items, rot=tilt)
 
 
