@@ -17,6 +17,12 @@
 
 namespace vx {
 
+// Where the box stands: at rest at x 6 while a level is played; the set-up parks it (with its
+// front and the ball) one slide to the right, the entry slides it in and the exit out.
+inline constexpr double kBoxRestX = 6;
+inline constexpr double kBoxSlide = 500;
+inline constexpr double kBoxParkX = kBoxRestX + kBoxSlide;
+
 struct LevelSceneClips {
     Clip* spel = nullptr;  // the scene itself (also held in sceneScherm)
 

@@ -29,9 +29,6 @@ void hideAllButBody(Ball& b) {
     }
 }
 
-// The box is parked here off the right edge; the entry slides it in to x 6.
-constexpr double kBoxParkX = 506;
-
 }  // namespace
 
 void resetLevelModel(const LevelSetupState& s) {

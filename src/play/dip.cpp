@@ -64,10 +64,10 @@ void Main::dipTrip() {
 
 void Main::dipSubmerge() {
     // The sound: paint, or seed in the garden levels (their clearing pot in slot 4 or 5 sounds
-    // as paint, but in 12, 17 and 45 every pot is a seed or flower pot).
+    // as paint, but where the seed pot is the only pot, in slot 4, it sounds as seed).
     if (!level_met_gras) {
         playLevelSound(sndPaint);
-    } else if (lvl == 12 || lvl == 17 || lvl == 45) {
+    } else if (seedPotInSlot4(lvl)) {
         playLevelSound(sndZaad);
     } else {
         playLevelSound(toolnr > 3 ? sndPaint : sndZaad);
@@ -90,28 +90,20 @@ void Main::dipSubmerge() {
     b.hide(Part::b1);
     if (level_met_helm) b.hide(Part::b2);
     // 4-5: a spider sinks deeper, unless the helmet holds the ball up.
-    if (level_met_spin) {
-        if (used_spin) {
+    auto spider = [&](bool offered, bool worn, Part spin, Part stipA, Part stipB) {
+        if (!offered) return;
+        if (worn) {
             ball.y = tooly + 26;
-            b.setFrame(Part::spin, 3);
+            b.setFrame(spin, 3);
         }
-        hide({Part::stip1, Part::stip2});
+        hide({stipA, stipB});
         if (level_met_helm && used_helm) {
             ball.y = tooly - 43;
-            b.setFrame(Part::spin, 5);
+            b.setFrame(spin, 5);
         }
-    }
-    if (level_met_spinb) {
-        if (used_spinb) {
-            ball.y = tooly + 26;
-            b.setFrame(Part::spinb, 3);
-        }
-        hide({Part::stip1b, Part::stip2b});
-        if (level_met_helm && used_helm) {
-            ball.y = tooly - 43;
-            b.setFrame(Part::spinb, 5);
-        }
-    }
+    };
+    spider(level_met_spin, used_spin, Part::spin, Part::stip1, Part::stip2);
+    spider(level_met_spinb, used_spinb, Part::spinb, Part::stip1b, Part::stip2b);
     // 6-7: eyes and glasses.
     if (level_met_brilmini) {
         b.hide(Part::oogmini);

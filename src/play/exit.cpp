@@ -9,8 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr double kSlide = 500;
-
 // The exit on next hands over to the milestone interlude once the raised level number says
 // that level 10, 20, ... or 100 was just solved.
 bool milestoneAfter(int32_t raisedLevel) { return raisedLevel > 1 && raisedLevel % 10 == 1; }
@@ -49,7 +47,7 @@ void Main::end_Level() {
     wielrotator += 1;
     if (t >= 1 && t <= 24) {
         // Out to the left for next, back out to the right for a retry.
-        const double step = myEaseOut(t, 0, kSlide, 24);
+        const double step = myEaseOut(t, 0, kBoxSlide, 24);
         const double x = doretry ? s1x + step : s1x - step;
         scene.spr_doos->x = x;
         scene.spr_doosvoor->x = x;

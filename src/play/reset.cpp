@@ -8,7 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr double kBoxRestX = 6;
 constexpr double kHintBallY = -150;  // where the hint replays and hands the level back
 
 }  // namespace

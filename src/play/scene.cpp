@@ -10,10 +10,6 @@ namespace vx {
 
 namespace {
 
-// Box resting x; the set-up parks box, front and ball 500 units to the right of it.
-constexpr double kBoxRestX = 6;
-constexpr double kSlide = 500;
-
 struct TargetScale {
     int level;
     double factor;
@@ -99,7 +95,7 @@ void Main::start_Level() {
     }
     if (t >= 8 && t <= 40 && t % 4 == 0) revealtool();
     if (t >= 0 && t <= 24) {
-        box.x = (kBoxRestX + kSlide) - myEaseOut(t, 0, kSlide, 24);
+        box.x = kBoxParkX - myEaseOut(t, 0, kBoxSlide, 24);
         front.x = box.x;
         ball.x = box.x;
     }

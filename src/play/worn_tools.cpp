@@ -231,7 +231,10 @@ void Main::takeOffTool() {
     const int32_t code = actions::takeOff(*this);
     if (code == 0) return;  // nothing worn: the action only ends
     playLevelSound(sndSwitch);
+    // The tool goes back to its place in the scene: an instant tool shows again, an animated
+    // one back at its first frame.
     if (isInstantTool(code)) sceneTool(*this, code).shown = true;
+    if (isAnimatedTool(code)) sceneTool(*this, code).gotoAndStop(1);
 
     switch (code) {
         case 20:
@@ -293,26 +296,21 @@ void Main::takeOffTool() {
         case 35:
             bal.hide(Part::voetl);
             bal.hide(Part::voetr);
-            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 31:
             bal.hide(Part::handl);
             bal.hide(Part::handr);
-            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 32:
         case 42:
             bal.hide(Part::handl);
-            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 33:
         case 43:
             bal.hide(Part::handr);
-            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 34:
             bal.hide(Part::ghost);
-            sceneTool(*this, code).gotoAndStop(1);
             if (ghostpos == 2 || ghostpos == 3) {
                 bal.setFrame(Part::brilmini, 1);
                 bal.setFrame(Part::brilminivoor, 1);
@@ -326,27 +324,22 @@ void Main::takeOffTool() {
             break;
         case 38:
             bal.hide(Part::ghosttop);
-            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 39:
             bal.hide(Part::ghostbottom);
-            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 40:
             bal.hide(Part::ghosttop);
             bal.hide(Part::ghosttopvoor);
             is_ghostbvoor = false;
             bal.setFrame(Part::ghosttop, 1);
-            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 41:
             bal.hide(Part::ghostbottom);
             bal.setFrame(Part::ghostbottom, 1);
-            sceneTool(*this, code).gotoAndStop(1);
             break;
         case 44:
             bal.hide(Part::ghost);
-            sceneTool(*this, code).gotoAndStop(1);
             is_ghostbvoor = false;
             break;
         default:
