@@ -441,8 +441,14 @@ def grass(zone, stage):
     col = GRASS[stage - 2]
     h = {2: 7, 3: 12, 4: 18}[stage]
     items = []
+    disc = circle_pts(*LIT, 120)
     for p in polys:
         items.append(Shape(p, fill=col, stroke='#2f6b22', sw=2.0, opacity=0.92))
+        # the ball's light on the coat: shaded round the lower right, a soft shine
+        lit = clip_convex(p, disc)
+        if abs(_area(p)) - (abs(_area(lit)) if len(lit) >= 3 else 0) > 4:
+            items.append(Shape(p, fill='#0b0e14', opacity=0.18, holes=[lit] if len(lit) >= 3 else []))
+        items += [sh.copy(opacity=sh.opacity * 0.6) for sh in shine(p)]
     rng = seeded('grass' + zone + str(stage))
     # blades standing out of the ball's rim where the zone meets it
     for a in range(0, 360, 9):
@@ -749,6 +755,23 @@ def shoe_upper(side):
     return items
 
 
+def soft_shade(items, k=0.13):
+    """Each plain filled shape a little darker on its lower right, lit from the upper left."""
+    out = []
+    for it in items:
+        out.append(it)
+        if isinstance(it, Group) or not it.closed or not it.fill or it.holes or it.opacity < 0.99:
+            continue
+        xs = [q[0] for q in it.pts]
+        ys = [q[1] for q in it.pts]
+        cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+        d = max(max(xs) - min(xs), max(ys) - min(ys))
+        lit = clip_convex(it.pts, circle_pts(cx - 0.14 * d, cy - 0.18 * d, 0.56 * d, 48))
+        if len(lit) >= 3 and abs(_area(it.pts)) - abs(_area(lit)) > 2:
+            out.append(Shape(it.pts, fill='#0b0e14', opacity=k, holes=[lit]))
+    return out
+
+
 def capsule(p, q, r, n=10):
     """A rounded bar from p to q, r wide on each side."""
     ang = math.degrees(math.atan2(q[1] - p[1], q[0] - p[0]))
@@ -779,6 +802,7 @@ def glove_shape(fingers_dir, thumb_dir, colour='#fafafa', cuff='#90caf9'):
         t = (b[0] + ux * L, b[1] + uy * L)
         items.append(Shape(capsule(b, t, 5.6), fill=colour, stroke=OUT, sw=2.4))
     items.append(Shape(palm, fill=colour, stroke=OUT, sw=2.8))
+    items = soft_shade(items)
     for off in (-7, 0, 7):
         p = (vx * off - ux * 4, vy * off - uy * 4)
         q = (vx * off + ux * 10, vy * off + uy * 10)
