@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -66,11 +67,15 @@ std::vector<Copy> plainCopies(BusyScreen& s) {
         const Transform t = c->stageTransform();
         const double sx = std::hypot(t.a, t.b);
         for (const ArtDef& a : c->symbol()->art) {
-            SDL_Texture* tex = r.artTexture(a, c->symbol()->paint ? c->currentFrame() : 0, sx);
-            const SDL_FPoint centre{static_cast<float>(-a.boxX * sx), static_cast<float>(-a.boxY * sx)};
+            // Made at the size it is drawn at, and copied one to one on whole pixels.
+            SDL_Point origin{0, 0};
+            SDL_Texture* tex = r.artTexture(a, c->symbol()->paint ? c->currentFrame() : 0, sx, true, &origin);
+            int w = 0, h = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+            const SDL_FPoint centre{static_cast<float>(origin.x), static_cast<float>(origin.y)};
             out.push_back({tex,
-                           {static_cast<float>(t.tx - centre.x), static_cast<float>(t.ty - centre.y),
-                            static_cast<float>(a.boxW * sx), static_cast<float>(a.boxH * sx)},
+                           {static_cast<float>(std::round(t.tx) - origin.x), static_cast<float>(std::round(t.ty) - origin.y),
+                            static_cast<float>(w), static_cast<float>(h)},
                            c->rotation, centre, static_cast<Uint8>(c->alpha * 255)});
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "platform/display.h"
 #include "platform/library.h"
@@ -192,7 +193,7 @@ TEST_F(Render, TheWhiteOverlayCoversTheWholeStage) {
     EXPECT_TRUE(near(at(5, 5), blend(0xFFFFFF, kBg, 0.3)));
 }
 
-TEST_F(Render, APictureIsRasterisedOncePerColourAndScaleStep) {
+TEST_F(Render, APictureIsRasterisedOncePerColourAndDrawnScale) {
     ClipPtr a = add("square", 150, 150);
     ClipPtr b = add("square", 450, 150);
     a->gotoAndStop(3);
@@ -204,16 +205,56 @@ TEST_F(Render, APictureIsRasterisedOncePerColourAndScaleStep) {
     b->gotoAndStop(4);  // another colour
     out.draw(stage);
     EXPECT_EQ(out.renderer().rasterisations(), 2u);
-    a->scaleX = a->scaleY = 0.98;  // within the same scale step
+    a->scaleX = a->scaleY = 0.98;  // another size: made at that size, to stay sharp
     out.draw(stage);
-    EXPECT_EQ(out.renderer().rasterisations(), 2u);
-    a->scaleX = a->scaleY = 2;  // a sharper picture
     out.draw(stage);
     EXPECT_EQ(out.renderer().rasterisations(), 3u);
+    a->scaleX = a->scaleY = 2;  // a sharper picture
+    out.draw(stage);
+    EXPECT_EQ(out.renderer().rasterisations(), 4u);
+    // A scale that eases frame after frame is drawn from a handful of scale steps, and made at
+    // its own size again once it rests.
+    for (int f = 1; f <= 60; ++f) {
+        a->scaleX = a->scaleY = 2 + f / 60.0;
+        out.draw(stage);
+    }
+    EXPECT_LE(out.renderer().rasterisations(), 4u + 1 + 10 + 1);  // log2(1.5) x 16 < 10 steps
+    const size_t moving = out.renderer().rasterisations();
+    out.draw(stage);
+    out.draw(stage);
+    EXPECT_EQ(out.renderer().rasterisations(), moving + 1);
     // Frames that look the same share a texture: 10 and 30 are no colour frames and draw
     // unpainted, like frame 1.
     EXPECT_EQ(Renderer::paintKey(1), Renderer::paintKey(10));
     EXPECT_EQ(Renderer::paintKey(1), Renderer::paintKey(30));
+}
+
+TEST_F(Render, ArtIsSharpAtTheScaleItIsDrawnAt) {
+    // The square's 100 units at 0.9 are exactly the 90 pixels 255 to 344 (and 355 to 444
+    // down): its edge pixels are its colour, with no blur into the pixels beside them.
+    ClipPtr sq = add("square", 300, 400);
+    sq->gotoAndStop(2);
+    for (double scale : {0.9, 1.36}) {
+        sq->scaleX = sq->scaleY = scale;
+        out.draw(stage);
+        out.draw(stage);
+        const int half = static_cast<int>(std::lround(50 * scale));
+        for (auto [x, y, want] : {std::tuple{300 - half, 400, palette::kColours[0]},
+                                  {300 + half - 1, 400, palette::kColours[0]},
+                                  {300, 400 + half - 1, palette::kColours[0]},
+                                  {300 - half - 1, 400, kBg},
+                                  {300 + half, 400, kBg},
+                                  {300, 400 + half, kBg}})
+            EXPECT_TRUE(near(at(x, y), want, 2)) << "scale " << scale << " at " << x << "," << y;
+        // What was drawn is the picture made at 2 x `half` pixels, not one made larger and
+        // shrunk.
+        const size_t made = out.renderer().rasterisations();
+        int w = 0, h = 0;
+        SDL_QueryTexture(out.renderer().artTexture(sq->symbol()->art.front(), 2, scale), nullptr, nullptr, &w, &h);
+        EXPECT_EQ(out.renderer().rasterisations(), made) << "scale " << scale;
+        EXPECT_EQ(w, 2 * half) << "scale " << scale;
+        EXPECT_EQ(h, 2 * half) << "scale " << scale;
+    }
 }
 
 TEST_F(Render, TextFieldsDrawTheirText) {

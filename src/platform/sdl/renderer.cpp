@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -116,6 +117,29 @@ std::string Renderer::paintedSvg(const std::string& svg, int frame) {
     return s;
 }
 
+std::string Renderer::sizedSvg(const std::string& svg, double x, double y, double w, double h) {
+    const size_t open = svg.find("<svg");
+    const size_t close = open == std::string::npos ? std::string::npos : svg.find('>', open);
+    if (close == std::string::npos) return svg;
+    std::string tag = svg.substr(open, close - open);
+    // Drop the root's own width, height and viewBox (the library read the viewBox already).
+    for (const char* attr : {"width", "height", "viewBox"}) {
+        const std::string name = std::string(" ") + attr + "=";
+        size_t at;
+        while ((at = tag.find(name)) != std::string::npos) {
+            const size_t q = at + name.size();
+            if (q >= tag.size()) break;
+            const size_t end = tag.find(tag[q], q + 1);
+            if (end == std::string::npos) break;
+            tag.erase(at, end + 1 - at);
+        }
+    }
+    char box[160];
+    std::snprintf(box, sizeof box, " viewBox=\"%.9g %.9g %.9g %.9g\"", x, y, w, h);
+    tag += box;
+    return svg.substr(0, open) + tag + svg.substr(close);
+}
+
 const std::string& Renderer::svgText(const std::string& svg) {
     auto it = svgText_.find(svg);
     if (it != svgText_.end()) return it->second;
@@ -126,24 +150,38 @@ const std::string& Renderer::svgText(const std::string& svg) {
     return svgText_.emplace(svg, ss.str()).first->second;
 }
 
-SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale) {
-    const int step = scaleStep(scale);
+SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale, bool exact, SDL_Point* origin) {
+    // Exact scales are kept to 1/4096: closer than that, one texture serves (the picture is off
+    // by less than a pixel in 4096).
+    if (exact && !(scale > 0 && scale * 4096 < 2e9)) exact = false;
+    const int step = exact ? static_cast<int>(std::lround(scale * 4096)) : scaleStep(scale);
     const uint32_t key = paintFrame > 0 ? paintKey(paintFrame) : 0;
-    auto k = std::make_tuple(a.svg, key, step);
+    auto k = std::make_tuple(a.svg, key, step, exact);
     auto it = art_.find(k);
     if (it != art_.end()) {
         it->second.lastUsed = frame_;
+        if (origin) *origin = it->second.origin;
         return it->second.tex;
     }
     Cached c;
     c.lastUsed = frame_;
-    const double rs = stepScale(step);
-    const int w = std::clamp(static_cast<int>(std::ceil(a.boxW * rs)), 1, kMaxTexture);
-    const int h = std::clamp(static_cast<int>(std::ceil(a.boxH * rs)), 1, kMaxTexture);
+    const double rs = exact ? scale : stepScale(step);
+    int w = std::clamp(static_cast<int>(std::ceil(a.boxW * rs)), 1, kMaxTexture);
+    int h = std::clamp(static_cast<int>(std::ceil(a.boxH * rs)), 1, kMaxTexture);
+    // Exact: the picture's box grown out to whole pixels around its origin, so the origin is a
+    // pixel corner and pictures that share an origin line up exactly.
+    const double x0 = std::floor(a.boxX * rs + 1e-6), y0 = std::floor(a.boxY * rs + 1e-6);
+    if (exact) {
+        w = std::clamp(static_cast<int>(std::ceil((a.boxX + a.boxW) * rs - 1e-6) - x0), 1, kMaxTexture);
+        h = std::clamp(static_cast<int>(std::ceil((a.boxY + a.boxH) * rs - 1e-6) - y0), 1, kMaxTexture);
+        c.origin = SDL_Point{static_cast<int>(-x0), static_cast<int>(-y0)};
+    }
     const std::string& text = svgText(a.svg);
     std::string painted;
     if (paintFrame > 0) painted = paintedSvg(text, paintFrame);
-    const std::string& src = paintFrame > 0 ? painted : text;
+    if (exact && !text.empty())
+        painted = sizedSvg(paintFrame > 0 ? painted : text, x0 / rs, y0 / rs, w / rs, h / rs);
+    const std::string& src = paintFrame > 0 || exact ? painted : text;
     SDL_Surface* surf = nullptr;
     if (!src.empty()) {
         SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
@@ -163,6 +201,7 @@ SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale)
         c.bytes = static_cast<size_t>(c.w) * static_cast<size_t>(c.h) * 4;
         bytes_ += c.bytes;
     }
+    if (origin) *origin = c.origin;
     return art_.emplace(k, c).first->second.tex;
 }
 
@@ -187,6 +226,9 @@ void Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     origin.tx = offsetX;
     origin.ty = offsetY;
     drawClip(stage.root(), origin, 1.0);
+    // Clips not drawn this frame have no scale to follow any more.
+    for (auto it = drawnScale_.begin(); it != drawnScale_.end();)
+        it = it->second.frame + 1 < frame_ ? drawnScale_.erase(it) : std::next(it);
     trimCaches();
 }
 
@@ -211,20 +253,50 @@ void Renderer::drawClip(Clip& c, const Transform& parent, double alpha) {
                 drawArt(c, a, t, alpha);
 }
 
+bool Renderer::scaleMoving(const Clip& c, double scale) {
+    // One change (a pot that grows as the ball dips) is a new steady scale; a change frame
+    // after frame is an eased scale.
+    DrawnScale& d = drawnScale_[&c];
+    if (d.frame != frame_) {
+        const bool changed = d.frame + 1 == frame_ && d.scale != scale;
+        d.moving = changed && d.changed;
+        d.changed = changed;
+        d.frame = frame_;
+        d.scale = scale;
+    }
+    return d.moving;
+}
+
 void Renderer::drawArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha) {
     if (a.boxW <= 0 || a.boxH <= 0) return;
     const Placement p = place(t);
-    const double w = a.boxW * p.sx, h = a.boxH * p.sy;
+    double w = a.boxW * p.sx, h = a.boxH * p.sy;
     if (w < 0.25 || h < 0.25) return;
     const int paintFrame = c.symbol()->paint ? c.currentFrame() : 0;
-    SDL_Texture* tex = artTexture(a, paintFrame, std::max(p.sx, p.sy));
+    const double scale = std::max(p.sx, p.sy);
+    // Sharp: rasterised at the very scale it is drawn at and copied one to one, unless it is
+    // stretched or its scale is on the move.
+    const bool exact = std::abs(p.sx - p.sy) <= 1e-9 * scale && !scaleMoving(c, scale);
+    SDL_Point origin{0, 0};
+    SDL_Texture* tex = artTexture(a, paintFrame, scale, exact, &origin);
     if (!tex) return;
-    // The picture's origin (0,0) sits at -boxX, -boxY inside it; it lands on t's origin and the
-    // picture turns about it. A mirror flips the picture top to bottom inside the rectangle,
-    // which moves the origin to h - y.
+    // The picture's origin (0,0) sits at -boxX, -boxY inside it (an exact one's at `origin`);
+    // it lands on t's origin and the picture turns about it. A mirror flips the picture top to
+    // bottom inside the rectangle, which moves the origin to h - y.
     SDL_FPoint centre{static_cast<float>(-a.boxX * p.sx), static_cast<float>(-a.boxY * p.sy)};
+    double ox = t.tx, oy = t.ty;
+    if (exact) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        w = tw;
+        h = th;
+        centre = SDL_FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)};
+        // The origin on a whole pixel, so the copy is one to one.
+        ox = std::round(ox);
+        oy = std::round(oy);
+    }
     if (p.mirrored) centre.y = static_cast<float>(h) - centre.y;
-    const SDL_FRect dst{static_cast<float>(t.tx - centre.x), static_cast<float>(t.ty - centre.y),
+    const SDL_FRect dst{static_cast<float>(ox - centre.x), static_cast<float>(oy - centre.y),
                         static_cast<float>(w), static_cast<float>(h)};
     SDL_SetTextureAlphaMod(tex, rgba(0, alpha).a);
     SDL_RenderCopyExF(r_, tex, nullptr, &dst, p.degrees, &centre,

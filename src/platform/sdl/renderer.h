@@ -2,7 +2,9 @@
 // Draws the display tree with an SDL renderer: each clip with its transform, alpha (multiplied
 // down the tree) and shown flag; its art for the current frame below its children (or above),
 // plain rectangles and text. SVG art is rasterised at the pixel size it is drawn at and kept as
-// a texture keyed by (picture, frame colour, pixel scale step), so nothing is rasterised twice.
+// a texture keyed by (picture, frame colour, pixel scale), so nothing is rasterised twice; a
+// picture whose scale is on the move (changing tick after tick) is drawn from scale steps
+// instead, so an eased scale makes a handful of textures, not one a tick.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -34,10 +36,13 @@ public:
 
     // The texture of one picture at a pixel scale (pixels per unit of the picture), drawn as
     // authored (paintFrame 0) or in a colour frame of a paintable region; made on first use.
-    // Benchmarks use it for their plain loop of texture copies.
-    SDL_Texture* artTexture(const ArtDef& art, int paintFrame, double scale);
-    // Scale steps: pictures are rasterised at 2^(step/16), the first step at or above the
-    // drawn scale, so a scale that eases smoothly makes a handful of textures, not one a tick.
+    // `exact`: rasterised at that very scale on whole pixels, the picture's origin on the
+    // pixel `origin` gives (when asked), to be copied one to one; otherwise at its scale step,
+    // its viewBox filling the texture. Benchmarks use it for their plain loop of texture copies.
+    SDL_Texture* artTexture(const ArtDef& art, int paintFrame, double scale, bool exact = true,
+                            SDL_Point* origin = nullptr);
+    // Scale steps, for scales on the move: pictures are rasterised at 2^(step/16), the first
+    // step at or above the drawn scale.
     static int scaleStep(double scale);
     static double stepScale(int step);
     // The key of a colour frame of a paintable region (never 0).
@@ -45,6 +50,10 @@ public:
     // The SVG text of a picture with the frame's colour in place of the placeholder and the
     // frame's group (raw, burnt, variant) shown.
     static std::string paintedSvg(const std::string& svg, int frame);
+    // The SVG text with the root's viewBox set to (x, y, w, h) and its own width and height
+    // dropped: a viewBox grown to whole pixels at a scale, rasterised at that many pixels,
+    // keeps the scale exactly.
+    static std::string sizedSvg(const std::string& svg, double x, double y, double w, double h);
 
     size_t rasterisations() const { return rasterisations_; }
     size_t cachedTextures() const { return art_.size(); }
@@ -54,9 +63,12 @@ private:
     struct Cached {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        SDL_Point origin{0, 0};  // exact pictures: the pixel their origin is on
         uint64_t lastUsed = 0;
         size_t bytes = 0;
     };
+    // Whether the clip's drawn scale changed this frame and the frame before too.
+    bool scaleMoving(const Clip& c, double scale);
     void drawClip(Clip& c, const Transform& parent, double alpha);
     void drawArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha);
     void drawRect(const Clip& c, const Transform& t, double alpha);
@@ -72,7 +84,15 @@ private:
     size_t rasterisations_ = 0;
     size_t bytes_ = 0;
     std::unordered_map<std::string, std::string> svgText_;
-    std::map<std::tuple<std::string, uint32_t, int>, Cached> art_;
+    // (picture, frame colour, scale in 1/4096 or scale step, exact)
+    std::map<std::tuple<std::string, uint32_t, int, bool>, Cached> art_;
+    struct DrawnScale {
+        double scale = 0;
+        uint64_t frame = 0;
+        bool changed = false;  // differed from the frame before
+        bool moving = false;   // and the frame before that differed too
+    };
+    std::unordered_map<const Clip*, DrawnScale> drawnScale_;
     std::map<std::tuple<std::string, int, uint32_t, bool>, Cached> text_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
