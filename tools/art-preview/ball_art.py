@@ -930,13 +930,21 @@ def beanie_art():
     rim_y = HELMET_LINE + 2
     dome = [(-104, rim_y)] + arc_pts(0, rim_y, 104, 180, 360, 48) + [(104, rim_y)]
     items = [Shape(dome, fill='#7e57c2', stroke=OUT, sw=3)]
-    for x in range(-80, 81, 20):
-        items.append(Shape([(x, rim_y - 4), (x * 0.9, rim_y - 60 + abs(x) * 0.25)], stroke='#9575cd', sw=3, closed=False))
+    # knitted ribs following the dome round
+    for phi in (-60, -40, -20, 0, 20, 40, 60):
+        sp = math.sin(math.radians(phi))
+        rib = [(100 * sp * math.cos(math.radians(lat)), rim_y - 4 - 100 * math.sin(math.radians(lat)))
+               for lat in range(0, 76, 5)]
+        items.append(Shape(rib, stroke='#9575cd', sw=3, closed=False))
     items.append(Shape(round_rect_pts(-108, rim_y - 16, 108, rim_y + 10, 10), fill='#5e35b1', stroke=OUT, sw=3))
     for x in range(-96, 97, 12):
         items.append(Shape([(x, rim_y - 12), (x, rim_y + 6)], stroke='#7e57c2', sw=2.4, closed=False))
-    items.append(Shape(circle_pts(0, -112, 18), fill='#ffca28', stroke=OUT, sw=2.6))
-    items.append(Shape(circle_pts(-5, -118, 5), fill='#ffffff', opacity=0.4))
+    # a fluffy pompom
+    pom = [(18 * (1 + 0.05 * math.sin(9 * a)) * math.cos(a), -112 + 18 * (1 + 0.05 * math.sin(9 * a)) * math.sin(a))
+           for a in [2 * math.pi * k / 88 for k in range(88)]]
+    items.append(Shape(pom, fill='#ffca28', stroke=OUT, sw=2.6))
+    items.append(Shape(circle_pts(4, -108, 10), fill='#f9a825', opacity=0.5))
+    items.append(Shape(circle_pts(-5, -118, 5), fill='#ffffff', opacity=0.45))
     return on_ball_light(items)
 
 

@@ -484,11 +484,9 @@ def ghost_icon(part='whole', b=False):
         items.append(Shape(ellipse_pts(s_ * 21, 2, 5, 3), fill='#f48fb1', opacity=0.6))
     items.append(Shape(ellipse_pts(0, 6, 4, 5), fill=INK, opacity=0.85))
     if part == 'top':
-        cut = hem(-36, 36, 12, 6, 5)
-        items = B.clip_items_half(items, 0, 1, -17) + [Shape(cut, stroke=OUT, sw=3, closed=False)]
+        items = B.clip_items_half(items, 0, 1, -15) + [Shape(B.ripple(15, -34.5, 34.5, 2.2, 11.5), stroke=OUT, sw=3, closed=False)]
     elif part == 'bottom':
-        cut = hem(-36, 36, -2, 6, -5)
-        items = B.clip_items_half(items, 0, -1, -7) + [Shape(cut, stroke=OUT, sw=3, closed=False)]
+        items = B.clip_items_half(items, 0, -1, -4) + [Shape(B.ripple(-4, -34, 34, 2.2, 11.3), stroke=OUT, sw=3, closed=False)]
     if b:
         items.append(Shape(smooth_closed([(-32, 22), (32, 22), (30, 29), (-30, 29)], 4), fill=LILAC, stroke=OUT, sw=2)
                      if part != 'top' else Shape(round_rect_pts(-26, -36, 26, -30, 3), fill=LILAC, stroke=OUT, sw=2))
