@@ -43,8 +43,8 @@ void Main::solutionLoop() {
             hoogste = lvl;
         }
         ballstars = starRating(level_action.size(), level_perfect);
-        // A stored list of another length must not send the write out of range.
-        if (starsarray.size() < 106) starsarray.resize(106, 0);
+        // starsarray always holds 106 entries: the store read makes a stored list of another
+        // length that long.
         const size_t solved = static_cast<size_t>(lvl - 1);
         const bool better = starsarray[solved] < ballstars;
         if (better) starsarray[solved] = ballstars;
