@@ -11,7 +11,6 @@ namespace vx {
 
 using play::ballClip;
 using play::isAnimatedTool;
-using play::isWornTool;
 using play::sceneTool;
 
 void Main::levelLoop() {
@@ -63,7 +62,7 @@ void Main::levelLoop() {
             const Clip& pot = *scene.verf[static_cast<size_t>(code)];
             toolx = toInt(pot.x);
             tooly = toInt(pot.y);
-        } else if (isWornTool(code)) {
+        } else if (actions::isWornToolCode(code)) {
             wornToolStart(code);
         } else if (code == 28) {
             playLevelSound(sndTorch);

@@ -27,9 +27,6 @@ inline bool isAnimatedTool(int32_t code) {
     const ToolRow* t = toolByAction(code);
     return t && t->kind == ToolKind::Animated;
 }
-inline bool isWornTool(int32_t code) {
-    return isInstantTool(code) || isAnimatedTool(code);
-}
 
 // Shows or hides every flower patch that has grown (a patch that has not stays hidden).
 inline void showGrownFlowers(Main& m, bool s) {
