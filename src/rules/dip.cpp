@@ -46,9 +46,7 @@ namespace vx {
 
 void Main::verfBal() {
     // A slot past the end of a short element list holds nothing.
-    const int32_t pot = (toolnr >= 1 && toolnr < static_cast<int32_t>(verfArray.size()))
-                            ? verfArray[static_cast<size_t>(toolnr)]
-                            : 0;
+    const int32_t pot = potTableEntry(verfArray, toolnr);
     if (rules::dip(lvl, toolnr, pot, *this, *this, is_doneverfplus, bal)) level_action.clear();
 }
 
