@@ -25,7 +25,6 @@ void Main::readStore() {
     hoogste = 1;
     if (const auto high = storedNumber(r, "sohigh"); high && *high > 1)
         hoogste = *high > endlvl ? endlvl : toInt(*high);  // clamp in reals: no wrap-around
-    if (hoogste > endlvl) hoogste = endlvl;
     lvl = hoogste;
 
     // The list is read as far as it is sound: exactly 106 entries (missing ones 0, extra ones

@@ -1,69 +1,19 @@
 #pragma once
 // A small level scene for the catalogue's tests: a `spel` symbol with every child the level
-// set-up and the button sets touch, built as a library document in code, and a Main on a bare
-// platform that stubs what the set-up never uses.
+// set-up and the button sets touch, built as a library document in code, and a Main on the
+// headless platform's services.
 
 #include <nlohmann/json.hpp>
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "catalogue/ball.h"
 #include "catalogue/main.h"
 #include "catalogue/tools.h"
+#include "platform/headless.h"
 
 namespace vx::cattest {
-
-class NullRecord : public StoreRecord {
-public:
-    std::optional<nlohmann::json> get(const std::string& k) const override {
-        auto it = values.find(k);
-        return it == values.end() ? std::nullopt : std::optional<nlohmann::json>(it->second);
-    }
-    void set(const std::string& k, const nlohmann::json& v) override { values[k] = v; }
-    void commit() override {}
-    std::map<std::string, nlohmann::json> values;
-};
-class NullStore : public Store {
-public:
-    StoreRecord& open(const std::string&) override { return record; }
-    NullRecord record;
-};
-class NullChannel : public Channel {
-public:
-    void stop() override {}
-    bool idle() const override { return true; }
-};
-class NullSound : public Sound {
-public:
-    explicit NullSound(std::string n) : n_(std::move(n)) {}
-    const std::string& name() const override { return n_; }
-
-private:
-    std::string n_;
-};
-class NullAudio : public Audio {
-public:
-    SoundPtr sound(const std::string& n) override { return std::make_shared<NullSound>(n); }
-    ChannelPtr play(const SoundPtr&, int) override { return std::make_shared<NullChannel>(); }
-    ChannelPtr idleChannel() override { return std::make_shared<NullChannel>(); }
-    void setAmbientMode() override {}
-};
-class NullBrowser : public Browser {
-public:
-    void openUrl(const std::string&) override {}
-};
-class NullDisplay : public DisplayServices {
-public:
-    bool available() const override { return false; }
-    void setImmersive() override {}
-    int fullScreenWidth() const override { return 600; }
-    int fullScreenHeight() const override { return 800; }
-    int metricsWidth() const override { return 600; }
-    int metricsHeight() const override { return 800; }
-    std::optional<int> topCutout() const override { return std::nullopt; }
-};
 
 // The scene library: every ball part has 40 frames, so any frame the game sets is kept.
 inline std::string sceneLibraryJson(double ballY = -150.7) {
@@ -135,15 +85,24 @@ inline std::string sceneLibraryJson(double ballY = -150.7) {
     return json{{"symbols", syms}}.dump();
 }
 
+// No display services, as on a platform without them; the set-up never asks.
+inline HeadlessDisplayServices::Config noDisplayServices() {
+    HeadlessDisplayServices::Config c;
+    c.fullWidth = 600;
+    c.fullHeight = 800;
+    c.available = false;
+    return c;
+}
+
 // A Main with a level scene on its stage, as the level scene's builder leaves it.
 struct SceneFixture {
     Library library;
     Stage stage{600, 800};
     Ticker ticker;
-    NullAudio audio;
-    NullStore store;
-    NullBrowser browser;
-    NullDisplay display;
+    HeadlessAudio audio;
+    MemoryStore store;
+    RecordingBrowser browser;
+    HeadlessDisplayServices display{noDisplayServices()};
     AppEvents app;
     Random random;
     Platform platform{library, stage, ticker, audio, store, browser, display, app, random};
