@@ -308,7 +308,7 @@ def strap_tool(kind):
         return fit(belt(centre, 11, '#ffb300', '#fff3c4', buckle='#b0bec5'), ICON * 0.9)
     if kind == 'riemv':
         centre = smooth_open([(-42, -14), (-16, -4), (10, 8), (30, 20), (44, 18)], 8)
-        return fit(belt(centre, 11, '#8d6e63', '#d7ccc8'), ICON * 0.9)
+        return fit(halo(belt(centre, 11, '#8d6e63', '#d7ccc8'), 0.08), ICON * 0.9)
     col, stitch = '#26a69a', '#b2dfdb'
     h = smooth_open([(-40, 6), (-20, -1), (0, 1), (20, -3), (38, 4)], 8)
     v = smooth_open([(3, -36), (-1, -16), (1, 0), (-2, 18), (2, 36)], 8)
