@@ -1,5 +1,6 @@
 // A dip: which regions of the ball take the pot's colour under the worn tools.
 
+#include "catalogue/elements.h"
 #include "catalogue/main.h"
 #include "rules/dip_steps.h"
 
@@ -8,9 +9,8 @@ namespace vx::rules {
 namespace detail {
 
 void plainDip(const CoverRow& row, int32_t c, CoverMask covers, Ball& bal) {
-    if (c < 1 || c > 7) return;
-    for (const CoverCell& cell : row.regions())
-        if ((cell.covers & covers) == 0) bal.setFrame(cell.region, colour::paint(0, c));
+    if (!isColourCode(c)) return;
+    paintUncovered(row, covers, bal, [c](int32_t f) { return colour::paint(f, c); });
     // The feet take the paint at every stage, but only while they are worn.
     if (row.feetColour && (covers & bit(Cover::feet))) {
         bal.setChildFrame(PartChild::voetl_voet, c + 1);

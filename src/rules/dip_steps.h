@@ -6,6 +6,14 @@
 
 namespace vx::rules::detail {
 
+// Every region of the row that none of the active covers covers goes to frame newFrame(f) of
+// its frame f.
+template <class F>
+void paintUncovered(const CoverRow& row, CoverMask covers, Ball& bal, F&& newFrame) {
+    for (const CoverCell& cell : row.regions())
+        if ((cell.covers & covers) == 0) bal.setFrame(cell.region, newFrame(bal.frame(cell.region)));
+}
+
 // Every uncovered region of the row takes colour c (frame c + 1), and the worn feet of a row
 // marked feet colour take it too. Colours outside 1 to 7 paint nothing.
 void plainDip(const CoverRow& row, int32_t c, CoverMask covers, Ball& bal);

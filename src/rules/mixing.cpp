@@ -1,5 +1,6 @@
 // The plus pot and its mix table (levels 31 and 61), and the variant pot (levels 41 and 71).
 
+#include "catalogue/elements.h"
 #include "rules/dip_steps.h"
 
 namespace vx::rules::detail {
@@ -32,8 +33,6 @@ constexpr int column(int32_t e) {
     }
 }
 
-constexpr int32_t kPlusPot = 8;
-
 }  // namespace
 
 int32_t mixed(int32_t f, int32_t e) {
@@ -44,7 +43,7 @@ int32_t mixed(int32_t f, int32_t e) {
 }
 
 void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusArmed, Ball& bal) {
-    if (e == kPlusPot) {
+    if (e == element::kPlus) {
         plusArmed = true;
         return;
     }
@@ -54,14 +53,11 @@ void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusAr
     }
     // The tools worn now, not those worn at the plus-pot dip, decide which regions mix.
     plusArmed = false;
-    for (const CoverCell& cell : row.regions())
-        if ((cell.covers & covers) == 0) bal.setFrame(cell.region, mixed(bal.frame(cell.region), e));
+    paintUncovered(row, covers, bal, [e](int32_t f) { return mixed(f, e); });
 }
 
 void variantDip(const CoverRow& row, CoverMask covers, Ball& bal) {
-    for (const CoverCell& cell : row.regions())
-        if ((cell.covers & covers) == 0)
-            bal.setFrame(cell.region, colour::variant(bal.frame(cell.region)));
+    paintUncovered(row, covers, bal, [](int32_t f) { return colour::variant(f); });
 }
 
 }  // namespace vx::rules::detail
