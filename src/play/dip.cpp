@@ -21,6 +21,16 @@ double tripFraction(int32_t k) {
     return Main::myEaseOut(k, 0, 1, 5);
 }
 
+// One hand alone holds the ball: it sinks less deep, turned 45 degrees towards that hand, with
+// the flap of that side and the cap (`fliptop`, in `b2`'s colour) standing out of the paint.
+void turnForOneHand(Clip& ball, Ball& b, int32_t tooly, bool left) {
+    ball.y = tooly - 35.5;
+    ball.rotation += left ? 45 : -45;
+    b.show(left ? Part::flipl : Part::flipr);
+    b.setFrame(Part::fliptop, b.frame(Part::b2));
+    b.show(Part::fliptop);
+}
+
 }  // namespace
 
 void Main::scaleupVerf() {
@@ -225,11 +235,7 @@ void Main::dipSubmerge() {
                 show({Part::fliponderl, Part::fliponderr, Part::oogminil2, Part::oogminir2});
         } else if (used_handl || used_handr) {
             const bool left = used_handl;
-            ball.y = tooly - 35.5;
-            ball.rotation += left ? 45 : -45;
-            b.show(left ? Part::flipl : Part::flipr);
-            b.setFrame(Part::fliptop, b.frame(Part::b2));
-            b.show(Part::fliptop);
+            turnForOneHand(ball, b, tooly, left);
             const int32_t glassesFrame = left ? 4 : 5;
             if (level_met_bril) {
                 b.show(left ? Part::oogl : Part::oogr);
@@ -281,11 +287,7 @@ void Main::dipSubmerge() {
             if (level_met_beanie) show({Part::fliponderl, Part::fliponderr});
             if (level_met_ghosttopb && used_ghostbottomb) b.setFrame(Part::ghostbottom, 2);
         } else if (lb || rb) {
-            ball.y = tooly - 35.5;
-            ball.rotation += lb ? 45 : -45;
-            b.show(lb ? Part::flipl : Part::flipr);
-            b.setFrame(Part::fliptop, b.frame(Part::b2));
-            b.show(Part::fliptop);
+            turnForOneHand(ball, b, tooly, lb);
             const int32_t turned = lb ? 4 : 3;
             if (used_beanie) b.setFrame(Part::beanie, turned);
             if (level_met_ghosttopb) {
