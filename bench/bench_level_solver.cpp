@@ -17,11 +17,19 @@ void BM_SolveLevel(benchmark::State& state) {
     }
     state.counters["states"] = static_cast<double>(states);
 }
-BENCHMARK(BM_SolveLevel)->Arg(1)->Arg(44)->Arg(82)->Arg(87)->Arg(89)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveLevel)
+    ->Arg(1)
+    ->Arg(44)
+    ->Arg(82)
+    ->Arg(87)
+    ->Arg(89)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SolveCatalogue(benchmark::State& state) {
     for (auto _ : state)
-        for (int32_t lvl = 1; lvl <= 100; ++lvl) benchmark::DoNotOptimize(vx::solver::solve(lvl).best);
+        for (int32_t lvl = 1; lvl <= 100; ++lvl)
+            benchmark::DoNotOptimize(vx::solver::solve(lvl).best);
 }
 BENCHMARK(BM_SolveCatalogue)->Unit(benchmark::kMillisecond);
 

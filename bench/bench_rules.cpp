@@ -30,10 +30,10 @@ void BM_TestLevel79Passing(benchmark::State& state) {
     // Every condition holds, so the test reads all 20 of them.
     Ball bal;
     const int32_t frames[] = {7, 7, 7, 7, 5, 5, 7, 7, 5, 5, 7, 5, 5, 8, 5};
-    const Part parts[] = {Part::b1, Part::b2, Part::riembband, Part::riembband2, Part::flipl,
-                          Part::flipr, Part::fliponderl, Part::fliponderr, Part::holl,
-                          Part::holr, Part::holm, Part::holbottoml, Part::holbottomr,
-                          Part::holbottom2, Part::holbottomm};
+    const Part parts[] = {Part::b1,         Part::b2,         Part::riembband,  Part::riembband2,
+                          Part::flipl,      Part::flipr,      Part::fliponderl, Part::fliponderr,
+                          Part::holl,       Part::holr,       Part::holm,       Part::holbottoml,
+                          Part::holbottomr, Part::holbottom2, Part::holbottomm};
     for (int i = 0; i < 15; ++i) bal.setFrame(parts[i], frames[i]);
     WornFlags worn;
     GrowthState growth;

@@ -20,7 +20,8 @@ namespace {
 using namespace vx;
 
 std::string sceneLibrary() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "sdl" / "scene" / "library")
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "sdl" /
+            "scene" / "library")
         .string();
 }
 
@@ -69,14 +70,18 @@ std::vector<Copy> plainCopies(BusyScreen& s) {
         for (const ArtDef& a : c->symbol()->art) {
             // Made at the size it is drawn at, and copied one to one on whole pixels.
             SDL_Point origin{0, 0};
-            SDL_Texture* tex = r.artTexture(a, c->symbol()->paint ? c->currentFrame() : 0, sx, true, &origin);
+            SDL_Texture* tex =
+                r.artTexture(a, c->symbol()->paint ? c->currentFrame() : 0, sx, true, &origin);
             int w = 0, h = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
             const SDL_FPoint centre{static_cast<float>(origin.x), static_cast<float>(origin.y)};
             out.push_back({tex,
-                           {static_cast<float>(std::round(t.tx) - origin.x), static_cast<float>(std::round(t.ty) - origin.y),
-                            static_cast<float>(w), static_cast<float>(h)},
-                           c->rotation, centre, static_cast<Uint8>(c->alpha * 255)});
+                           {static_cast<float>(std::round(t.tx) - origin.x),
+                            static_cast<float>(std::round(t.ty) - origin.y), static_cast<float>(w),
+                            static_cast<float>(h)},
+                           c->rotation,
+                           centre,
+                           static_cast<Uint8>(c->alpha * 255)});
         }
     }
     return out;

@@ -17,7 +17,8 @@
 namespace {
 
 std::string sceneLibrary() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "sdl" / "scene" / "library")
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "sdl" /
+            "scene" / "library")
         .string();
 }
 
@@ -49,7 +50,10 @@ void BM_StartUpToFirstFrame_Game(benchmark::State& state) {
     o.seed = 1;
     run(state, o);
 }
-BENCHMARK(BM_StartUpToFirstFrame_Game)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_StartUpToFirstFrame_Game)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 void BM_StartUpToFirstFrame_TestScene(benchmark::State& state) {
     vx::sdl::Options o;
@@ -59,7 +63,10 @@ void BM_StartUpToFirstFrame_TestScene(benchmark::State& state) {
     o.scene = "testscene";
     run(state, o);
 }
-BENCHMARK(BM_StartUpToFirstFrame_TestScene)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_StartUpToFirstFrame_TestScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 
 namespace vx::actions {
 
-bool WornFlags::* wornFlag(int32_t code) {
+bool WornFlags::*wornFlag(int32_t code) {
     const ToolRow* t = toolByAction(code);
     return t ? t->worn : nullptr;
 }
@@ -31,14 +31,16 @@ PlayState startState(int32_t lvl) {
     BoxState box;
     Ball target;
     setupLevelModel({lvl, elements, s, s, s, layers, box, s.bal, target});
-    for (int k = 1; k <= 5; ++k) s.verfArray[static_cast<size_t>(k)] = potTableEntry(elements.verfArray, k);
+    for (int k = 1; k <= 5; ++k)
+        s.verfArray[static_cast<size_t>(k)] = potTableEntry(elements.verfArray, k);
     s.is_doneverfplus = layers.is_doneverfplus;
     s.buttons = buttonSet(lvl);
     return s;
 }
 
 void dip(PlayState& s, int32_t slot) {
-    if (rules::dip(s.lvl, slot, s.verfArray[static_cast<size_t>(slot)], s, s, s.is_doneverfplus, s.bal))
+    if (rules::dip(s.lvl, slot, s.verfArray[static_cast<size_t>(slot)], s, s, s.is_doneverfplus,
+                   s.bal))
         s.counted = 0;
 }
 
@@ -62,7 +64,8 @@ std::vector<RegionAsk> recordAsks(int32_t lvl) {
 
 int32_t recordStage(int32_t lvl) {
     for (const rules::Condition& c : rules::acceptanceRecord(lvl))
-        if (c.kind == rules::CondKind::counter && static_cast<rules::Counter>(c.subject) == rules::Counter::voetlenl)
+        if (c.kind == rules::CondKind::counter &&
+            static_cast<rules::Counter>(c.subject) == rules::Counter::voetlenl)
             return c.value;
     return 0;
 }
@@ -88,28 +91,23 @@ Outcome act(PlayState& s, int32_t code) {
         return Outcome::Done;
     }
     switch (code) {
-    case action::kFlamer:
-        if (!flame(s)) {
-            // The ball breaks: the level is set up again and a new attempt opens.
-            s = startState(s.lvl);
-            return Outcome::BallBreak;
-        }
-        return Outcome::Done;
-    case action::kHammer:
-        hammerBlow(s);
-        return Outcome::Done;
-    case action::kGieter:
-        water(s);
-        return Outcome::Done;
-    case action::kTakeOff:
-        return takeOff(s) ? Outcome::Done : Outcome::NothingWorn;
-    default:
-        switch (putOn(s, code)) {
-        case PutOn::Worn: return Outcome::Done;
-        case PutOn::AlreadyWorn: return Outcome::AlreadyWorn;
-        case PutOn::Refused: return Outcome::Refused;
-        case PutOn::NotATool: return Outcome::NotOffered;
-        }
+        case action::kFlamer:
+            if (!flame(s)) {
+                // The ball breaks: the level is set up again and a new attempt opens.
+                s = startState(s.lvl);
+                return Outcome::BallBreak;
+            }
+            return Outcome::Done;
+        case action::kHammer: hammerBlow(s); return Outcome::Done;
+        case action::kGieter: water(s); return Outcome::Done;
+        case action::kTakeOff: return takeOff(s) ? Outcome::Done : Outcome::NothingWorn;
+        default:
+            switch (putOn(s, code)) {
+                case PutOn::Worn: return Outcome::Done;
+                case PutOn::AlreadyWorn: return Outcome::AlreadyWorn;
+                case PutOn::Refused: return Outcome::Refused;
+                case PutOn::NotATool: return Outcome::NotOffered;
+            }
     }
     return Outcome::NotOffered;
 }

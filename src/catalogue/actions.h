@@ -40,9 +40,31 @@ namespace vx::actions {
 
 // Tool buttons, 1-25 (action code = button + 19, element code = button + 9).
 enum ToolButton : int32_t {
-    khelm = 1, kspin, kspinb, kbrilmini, kbril, kriem, kriemv, kriemb, kflamer, kvoetl,
-    khammer, khanden, khandl, khandr, kghost, kvoetghost, kgieter, kbeanie, kghosttop,
-    kghostbottom, kghosttopb, kghostbottomb, khandlb, khandrb, kghostb,
+    khelm = 1,
+    kspin,
+    kspinb,
+    kbrilmini,
+    kbril,
+    kriem,
+    kriemv,
+    kriemb,
+    kflamer,
+    kvoetl,
+    khammer,
+    khanden,
+    khandl,
+    khandr,
+    kghost,
+    kvoetghost,
+    kgieter,
+    kbeanie,
+    kghosttop,
+    kghostbottom,
+    kghosttopb,
+    kghostbottomb,
+    khandlb,
+    khandrb,
+    kghostb,
 };
 // The take-off and the effect tools' codes are action::kTakeOff, kFlamer, kHammer and kGieter
 // (elements.h).
@@ -55,7 +77,7 @@ constexpr bool isWornToolCode(int32_t code) {
 }
 
 // The worn flag of a worn tool's action code (nullptr for any other code).
-bool WornFlags::* wornFlag(int32_t code);
+bool WornFlags::*wornFlag(int32_t code);
 // True when a worn tool forbids putting this tool on.
 bool refused(const WornFlags& w, int32_t code);
 
@@ -100,7 +122,7 @@ enum class PutOn : uint8_t { Worn, AlreadyWorn, Refused, NotATool };
 
 template <class S>
 PutOn putOn(S& s, int32_t code) {
-    bool WornFlags::* flag = wornFlag(code);
+    bool WornFlags::*flag = wornFlag(code);
     if (!flag) return PutOn::NotATool;
     WornFlags& w = s;
     if (w.*flag) return PutOn::AlreadyWorn;
@@ -115,7 +137,7 @@ int32_t takeOff(S& s) {
     const int32_t code = last_tool(s);
     if (code == 0) return 0;
     WornFlags& w = s;
-    if (bool WornFlags::* flag = wornFlag(code)) w.*flag = false;
+    if (bool WornFlags::*flag = wornFlag(code)) w.*flag = false;
     if (code == kvoetl + 19 || code == kvoetghost + 19) {
         s.voetlenl = 1;
         s.bal.setChildFrame(PartChild::voetl_voet, 1);
@@ -136,7 +158,7 @@ bool hammerBlow(S& s) {
 
 struct PlayState : WornFlags, ToolPresence, GrowthState {
     int32_t lvl = 0;
-    Ball bal;                        // frames only; never bound to a clip
+    Ball bal;                            // frames only; never bound to a clip
     std::array<int32_t, 6> verfArray{};  // pot table, slots 1-5 (0: no entry)
     int32_t toolstack1 = 0, toolstack2 = 0, toolstack3 = 0, toolstack4 = 0, toolstack5 = 0;
     bool is_doneverfplus = false;
@@ -165,12 +187,12 @@ int32_t recordStage(int32_t lvl);
 int32_t recordFootColour(int32_t lvl);
 
 enum class Outcome : uint8_t {
-    Done,            // the action acted (it may still have changed nothing)
-    AlreadyWorn,     // a re-press of a worn tool: nothing changed
-    Refused,         // an impossible move: nothing changed
-    NothingWorn,     // a take-off with an empty stack: nothing changed
-    BallBreak,       // the flame found a burnt region: the state is the level's start again
-    NotOffered,      // a code the level has no button for: nothing changed
+    Done,         // the action acted (it may still have changed nothing)
+    AlreadyWorn,  // a re-press of a worn tool: nothing changed
+    Refused,      // an impossible move: nothing changed
+    NothingWorn,  // a take-off with an empty stack: nothing changed
+    BallBreak,    // the flame found a burnt region: the state is the level's start again
+    NotOffered,   // a code the level has no button for: nothing changed
 };
 
 // Whether the level's button set holds this action code.

@@ -17,6 +17,7 @@ namespace vx {
 
 // Declaration order is the name table's order: paintable regions, growth parts, worn parts,
 // the display part.
+// clang-format off
 enum class Part : uint8_t {
     // paintable regions (46)
     b1, b2, stip1, stip2, stip1b, stip2b, oog, oog2, oogmini, oogmini2, oogl, oogr,
@@ -33,6 +34,7 @@ enum class Part : uint8_t {
     // display part (1)
     fliptop,
 };
+// clang-format on
 inline constexpr int kPartCount = 83;
 inline constexpr int kPaintableCount = 46;
 inline constexpr int kGrowthCount = 15;
@@ -81,7 +83,7 @@ constexpr int32_t variant(int32_t f) { return (f < 20 && f != 1 && f != 8) ? f +
 }  // namespace colour
 
 class Ball {
-public:
+  public:
     Ball() = default;
     // A copy is plain data: it never shares the original's view, so a solver or a test can
     // copy the ball freely without writing to the screen. Assigning into a bound ball keeps
@@ -113,7 +115,7 @@ public:
     // every child clip at frame 1 (written through when bound).
     void resetToNew();
 
-private:
+  private:
     std::array<PartState, kPartCount> parts_{};
     std::array<int32_t, kPartChildCount> children_{1, 1, 1, 1, 1, 1};
     std::shared_ptr<Clip> view_;  // keeps the part clips alive while bound

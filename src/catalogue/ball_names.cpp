@@ -10,6 +10,7 @@ namespace vx {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, kPartCount> kPartNames = {
     // paintable regions
     "b1", "b2", "stip1", "stip2", "stip1b", "stip2b", "oog", "oog2", "oogmini", "oogmini2",
@@ -29,6 +30,7 @@ constexpr std::array<std::string_view, kPartCount> kPartNames = {
     // display part
     "fliptop",
 };
+// clang-format on
 
 struct ChildInfo {
     std::string_view path;

@@ -4,12 +4,13 @@ namespace vx {
 
 namespace {
 constexpr std::array<std::string_view, kPotSlotCount + 1> kPotClips = {"",      "verf1", "verf2",
-                                                                      "verf3", "verf4", "verf5"};
+                                                                       "verf3", "verf4", "verf5"};
 constexpr std::array<std::string_view, kPotSlotCount + 1> kPotButtons = {
     "", "verfbutton1", "verfbutton2", "verfbutton3", "verfbutton4", "verfbutton5"};
 
 static_assert(specialPotSlot(element::kSeed, 12) == 4 && specialPotSlot(element::kSeed, 27) == 1);
-static_assert(specialPotSlot(element::kVariant, 41) == 5 && specialPotFrame(element::kClearing) == 9);
+static_assert(specialPotSlot(element::kVariant, 41) == 5 &&
+              specialPotFrame(element::kClearing) == 9);
 static_assert(specialPotSlot(element::kPlus, 31) == 0 && specialPotFrame(3) == 0);
 }  // namespace
 

@@ -35,12 +35,16 @@ inline constexpr int32_t kClearing = 104;     // clears grass and flowers
 inline constexpr int32_t kVariant = 105;      // gives variant frames
 }  // namespace element
 
-constexpr bool isColourCode(int32_t e) { return e >= element::kFirstColour && e <= element::kLastColour; }
+constexpr bool isColourCode(int32_t e) {
+    return e >= element::kFirstColour && e <= element::kLastColour;
+}
 constexpr bool isSpecialPotCode(int32_t e) { return e >= element::kSeed && e <= element::kVariant; }
 constexpr bool isPotCode(int32_t e) {
     return isColourCode(e) || e == element::kPlus || isSpecialPotCode(e);
 }
-constexpr bool isToolElement(int32_t e) { return e >= element::kFirstTool && e <= element::kLastTool; }
+constexpr bool isToolElement(int32_t e) {
+    return e >= element::kFirstTool && e <= element::kLastTool;
+}
 
 // ---- action codes
 namespace action {

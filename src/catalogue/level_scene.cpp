@@ -12,7 +12,8 @@ LevelSceneClips bindLevelScene(Clip& spel) {
     s.spr_doosvoor = get("spr_doosvoor");
     s.targetBal = get("spr_doosvoor.bal");
     s.blad = get("spr_doosvoor.blad");
-    for (int d = 1; d <= 3; ++d) s.digit[static_cast<size_t>(d)] = get("spr_doosvoor.digit" + std::to_string(d));
+    for (int d = 1; d <= 3; ++d)
+        s.digit[static_cast<size_t>(d)] = get("spr_doosvoor.digit" + std::to_string(d));
     for (int k = 1; k <= kPotSlotCount; ++k) {
         const auto K = static_cast<size_t>(k);
         s.verf[K] = get(std::string(potClipName(k)));
@@ -38,7 +39,8 @@ LevelSceneClips bindLevelScene(Clip& spel) {
     s.buttonnext = get("buttonnext");
     s.buttonretry = get("buttonretry");
     s.stars = get("stars");
-    for (int i = 1; i <= 3; ++i) s.star[static_cast<size_t>(i)] = get("stars.star" + std::to_string(i));
+    for (int i = 1; i <= 3; ++i)
+        s.star[static_cast<size_t>(i)] = get("stars.star" + std::to_string(i));
     s.tandwiel = get("tandwiel");
     s.spel = &spel;  // last: a scene that failed to bind stays unbound
     return s;

@@ -63,7 +63,8 @@ struct LevelSceneClips {
     bool bound() const { return spel != nullptr; }
     // The platform shown with a tool, or nullptr for a tool without one.
     Clip* platformOf(const ToolRow& t) const {
-        return t.platform == ToolPlatform::None ? nullptr : platform[static_cast<size_t>(index(t.platform))];
+        return t.platform == ToolPlatform::None ? nullptr
+                                                : platform[static_cast<size_t>(index(t.platform))];
     }
 };
 

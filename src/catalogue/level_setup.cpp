@@ -14,10 +14,9 @@ namespace vx {
 namespace {
 
 // The worn parts whose display frames the reset sends back to 1; the others keep theirs.
-constexpr Part kWornFramesReset[] = {Part::brilmini,     Part::bril,     Part::spin,
-                                     Part::spinb,        Part::riemv,    Part::beanie,
-                                     Part::brilminivoor, Part::ghosttop, Part::ghostbottom,
-                                     Part::ghost};
+constexpr Part kWornFramesReset[] = {
+    Part::brilmini, Part::bril,         Part::spin,     Part::spinb,       Part::riemv,
+    Part::beanie,   Part::brilminivoor, Part::ghosttop, Part::ghostbottom, Part::ghost};
 constexpr PartChild kChildrenReset[] = {PartChild::voetl_voet, PartChild::voetr_voet,
                                         PartChild::oogbig2_oog, PartChild::holbottoml_hol,
                                         PartChild::holbottomr_hol};
@@ -94,9 +93,12 @@ void zetLevelToolsModel(int32_t lvl, LevelElements& e, WornFlags& worn, ToolPres
         if (t->presence2) presence.*(t->presence2) = true;
     }
     if (presence.level_met_voet) growth.voetlenl = 1;
-    if (presence.level_met_gras) growth.graslen = growth.graslen2 = growth.graslenb = growth.graslenb2 = 0;
-    growth.bloemenwit1len = growth.bloemenwit2len = growth.bloemenwit3len = growth.bloemenwit4len = 0;
-    growth.bloemenblauw1len = growth.bloemenblauw2len = growth.bloemenblauw3len = growth.bloemenblauw4len = 0;
+    if (presence.level_met_gras)
+        growth.graslen = growth.graslen2 = growth.graslenb = growth.graslenb2 = 0;
+    growth.bloemenwit1len = growth.bloemenwit2len = growth.bloemenwit3len = growth.bloemenwit4len =
+        0;
+    growth.bloemenblauw1len = growth.bloemenblauw2len = growth.bloemenblauw3len =
+        growth.bloemenblauw4len = 0;
     // Slot K holds entry K of the list; slots past the end of a short list hold nothing.
     e.verfArray.assign(1, 0);
     for (size_t k = 0; k < list.size() && k < static_cast<size_t>(kPotSlotCount); ++k)

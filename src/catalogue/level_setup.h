@@ -44,7 +44,9 @@ void finishLevelModel(const LevelSetupState& s);
 
 // The pot table's entry for slot K (1-5); 0 where the slot holds no entry.
 inline int32_t potTableEntry(const std::vector<int32_t>& verfArray, int slot) {
-    return slot >= 1 && static_cast<size_t>(slot) < verfArray.size() ? verfArray[static_cast<size_t>(slot)] : 0;
+    return slot >= 1 && static_cast<size_t>(slot) < verfArray.size()
+               ? verfArray[static_cast<size_t>(slot)]
+               : 0;
 }
 
 }  // namespace vx

@@ -17,6 +17,7 @@ namespace {
 
 using P = Part;
 
+// clang-format off
 std::array<LevelRecord, kLevelCount> makeLevels() {
     std::array<LevelRecord, kLevelCount> L{};
     auto at = [&L](int lvl) -> LevelRecord& { return L[static_cast<size_t>(lvl - 1)]; };
@@ -645,6 +646,7 @@ std::array<LevelRecord, kLevelCount> makeLevels() {
 
     return L;
 }
+// clang-format on
 
 const std::array<LevelRecord, kLevelCount>& levels() {
     static const std::array<LevelRecord, kLevelCount> table = makeLevels();

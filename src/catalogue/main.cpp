@@ -23,6 +23,8 @@ void Main::wire(Clip& c, const std::string& name, void (Main::*fn)(TouchEvent&),
     c.addListener(kind, name, [this, fn](TouchEvent& e) { (this->*fn)(e); });
 }
 
-void Main::unwire(Clip& c, const std::string& name, TouchKind kind) { c.removeListener(kind, name); }
+void Main::unwire(Clip& c, const std::string& name, TouchKind kind) {
+    c.removeListener(kind, name);
+}
 
 }  // namespace vx

@@ -28,7 +28,7 @@ class Main : public BuildState,
              public DrumState,
              public SoundState,
              public BallState {
-public:
+  public:
     explicit Main(Platform& platform);
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
@@ -63,8 +63,7 @@ public:
     void leaveEndByBackKey();     // the end screen's exit, as its back button
     // Screen states held in backstatus (3 never occurs).
     static constexpr int32_t BACK_SPLASH = 0, BACK_MENU = 1, BACK_LEVEL = 2, BACK_INFO = 4,
-                             BACK_CONFIG = 5, BACK_BALLS = 6, BACK_INTERLUDE = 99,
-                             BACK_END = 100;
+                             BACK_CONFIG = 5, BACK_BALLS = 6, BACK_INTERLUDE = 99, BACK_END = 100;
 
     // ---- shell: screen frame (src/shell/screen_frame.cpp)
     // Every screen is drawn 600 units wide around its centre and scaled to the stage width.
@@ -198,9 +197,9 @@ public:
     // The dip: the pot enlarged at t 6 and back at t 13 (also before every level reset).
     void scaleupVerf();
     void scaledownVerf();
-    void dipTrip();        // the ball's position on the trip out (t 0-5) and back (t 13-18)
-    void dipSubmerge();    // t 6: sound, the parts that sink or stay, the depth, the turn
-    void dipRestore();     // t 13: which parts show again after the paint
+    void dipTrip();            // the ball's position on the trip out (t 0-5) and back (t 13-18)
+    void dipSubmerge();        // t 6: sound, the parts that sink or stay, the depth, the turn
+    void dipRestore();         // t 13: which parts show again after the paint
     int32_t dipHover() const;  // how far above the pot the ball hovers
 
     // ---- play: scene and entry, reveal, solved sequence, reset, restart, hint, exit (src/play)
@@ -235,7 +234,7 @@ public:
     void initIntro();     // the title intro, after the level's back
     void initTussen99();  // the milestone interlude, after levels 10, 20, ... 100
 
-private:
+  private:
     // The common steps of every level reset; the ball goes to (6, -150) for the hint.
     void resetLevel(bool hintPlace);
     // The attempt start: wires the level, clears the attempt and hands over to levelLoop,
@@ -252,11 +251,10 @@ private:
     // The exit that next and retry share (exit.cpp).
     void slideSolvedBoxOut(bool retry);
 
-public:
-
+  public:
     // ---- shell: screens (src/shell)
 
-private:
+  private:
     // Installs / removes a per-tick handler that calls a member function.
     void installTick(const std::string& name, void (Main::*fn)());
     void removeTick(const std::string& name);

@@ -127,8 +127,7 @@ struct GrowthState {
     int32_t voetlenl = 1;
     int32_t graslen = 0, graslen2 = 0, graslenb = 0, graslenb2 = 0;
     int32_t bloemenwit1len = 0, bloemenwit2len = 0, bloemenwit3len = 0, bloemenwit4len = 0;
-    int32_t bloemenblauw1len = 0, bloemenblauw2len = 0, bloemenblauw3len = 0,
-            bloemenblauw4len = 0;
+    int32_t bloemenblauw1len = 0, bloemenblauw2len = 0, bloemenblauw3len = 0, bloemenblauw4len = 0;
 };
 
 // Layer order and mixing.
@@ -178,8 +177,8 @@ struct SoundState {
     bool musicon = true, soundon = true;
     ChannelPtr myChannel;
     SoundPtr theSongIntro, theSong, theSongEnd;
-    SoundPtr sndBeep, sndPaint, sndZaad, sndWater, sndSwitch, sndClink, sndBoo, sndSlide,
-        sndTorch, sndNo, sndBalls, sndBalls2, sndPop, sndBreak;
+    SoundPtr sndBeep, sndPaint, sndZaad, sndWater, sndSwitch, sndClink, sndBoo, sndSlide, sndTorch,
+        sndNo, sndBalls, sndBalls2, sndPop, sndBreak;
 };
 
 // The two balls of the level scene as models: the player's ball `bal` and the target ball on

@@ -7,9 +7,8 @@ namespace vx {
 namespace {
 
 constexpr std::array<std::string_view, kToolPlatformCount> kPlatformNames = {
-    "plat_voetl",  "plat_hammer",     "plat_handen", "plat_handl",
-    "plat_handr",  "plat_ghost",      "plat_voetghost", "plat_gieter",
-    "plat_ghostb", "plat_voetghostb", "plat_handlb", "plat_handrb",
+    "plat_voetl",     "plat_hammer", "plat_handen", "plat_handl",      "plat_handr",  "plat_ghost",
+    "plat_voetghost", "plat_gieter", "plat_ghostb", "plat_voetghostb", "plat_handlb", "plat_handrb",
 };
 
 constexpr std::array<std::string_view, kToolCount> kButtonNames = {
@@ -28,7 +27,9 @@ constexpr bool numberingsHold() {
         if (t.button != n || t.action != n + 19 || t.element != n + 9) return false;
         if ((t.worn == nullptr) != (t.kind == ToolKind::Effect)) return false;
         if (t.kind == ToolKind::Effect && isCountedMove(t.action) == false) return false;
-        (t.kind == ToolKind::Instant ? instant : t.kind == ToolKind::Animated ? animated : effect)++;
+        (t.kind == ToolKind::Instant    ? instant
+         : t.kind == ToolKind::Animated ? animated
+                                        : effect)++;
     }
     return instant == 9 && animated == 13 && effect == 3;
 }
@@ -37,9 +38,12 @@ static_assert(numberingsHold());
 }  // namespace
 
 std::string_view platformName(ToolPlatform p) {
-    return p == ToolPlatform::None ? std::string_view{} : kPlatformNames[static_cast<size_t>(index(p))];
+    return p == ToolPlatform::None ? std::string_view{}
+                                   : kPlatformNames[static_cast<size_t>(index(p))];
 }
 
-std::string_view ToolRow::buttonName() const { return kButtonNames[static_cast<size_t>(button - 1)]; }
+std::string_view ToolRow::buttonName() const {
+    return kButtonNames[static_cast<size_t>(button - 1)];
+}
 
 }  // namespace vx

@@ -67,19 +67,19 @@ struct PartList {
 };
 
 struct ToolRow {
-    int button;       // tool button number N, 1-25
-    int32_t action;   // N + 19
-    int32_t element;  // N + 9
+    int button;             // tool button number N, 1-25
+    int32_t action;         // N + 19
+    int32_t element;        // N + 9
     std::string_view name;  // the scene tool clip; for a worn tool also the word in `used_`
     ToolKind kind;
     ToolPlatform platform;
     PartList wornParts;
     std::optional<Part> frontVariant;
     PartList extraParts;
-    bool WornFlags::* worn;              // nullptr for the effect tools
-    bool ToolPresence::* presence;       // nullptr for the flame thrower and ghost bottom b
-    bool ToolPresence::* presence2;      // the ghost feet also set level_met_voetghost
-    std::array<int, 2> refusedBy;        // tool button numbers, 0 = none
+    bool WornFlags::*worn;          // nullptr for the effect tools
+    bool ToolPresence::*presence;   // nullptr for the flame thrower and ghost bottom b
+    bool ToolPresence::*presence2;  // the ghost feet also set level_met_voetghost
+    std::array<int, 2> refusedBy;   // tool button numbers, 0 = none
 
     constexpr bool isWorn() const { return kind != ToolKind::Effect; }
     std::string_view buttonName() const;  // "toolbutton1" ...

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Channel {
-public:
+  public:
     virtual ~Channel() = default;
     virtual void stop() = 0;
     virtual bool idle() const = 0;  // plays nothing (the idle channel, or a stopped one)
@@ -15,14 +15,14 @@ public:
 using ChannelPtr = std::shared_ptr<Channel>;
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     virtual const std::string& name() const = 0;
 };
 using SoundPtr = std::shared_ptr<Sound>;
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     // A library sound by name (snd_beep, sample_song, ...); throws std::runtime_error
     // naming it when the library has no such sound.

@@ -153,8 +153,8 @@ Clip* Clip::find(const std::string& path) const {
 Clip& Clip::child(const std::string& path) const {
     Clip* c = find(path);
     if (!c) {
-        const std::string where = symbol_ ? symbol_->file + ": symbol '" + symbol_->name + "'"
-                                          : "clip '" + name_ + "'";
+        const std::string where =
+            symbol_ ? symbol_->file + ": symbol '" + symbol_->name + "'" : "clip '" + name_ + "'";
         throw LibraryError(where + ": no child '" + path + "'");
     }
     return *c;
@@ -242,9 +242,10 @@ void Clip::addListener(TouchKind kind, const std::string& key, TouchHandler h) {
 }
 
 void Clip::removeListener(TouchKind kind, const std::string& key) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [&](const Listener& l) { return l.kind == kind && l.key == key; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(),
+                       [&](const Listener& l) { return l.kind == kind && l.key == key; }),
+        listeners_.end());
 }
 
 bool Clip::hasListener(TouchKind kind, const std::string& key) const {

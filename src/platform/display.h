@@ -28,7 +28,7 @@ struct TouchEvent {
 
 using TouchHandler = std::function<void(TouchEvent&)>;
 
-struct Transform {  // maps a clip's own units to stage pixels
+struct Transform {                                      // maps a clip's own units to stage pixels
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx; y' = b x + d y + ty
     Transform then(const Transform& parent) const;
     void apply(double x, double y, double& ox, double& oy) const;
@@ -36,7 +36,7 @@ struct Transform {  // maps a clip's own units to stage pixels
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
-public:
+  public:
     // A clip made from a library symbol, with all its children made from theirs.
     static ClipPtr create(const Library& lib, const std::string& symbol);
     // An empty container (the root, Main's own clip).
@@ -53,11 +53,11 @@ public:
     const Symbol* symbol() const { return symbol_; }
     Clip* parent() const { return parent_; }
     const std::vector<ClipPtr>& children() const { return children_; }
-    void addChild(const ClipPtr& c);             // on top; moves it from its old parent
+    void addChild(const ClipPtr& c);  // on top; moves it from its old parent
     void addChildAt(const ClipPtr& c, size_t i);
-    void removeChild(const ClipPtr& c);           // drops every listener on c and below it
+    void removeChild(const ClipPtr& c);  // drops every listener on c and below it
     void removeFromParent();
-    size_t childIndex(const Clip* c) const;       // children().size() when not a child
+    size_t childIndex(const Clip* c) const;  // children().size() when not a child
     // Child by name; a dotted path ("spr_doosvoor.bal") walks down. nullptr when missing.
     Clip* find(const std::string& path) const;
     // As find, but a missing child throws LibraryError naming this clip's symbol and the path.
@@ -82,7 +82,7 @@ public:
     double scaleX = 1, scaleY = 1;
     double rotation = 0;  // degrees, clockwise
     double alpha = 1;
-    std::string text;     // for text-field symbols
+    std::string text;  // for text-field symbols
     bool isRect() const { return rectW_ > 0 || rectH_ > 0; }
     double rectW() const { return rectW_; }
     double rectH() const { return rectH_; }
@@ -112,7 +112,7 @@ public:
     // else its art's bounds, else a rectangle's extent).
     bool hitsLocal(double lx, double ly) const;
 
-private:
+  private:
     Clip() = default;
     static ClipPtr build(const Library& lib, const Symbol& s);
     void enterFrame(int f);
@@ -138,7 +138,7 @@ private:
 
 // The stage: the root of the display, its size, its background colour, and touch routing.
 class Stage {
-public:
+  public:
     Stage(int widthPx, int heightPx);
     Clip& root() { return *root_; }
     const ClipPtr& rootPtr() const { return root_; }
@@ -164,7 +164,7 @@ public:
     void advanceFrames();
     void runFrameActions();
 
-private:
+  private:
     int width_, height_;
     ClipPtr root_;
     std::weak_ptr<Clip> pressed_;

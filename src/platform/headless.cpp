@@ -65,9 +65,7 @@ ChannelPtr HeadlessAudio::play(const SoundPtr& s, int loops) {
     return std::make_shared<HChannel>(book_, name, loops, number);
 }
 
-ChannelPtr HeadlessAudio::idleChannel() {
-    return std::make_shared<HChannel>(book_, "", 0, 0);
-}
+ChannelPtr HeadlessAudio::idleChannel() { return std::make_shared<HChannel>(book_, "", 0, 0); }
 
 std::vector<std::string> HeadlessAudio::played() const {
     std::vector<std::string> out;
@@ -92,9 +90,7 @@ std::optional<nlohmann::json> MemoryRecord::get(const std::string& key) const {
     return *it;
 }
 
-void MemoryRecord::set(const std::string& key, const nlohmann::json& value) {
-    data_[key] = value;
-}
+void MemoryRecord::set(const std::string& key, const nlohmann::json& value) { data_[key] = value; }
 
 void MemoryRecord::commit() {
     committed_ = data_;

@@ -15,9 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errnoText() {
-    return std::strerror(errno);
-}
+std::string errnoText() { return std::strerror(errno); }
 
 // Writes all of `text` to fd, going on after short writes and interrupts.
 bool writeAll(int fd, const std::string& text) {
@@ -45,9 +43,7 @@ void syncFolder(const fs::path& dir) {
 
 }  // namespace
 
-JsonFileRecord::JsonFileRecord(fs::path file) : file_(std::move(file)) {
-    load();
-}
+JsonFileRecord::JsonFileRecord(fs::path file) : file_(std::move(file)) { load(); }
 
 void JsonFileRecord::load() {
     std::error_code ec;

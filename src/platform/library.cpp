@@ -183,8 +183,8 @@ Symbol parseSymbol(const std::string& name, const json& o, const std::string& fi
         allowKeys(p, {"rect", "circle"}, w, "press area");
         PressAreaDef d;
         auto numbers = [&](const json& v, size_t n, const char* what) {
-            if (!v.is_array() || v.size() != n) w.fail(std::string("'") + what + "' needs " +
-                                                        std::to_string(n) + " numbers");
+            if (!v.is_array() || v.size() != n)
+                w.fail(std::string("'") + what + "' needs " + std::to_string(n) + " numbers");
             for (const auto& x : v)
                 if (!x.is_number()) w.fail(std::string("'") + what + "' needs numbers");
         };

@@ -22,8 +22,8 @@ struct ChildDef {
     double rotation = 0;  // degrees, clockwise
     double alpha = 1;
     bool shown = true;
-    int frame = 1;        // frame the child starts on
-    bool playing = false; // child starts playing from `frame`
+    int frame = 1;         // frame the child starts on
+    bool playing = false;  // child starts playing from `frame`
 };
 
 // A picture drawn on a range of frames. The SVG's viewBox is in the clip's own units,
@@ -83,12 +83,12 @@ struct SoundDef {
 };
 
 class LibraryError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Library {
-public:
+  public:
     // Loads every *.json below `dir` (sorted by name); throws LibraryError with one clear line.
     static Library loadDirectory(const std::string& dir);
     // Loads one document given as text (tests); `file` names it in messages.
@@ -102,7 +102,7 @@ public:
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
     std::string artDir;  // where ArtDef::svg paths are resolved (loadDirectory: ../art beside it)
 
-private:
+  private:
     std::map<std::string, Symbol> symbols_;
 };
 

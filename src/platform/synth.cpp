@@ -12,13 +12,15 @@ constexpr double kTau = 2 * kPi;
 
 // Effects last under a second or so; songs are whole bars at their tempo so they loop clean.
 const std::vector<SoundInfo> kSounds = {
-    {"snd_beep", 0.14, false},     {"snd_paint", 0.45, false},  {"snd_zaad", 0.50, false},
-    {"snd_water", 1.00, false},    {"snd_switch", 0.09, false}, {"snd_clink", 0.60, false},
-    {"snd_boo", 1.20, false},      {"snd_slide", 0.50, false},  {"snd_torch", 0.90, false},
-    {"snd_no", 0.46, false},       {"snd_balls", 1.30, false},  {"snd_balls2", 0.70, false},
-    {"snd_pop", 0.12, false},      {"snd_break", 0.80, false},
-    {"sample_intro", 20.0, true},  // 8 bars at 96 bpm
-    {"sample_song", 16.0, true},   // 8 bars at 120 bpm
+    {"snd_beep", 0.14, false},      {"snd_paint", 0.45, false},
+    {"snd_zaad", 0.50, false},      {"snd_water", 1.00, false},
+    {"snd_switch", 0.09, false},    {"snd_clink", 0.60, false},
+    {"snd_boo", 1.20, false},       {"snd_slide", 0.50, false},
+    {"snd_torch", 0.90, false},     {"snd_no", 0.46, false},
+    {"snd_balls", 1.30, false},     {"snd_balls2", 0.70, false},
+    {"snd_pop", 0.12, false},       {"snd_break", 0.80, false},
+    {"sample_intro", 20.0, true},    // 8 bars at 96 bpm
+    {"sample_song", 16.0, true},     // 8 bars at 120 bpm
     {"sample_endsong", 20.0, true},  // 6 bars at 72 bpm
 };
 
@@ -122,17 +124,20 @@ double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 // ---- effects
 
 Buf beep(Buf b) {
-    addTone(b, 0, 0.14, [](double) { return 1046.5; }, [](double t) { return pluckEnv(t, 0.004, 22); },
-            0.7, 1);
-    addTone(b, 0, 0.14, [](double) { return 2093; }, [](double t) { return pluckEnv(t, 0.002, 40); },
-            0.15);
+    addTone(
+        b, 0, 0.14, [](double) { return 1046.5; }, [](double t) { return pluckEnv(t, 0.004, 22); },
+        0.7, 1);
+    addTone(
+        b, 0, 0.14, [](double) { return 2093; }, [](double t) { return pluckEnv(t, 0.002, 40); },
+        0.15);
     return b;
 }
 
 // A blob of paint into a pot: a falling "blop" and a wet low splash.
 Buf paint(Buf b) {
-    addTone(b, 0, 0.2, [](double t) { return 420 * std::exp(-t * 9) + 90; },
-            [](double t) { return pluckEnv(t, 0.003, 14); }, 0.8);
+    addTone(
+        b, 0, 0.2, [](double t) { return 420 * std::exp(-t * 9) + 90; },
+        [](double t) { return pluckEnv(t, 0.003, 14); }, 0.8);
     Noise nz(7);
     BandPass bp;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -169,14 +174,16 @@ Buf water(Buf b) {
         const double t = static_cast<double>(i) / kRate;
         const double env = std::min(1.0, t / 0.08) * std::min(1.0, (1.0 - t) / 0.3);
         const double wobble = 1 + 0.3 * std::sin(kTau * 5.3 * t);
-        b[i] += static_cast<float>(0.9 * env * lp.step(bp.step(nz.next(), 1400 * wobble, 0.8), 4000));
+        b[i] +=
+            static_cast<float>(0.9 * env * lp.step(bp.step(nz.next(), 1400 * wobble, 0.8), 4000));
     }
     Noise when(22);
     for (int k = 0; k < 14; ++k) {
         const double start = 0.05 + 0.8 * when.uniform();
         const double f0 = 500 + 900 * when.uniform();
-        addTone(b, start, 0.05, [f0](double t) { return f0 * (1 + 12 * t); },
-                [](double t) { return pluckEnv(t, 0.003, 70); }, 0.25);
+        addTone(
+            b, start, 0.05, [f0](double t) { return f0 * (1 + 12 * t); },
+            [](double t) { return pluckEnv(t, 0.003, 70); }, 0.25);
     }
     return b;
 }
@@ -190,8 +197,8 @@ Buf switchClick(Buf b) {
         for (size_t i = 0; i < len(0.03) && n0 + i < b.size(); ++i) {
             const double t = static_cast<double>(i) / kRate;
             const double e = decay(t, 260);
-            b[n0 + i] += static_cast<float>(
-                e * (bp.step(nz.next(), start == 0 ? 3200 : 2400, 3) + 0.5 * std::sin(kTau * 1800 * t)));
+            b[n0 + i] += static_cast<float>(e * (bp.step(nz.next(), start == 0 ? 3200 : 2400, 3) +
+                                                 0.5 * std::sin(kTau * 1800 * t)));
         }
     }
     return b;
@@ -202,11 +209,13 @@ Buf clink(Buf b) {
     const double partials[][3] = {{2350, 1.0, 7}, {3720, 0.7, 9}, {5140, 0.5, 12}, {6610, 0.3, 16}};
     for (auto& p : partials) {
         const double f = p[0], a = p[1], r = p[2];
-        addTone(b, 0, 0.6, [f](double) { return f; }, [r](double t) { return pluckEnv(t, 0.001, r); },
-                a * 0.5);
+        addTone(
+            b, 0, 0.6, [f](double) { return f; }, [r](double t) { return pluckEnv(t, 0.001, r); },
+            a * 0.5);
     }
     Noise nz(41);
-    for (size_t i = 0; i < len(0.01); ++i) b[i] += static_cast<float>(0.6 * nz.next() * decay(i / double(kRate), 300));
+    for (size_t i = 0; i < len(0.01); ++i)
+        b[i] += static_cast<float>(0.6 * nz.next() * decay(i / double(kRate), 300));
     return b;
 }
 
@@ -217,18 +226,21 @@ Buf boo(Buf b) {
         const double f = midiHz(notes[k]);
         const double start = 0.09 * k;
         const double dur = 1.2 - start;
-        addTone(b, start, dur, [f](double t) { return f * (1 + 0.004 * std::sin(kTau * 6 * t)); },
-                [k](double t) { return pluckEnv(t, 0.01, k == 3 ? 2.6 : 5); }, 0.5, 1);
-        addTone(b, start, dur, [f](double) { return 2 * f; },
-                [](double t) { return pluckEnv(t, 0.005, 8); }, 0.12);
+        addTone(
+            b, start, dur, [f](double t) { return f * (1 + 0.004 * std::sin(kTau * 6 * t)); },
+            [k](double t) { return pluckEnv(t, 0.01, k == 3 ? 2.6 : 5); }, 0.5, 1);
+        addTone(
+            b, start, dur, [f](double) { return 2 * f; },
+            [](double t) { return pluckEnv(t, 0.005, 8); }, 0.12);
     }
     // a sparkle on top
     Noise when(51);
     for (int k = 0; k < 10; ++k) {
         const double start = 0.3 + 0.6 * when.uniform();
         const double f = midiHz(96 + 12 * when.uniform());
-        addTone(b, start, 0.15, [f](double) { return f; }, [](double t) { return pluckEnv(t, 0.002, 30); },
-                0.08);
+        addTone(
+            b, start, 0.15, [f](double) { return f; },
+            [](double t) { return pluckEnv(t, 0.002, 30); }, 0.08);
     }
     return b;
 }
@@ -264,10 +276,14 @@ Buf torch(Buf b) {
 
 // "No": two buzzy falling notes, uh-uh.
 Buf no(Buf b) {
-    addTone(b, 0, 0.18, [](double t) { return 330 - 40 * t; },
-            [](double t) { return std::min(1.0, t / 0.01) * std::min(1.0, (0.18 - t) / 0.04); }, 0.6, 2);
-    addTone(b, 0.22, 0.24, [](double t) { return 247 - 60 * t; },
-            [](double t) { return std::min(1.0, t / 0.01) * std::min(1.0, (0.24 - t) / 0.08); }, 0.6, 2);
+    addTone(
+        b, 0, 0.18, [](double t) { return 330 - 40 * t; },
+        [](double t) { return std::min(1.0, t / 0.01) * std::min(1.0, (0.18 - t) / 0.04); }, 0.6,
+        2);
+    addTone(
+        b, 0.22, 0.24, [](double t) { return 247 - 60 * t; },
+        [](double t) { return std::min(1.0, t / 0.01) * std::min(1.0, (0.24 - t) / 0.08); }, 0.6,
+        2);
     return b;
 }
 
@@ -286,16 +302,18 @@ Buf balls(Buf b, uint32_t seed, int knocks, double base) {
         const double start = (dur - 0.08) * when.uniform();
         const double f = base * (0.8 + 0.5 * when.uniform());
         const double a = 0.25 + 0.3 * when.uniform();
-        addTone(b, start, 0.08, [f](double t) { return f * (1 + 2 * decay(t, 80)); },
-                [](double t) { return pluckEnv(t, 0.001, 55); }, a, 1);
+        addTone(
+            b, start, 0.08, [f](double t) { return f * (1 + 2 * decay(t, 80)); },
+            [](double t) { return pluckEnv(t, 0.001, 55); }, a, 1);
     }
     return b;
 }
 
 // A bubble popping: a very fast upward chirp.
 Buf pop(Buf b) {
-    addTone(b, 0, 0.12, [](double t) { return 250 + 9000 * t; },
-            [](double t) { return pluckEnv(t, 0.002, 38); }, 0.9);
+    addTone(
+        b, 0, 0.12, [](double t) { return 250 + 9000 * t; },
+        [](double t) { return pluckEnv(t, 0.002, 38); }, 0.9);
     return b;
 }
 
@@ -305,15 +323,18 @@ Buf breakSound(Buf b) {
     BandPass bp;
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        b[i] += static_cast<float>(1.4 * pluckEnv(t, 0.001, 12) * bp.step(nz.next(), 1800 - 1200 * t, 0.7));
+        b[i] += static_cast<float>(1.4 * pluckEnv(t, 0.001, 12) *
+                                   bp.step(nz.next(), 1800 - 1200 * t, 0.7));
     }
-    addTone(b, 0, 0.15, [](double t) { return 160 * std::exp(-t * 8); },
-            [](double t) { return pluckEnv(t, 0.001, 20); }, 0.7);
+    addTone(
+        b, 0, 0.15, [](double t) { return 160 * std::exp(-t * 8); },
+        [](double t) { return pluckEnv(t, 0.001, 20); }, 0.7);
     for (int k = 0; k < 12; ++k) {
         const double start = 0.05 + 0.6 * std::pow(when.uniform(), 1.5);
         const double f = 2800 + 3500 * when.uniform();
-        addTone(b, start, 0.12, [f](double) { return f; }, [](double t) { return pluckEnv(t, 0.001, 45); },
-                0.18);
+        addTone(
+            b, start, 0.12, [f](double) { return f; },
+            [](double t) { return pluckEnv(t, 0.001, 45); }, 0.18);
     }
     return b;
 }
@@ -334,37 +355,45 @@ void addNote(Buf& b, double bpm, const Note& n, Voice v, double amp) {
     const double held = n.beats * spb;
     switch (v) {
         case Voice::Pluck:
-            addTone(b, start, held + 0.4, [f](double) { return f; },
-                    [](double t) { return pluckEnv(t, 0.004, 4.5); }, amp, 1, true);
-            addTone(b, start, held + 0.2, [f](double) { return 2 * f; },
-                    [](double t) { return pluckEnv(t, 0.002, 9); }, amp * 0.25, 0, true);
+            addTone(
+                b, start, held + 0.4, [f](double) { return f; },
+                [](double t) { return pluckEnv(t, 0.004, 4.5); }, amp, 1, true);
+            addTone(
+                b, start, held + 0.2, [f](double) { return 2 * f; },
+                [](double t) { return pluckEnv(t, 0.002, 9); }, amp * 0.25, 0, true);
             break;
         case Voice::Bell:
-            addTone(b, start, 2.5, [f](double) { return f; },
-                    [](double t) { return pluckEnv(t, 0.003, 1.8); }, amp, 0, true);
-            addTone(b, start, 1.5, [f](double) { return 2.76 * f; },
-                    [](double t) { return pluckEnv(t, 0.002, 4); }, amp * 0.3, 0, true);
+            addTone(
+                b, start, 2.5, [f](double) { return f; },
+                [](double t) { return pluckEnv(t, 0.003, 1.8); }, amp, 0, true);
+            addTone(
+                b, start, 1.5, [f](double) { return 2.76 * f; },
+                [](double t) { return pluckEnv(t, 0.002, 4); }, amp * 0.3, 0, true);
             break;
         case Voice::Pad:
-            addTone(b, start, held + 0.3,
-                    [f](double t) { return f * (1 + 0.003 * std::sin(kTau * 4.5 * t)); },
-                    [held](double t) {
-                        return std::min(1.0, t / 0.25) * std::clamp((held + 0.3 - t) / 0.4, 0.0, 1.0);
-                    },
-                    amp, 1, true);
+            addTone(
+                b, start, held + 0.3,
+                [f](double t) { return f * (1 + 0.003 * std::sin(kTau * 4.5 * t)); },
+                [held](double t) {
+                    return std::min(1.0, t / 0.25) * std::clamp((held + 0.3 - t) / 0.4, 0.0, 1.0);
+                },
+                amp, 1, true);
             break;
         case Voice::Bass:
-            addTone(b, start, held, [f](double) { return f; },
-                    [held](double t) {
-                        return pluckEnv(t, 0.005, 3) * std::clamp((held - t) / 0.03, 0.0, 1.0);
-                    },
-                    amp, 0, true);
-            addTone(b, start, held * 0.5, [f](double) { return 2 * f; },
-                    [](double t) { return pluckEnv(t, 0.003, 10); }, amp * 0.3, 1, true);
+            addTone(
+                b, start, held, [f](double) { return f; },
+                [held](double t) {
+                    return pluckEnv(t, 0.005, 3) * std::clamp((held - t) / 0.03, 0.0, 1.0);
+                },
+                amp, 0, true);
+            addTone(
+                b, start, held * 0.5, [f](double) { return 2 * f; },
+                [](double t) { return pluckEnv(t, 0.003, 10); }, amp * 0.3, 1, true);
             break;
         case Voice::Kick:
-            addTone(b, start, 0.25, [](double t) { return 50 + 120 * std::exp(-t * 30); },
-                    [](double t) { return pluckEnv(t, 0.002, 14); }, amp, 0, true);
+            addTone(
+                b, start, 0.25, [](double t) { return 50 + 120 * std::exp(-t * 30); },
+                [](double t) { return pluckEnv(t, 0.002, 14); }, amp, 0, true);
             break;
         case Voice::Hat: {
             Noise nz(static_cast<uint32_t>(n.beat * 97 + 5));
@@ -382,8 +411,8 @@ void addNote(Buf& b, double bpm, const Note& n, Voice v, double amp) {
 }
 
 // Chord roots and their triads, one chord per `beatsPerChord`.
-void addChords(Buf& b, double bpm, const std::vector<std::vector<double>>& chords, double beatsPerChord,
-               Voice v, double amp) {
+void addChords(Buf& b, double bpm, const std::vector<std::vector<double>>& chords,
+               double beatsPerChord, Voice v, double amp) {
     for (size_t k = 0; k < chords.size(); ++k)
         for (double m : chords[k]) addNote(b, bpm, {k * beatsPerChord, beatsPerChord, m}, v, amp);
 }
@@ -391,9 +420,9 @@ void addChords(Buf& b, double bpm, const std::vector<std::vector<double>>& chord
 // Intro: bright and welcoming, C major, a plucked arpeggio over soft pads.
 Buf intro(Buf b) {
     const double bpm = 96;
-    const std::vector<std::vector<double>> chords = {
-        {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
-        {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const std::vector<std::vector<double>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60},
+                                                     {55, 59, 62}, {60, 64, 67}, {57, 60, 64},
+                                                     {53, 57, 60}, {55, 59, 62}};
     addChords(b, bpm, chords, 4, Voice::Pad, 0.10);
     const double roots[] = {48, 45, 41, 43, 48, 45, 41, 43};
     for (int bar = 0; bar < 8; ++bar) {
@@ -401,12 +430,14 @@ Buf intro(Buf b) {
         addNote(b, bpm, {bar * 4.0 + 2.5, 1.5, roots[bar] + 7}, Voice::Bass, 0.20);
         const auto& c = chords[bar];
         const double arp[] = {c[0] + 12, c[1] + 12, c[2] + 12, c[1] + 12};
-        for (int k = 0; k < 8; ++k) addNote(b, bpm, {bar * 4.0 + k * 0.5, 0.5, arp[k % 4]}, Voice::Pluck, 0.12);
+        for (int k = 0; k < 8; ++k)
+            addNote(b, bpm, {bar * 4.0 + k * 0.5, 0.5, arp[k % 4]}, Voice::Pluck, 0.12);
     }
-    const Note melody[] = {{0, 1.5, 76},  {1.5, 0.5, 74}, {2, 2, 72},    {4, 1.5, 72},  {5.5, 0.5, 71},
-                           {6, 2, 69},    {8, 1, 69},     {9, 1, 72},    {10, 2, 77},   {12, 3, 74},
-                           {16, 1.5, 79}, {17.5, 0.5, 77}, {18, 2, 76},  {20, 1.5, 76}, {21.5, 0.5, 74},
-                           {22, 2, 72},   {24, 1, 72},    {25, 1, 74},   {26, 2, 77},   {28, 4, 79}};
+    const Note melody[] = {{0, 1.5, 76},   {1.5, 0.5, 74}, {2, 2, 72},      {4, 1.5, 72},
+                           {5.5, 0.5, 71}, {6, 2, 69},     {8, 1, 69},      {9, 1, 72},
+                           {10, 2, 77},    {12, 3, 74},    {16, 1.5, 79},   {17.5, 0.5, 77},
+                           {18, 2, 76},    {20, 1.5, 76},  {21.5, 0.5, 74}, {22, 2, 72},
+                           {24, 1, 72},    {25, 1, 74},    {26, 2, 77},     {28, 4, 79}};
     for (const Note& n : melody) addNote(b, bpm, n, Voice::Bell, 0.22);
     return b;
 }
@@ -418,9 +449,12 @@ Buf song(Buf b) {
     for (int bar = 0; bar < 8; ++bar) {
         const double r = roots[bar];
         const double walk[] = {r, r + 7, r + 12, r + 7};
-        for (int k = 0; k < 4; ++k) addNote(b, bpm, {bar * 4.0 + k, 0.8, walk[k]}, Voice::Bass, 0.28);
-        for (int k = 0; k < 4; ++k) addNote(b, bpm, {bar * 4.0 + k, 0.2, 0}, Voice::Kick, k % 2 ? 0.12 : 0.3);
-        for (int k = 0; k < 8; ++k) addNote(b, bpm, {bar * 4.0 + k * 0.5 + 0.25, 0.1, 0}, Voice::Hat, 0.08);
+        for (int k = 0; k < 4; ++k)
+            addNote(b, bpm, {bar * 4.0 + k, 0.8, walk[k]}, Voice::Bass, 0.28);
+        for (int k = 0; k < 4; ++k)
+            addNote(b, bpm, {bar * 4.0 + k, 0.2, 0}, Voice::Kick, k % 2 ? 0.12 : 0.3);
+        for (int k = 0; k < 8; ++k)
+            addNote(b, bpm, {bar * 4.0 + k * 0.5 + 0.25, 0.1, 0}, Voice::Hat, 0.08);
         const double third = bar < 2 || (bar >= 6) ? r + 15 : r + 16;
         addNote(b, bpm, {bar * 4.0 + 1, 0.5, third + 12}, Voice::Pluck, 0.08);
         addNote(b, bpm, {bar * 4.0 + 3, 0.5, r + 19 + 12}, Voice::Pluck, 0.08);
@@ -430,7 +464,8 @@ Buf song(Buf b) {
     for (int k = 0; k < 32; ++k) {
         if (tune[k] == 0) continue;
         addNote(b, bpm, {k * 1.0, 0.5, tune[k]}, Voice::Pluck, 0.16);
-        addNote(b, bpm, {k * 1.0 + 0.5, 0.25, tune[k] + (k % 4 == 3 ? -2.0 : 0)}, Voice::Pluck, 0.08);
+        addNote(b, bpm, {k * 1.0 + 0.5, 0.25, tune[k] + (k % 4 == 3 ? -2.0 : 0)}, Voice::Pluck,
+                0.08);
     }
     return b;
 }
@@ -438,15 +473,16 @@ Buf song(Buf b) {
 // End song: slow, warm and a little proud, F major with long pads and bells.
 Buf endsong(Buf b) {
     const double bpm = 72;
-    const std::vector<std::vector<double>> chords = {
-        {53, 57, 60, 64}, {50, 53, 57, 60}, {46, 50, 53, 57}, {48, 52, 55, 58},
-        {46, 50, 53, 57}, {48, 53, 55, 60}};
+    const std::vector<std::vector<double>> chords = {{53, 57, 60, 64}, {50, 53, 57, 60},
+                                                     {46, 50, 53, 57}, {48, 52, 55, 58},
+                                                     {46, 50, 53, 57}, {48, 53, 55, 60}};
     addChords(b, bpm, chords, 4, Voice::Pad, 0.09);
     const double roots[] = {41, 38, 34, 36, 34, 36};
-    for (int bar = 0; bar < 6; ++bar) addNote(b, bpm, {bar * 4.0, 3.8, roots[bar]}, Voice::Bass, 0.28);
-    const Note melody[] = {{0, 2, 72},   {2, 1, 74},  {3, 1, 76},  {4, 3, 77}, {7, 1, 76},
-                           {8, 2, 74},   {10, 2, 70}, {12, 2, 72}, {14, 2, 79}, {16, 2, 77},
-                           {18, 1, 76},  {19, 1, 74}, {20, 4, 72}};
+    for (int bar = 0; bar < 6; ++bar)
+        addNote(b, bpm, {bar * 4.0, 3.8, roots[bar]}, Voice::Bass, 0.28);
+    const Note melody[] = {{0, 2, 72},  {2, 1, 74},  {3, 1, 76},  {4, 3, 77},  {7, 1, 76},
+                           {8, 2, 74},  {10, 2, 70}, {12, 2, 72}, {14, 2, 79}, {16, 2, 77},
+                           {18, 1, 76}, {19, 1, 74}, {20, 4, 72}};
     for (const Note& n : melody) addNote(b, bpm, n, Voice::Bell, 0.24);
     return b;
 }
@@ -515,13 +551,13 @@ std::vector<uint8_t> toWav(const std::vector<float>& samples) {
     for (char c : std::string("RIFF")) out.push_back(static_cast<uint8_t>(c));
     putLe(out, 36 + dataBytes, 4);
     for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<uint8_t>(c));
-    putLe(out, 16, 4);           // fmt chunk size
-    putLe(out, 1, 2);            // PCM
-    putLe(out, 1, 2);            // mono
-    putLe(out, kRate, 4);        // sample rate
-    putLe(out, kRate * 2, 4);    // byte rate
-    putLe(out, 2, 2);            // block align
-    putLe(out, 16, 2);           // bits a sample
+    putLe(out, 16, 4);         // fmt chunk size
+    putLe(out, 1, 2);          // PCM
+    putLe(out, 1, 2);          // mono
+    putLe(out, kRate, 4);      // sample rate
+    putLe(out, kRate * 2, 4);  // byte rate
+    putLe(out, 2, 2);          // block align
+    putLe(out, 16, 2);         // bits a sample
     for (char c : std::string("data")) out.push_back(static_cast<uint8_t>(c));
     putLe(out, dataBytes, 4);
     for (int16_t s : pcm) putLe(out, static_cast<uint16_t>(s), 2);

@@ -13,7 +13,7 @@ namespace vx {
 class Stage;
 
 class Ticker {
-public:
+  public:
     using Handler = std::function<void()>;
     void add(const std::string& key, Handler h);  // adding an installed key keeps one
     void remove(const std::string& key);          // removing an absent key changes nothing
@@ -24,7 +24,7 @@ public:
     void tick(Stage& stage);
     long ticks() const { return count_; }
 
-private:
+  private:
     struct Entry {
         std::string key;
         Handler handler;

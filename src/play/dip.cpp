@@ -17,9 +17,7 @@ Clip* potClip(Main& m, int32_t slot) {
 }
 
 // The ease-out fraction of the trips: 0, .36, .64, .84, .96, 1 over k = 0..5.
-double tripFraction(int32_t k) {
-    return Main::myEaseOut(k, 0, 1, 5);
-}
+double tripFraction(int32_t k) { return Main::myEaseOut(k, 0, 1, 5); }
 
 // One hand alone holds the ball: it sinks less deep, turned 45 degrees towards that hand, with
 // the flap of that side and the cap (`fliptop`, in `b2`'s colour) standing out of the paint.

@@ -9,9 +9,7 @@
 namespace vx::play {
 
 // The ball clip itself (position and rotation); its parts go through the model `bal`.
-inline Clip& ballClip(Main& m) {
-    return *m.scene.bal;
-}
+inline Clip& ballClip(Main& m) { return *m.scene.bal; }
 
 // The scene tool clip of a tool's action code.
 inline Clip& sceneTool(Main& m, int32_t code) {

@@ -68,7 +68,8 @@ void Main::restart_Level() {
     if (t >= 26 && t <= 40) {
         ball.shown = true;
         // As in the entry, the last step lands on the resting height itself.
-        ball.y = t == 40 ? s1y : scene.spr_doos->y - myEaseOut(t - 25, 0, scene.spr_doos->y - s1y, 15);
+        ball.y =
+            t == 40 ? s1y : scene.spr_doos->y - myEaseOut(t - 25, 0, scene.spr_doos->y - s1y, 15);
     }
     if (t == 41) {
         restartbezig = false;

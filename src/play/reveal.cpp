@@ -13,7 +13,8 @@ void Main::showElement(int32_t code, bool show) {
     if (code >= 1 && code <= 9) {
         // A colour pot (or the plus pot) shows in every slot that holds it.
         for (int k = 1; k <= kPotSlotCount && k < static_cast<int>(verfArray.size()); ++k)
-            if (verfArray[static_cast<size_t>(k)] == code) scene.verf[static_cast<size_t>(k)]->shown = show;
+            if (verfArray[static_cast<size_t>(k)] == code)
+                scene.verf[static_cast<size_t>(k)]->shown = show;
         return;
     }
     if (const int k = specialPotSlot(code, lvl)) {

@@ -29,8 +29,7 @@ void Main::wornToolStart(int32_t code) {
     // What the put-on does to the flags and the stack is the shared action logic; what the
     // player sees and hears of it is here.
     switch (actions::putOn(*this, code)) {
-        case actions::PutOn::NotATool:
-            return;
+        case actions::PutOn::NotATool: return;
         case actions::PutOn::AlreadyWorn: {
             // Pressed again while worn: nothing, but the ghost pieces replay their
             // appearance (t 8) while the tool that would forbid them is off.
@@ -42,8 +41,7 @@ void Main::wornToolStart(int32_t code) {
         case actions::PutOn::Refused:
             impossibleMove = true;  // the loop shakes the ball; nothing goes on
             return;
-        case actions::PutOn::Worn:
-            break;
+        case actions::PutOn::Worn: break;
     }
 
     if (isAnimatedTool(code)) {
@@ -76,9 +74,7 @@ void Main::wornToolStart(int32_t code) {
             bal.show(is_brilminivoor ? Part::brilminivoor : Part::brilmini);
             break;
         }
-        case 24:
-            bal.show(Part::bril);
-            break;
+        case 24: bal.show(Part::bril); break;
         case 25:
             bal.show(Part::riem);
             if (used_brilmini) {
@@ -148,8 +144,7 @@ void Main::wornToolStart(int32_t code) {
             bal.setFrame(Part::beanie, 1);
             bal.show(Part::beanie);
             break;
-        default:
-            break;
+        default: break;
     }
     movetotoolteller = 18;
 }
@@ -175,13 +170,9 @@ void Main::wornToolTick8(int32_t code) {
             bal.show(Part::handr);
             break;
         case 32:
-        case 42:
-            bal.show(Part::handl);
-            break;
+        case 42: bal.show(Part::handl); break;
         case 33:
-        case 43:
-            bal.show(Part::handr);
-            break;
+        case 43: bal.show(Part::handr); break;
         case 34:
             bal.show(Part::ghost);
             if (ghostpos == 2 || ghostpos == 3) {
@@ -193,9 +184,7 @@ void Main::wornToolTick8(int32_t code) {
                 if (used_bril) bal.setFrame(Part::bril, 6);
             }
             break;
-        case 44:
-            bal.show(Part::ghost);
-            break;
+        case 44: bal.show(Part::ghost); break;
         case 38:
             bal.setFrame(Part::ghosttop, 1);
             bal.show(Part::ghosttop);
@@ -219,8 +208,7 @@ void Main::wornToolTick8(int32_t code) {
             bal.setChildFrame(PartChild::holbottoml_hol, 1);
             bal.setChildFrame(PartChild::holbottomr_hol, 1);
             break;
-        default:
-            break;
+        default: break;
     }
     movetotoolteller = 18;
 }
@@ -237,24 +225,16 @@ void Main::takeOffTool() {
     if (isAnimatedTool(code)) sceneTool(*this, code).gotoAndStop(1);
 
     switch (code) {
-        case 20:
-            bal.hide(Part::helm);
-            break;
-        case 21:
-            bal.hide(Part::spin);
-            break;
-        case 22:
-            bal.hide(Part::spinb);
-            break;
+        case 20: bal.hide(Part::helm); break;
+        case 21: bal.hide(Part::spin); break;
+        case 22: bal.hide(Part::spinb); break;
         case 23:
             is_brilminivoor = false;
             bal.hide(Part::brilmini);
             bal.hide(Part::brilminivoor);
             is_brilminiachterriem = false;
             break;
-        case 24:
-            bal.hide(Part::bril);
-            break;
+        case 24: bal.hide(Part::bril); break;
         case 25:
             bal.hide(Part::riem);
             bal.hide(Part::riemvoor);
@@ -302,13 +282,9 @@ void Main::takeOffTool() {
             bal.hide(Part::handr);
             break;
         case 32:
-        case 42:
-            bal.hide(Part::handl);
-            break;
+        case 42: bal.hide(Part::handl); break;
         case 33:
-        case 43:
-            bal.hide(Part::handr);
-            break;
+        case 43: bal.hide(Part::handr); break;
         case 34:
             bal.hide(Part::ghost);
             if (ghostpos == 2 || ghostpos == 3) {
@@ -322,12 +298,8 @@ void Main::takeOffTool() {
             bal.setFrame(Part::beanie, 1);
             bal.hide(Part::beanie);
             break;
-        case 38:
-            bal.hide(Part::ghosttop);
-            break;
-        case 39:
-            bal.hide(Part::ghostbottom);
-            break;
+        case 38: bal.hide(Part::ghosttop); break;
+        case 39: bal.hide(Part::ghostbottom); break;
         case 40:
             bal.hide(Part::ghosttop);
             bal.hide(Part::ghosttopvoor);
@@ -342,8 +314,7 @@ void Main::takeOffTool() {
             bal.hide(Part::ghost);
             is_ghostbvoor = false;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace vx::rules {
 
-int32_t GrowthState::* counterField(Counter c) {
+int32_t GrowthState::*counterField(Counter c) {
     switch (c) {
         case Counter::voetlenl: return &GrowthState::voetlenl;
         case Counter::graslen: return &GrowthState::graslen;
@@ -35,8 +35,7 @@ bool holds(const Condition& c, ToolMask worn, const GrowthState& g, const Ball& 
         }
         case CondKind::toolOff: return (worn & bit(static_cast<Tool>(c.subject))) == 0;
         case CondKind::toolOn: return (worn & bit(static_cast<Tool>(c.subject))) != 0;
-        case CondKind::counter:
-            return counterValue(static_cast<Counter>(c.subject), g) == c.value;
+        case CondKind::counter: return counterValue(static_cast<Counter>(c.subject), g) == c.value;
         case CondKind::grass:
             return probeFrame(c.subject, bal) == c.value && counterValue(c.zone, g) == c.count;
         case CondKind::looseGrass:

@@ -26,8 +26,15 @@ inline constexpr int kCondKindCount = 7;
 
 // The counters a record can ask for.
 enum class Counter : uint8_t {
-    voetlenl, graslen, graslen2, graslenb, graslenb2,
-    bloemenwit1len, bloemenwit3len, bloemenblauw1len, bloemenblauw3len,
+    voetlenl,
+    graslen,
+    graslen2,
+    graslenb,
+    graslenb2,
+    bloemenwit1len,
+    bloemenwit3len,
+    bloemenblauw1len,
+    bloemenblauw3len,
 };
 
 // What a frame is read from: a ball part by its index, or the left foot's colour child.
@@ -35,9 +42,9 @@ inline constexpr uint8_t kVoetlVoet = 0xFF;
 
 struct Condition {
     CondKind kind = CondKind::frame;
-    uint8_t subject = 0;  // frame, colour-7, grass kinds: a Part index or kVoetlVoet;
-                          // tool kinds: a Tool; counter: a Counter
-    int8_t value = 0;     // the frame N, or the counter's value N
+    uint8_t subject = 0;              // frame, colour-7, grass kinds: a Part index or kVoetlVoet;
+                                      // tool kinds: a Tool; counter: a Counter
+    int8_t value = 0;                 // the frame N, or the counter's value N
     Counter zone = Counter::graslen;  // grass kinds: the zone counter C
     int8_t count = 0;                 // grass kinds: its value K
 };
@@ -46,7 +53,7 @@ struct Condition {
 std::span<const Condition> acceptanceRecord(int32_t lvl);
 
 // The growth counter a record names.
-int32_t GrowthState::* counterField(Counter c);
+int32_t GrowthState::*counterField(Counter c);
 int32_t counterValue(Counter c, const GrowthState& g);
 int32_t probeFrame(uint8_t subject, const Ball& bal);
 bool holds(const Condition& c, ToolMask worn, const GrowthState& g, const Ball& bal);

@@ -276,7 +276,8 @@ constexpr Table build() {
         if (sheetOf[l] >= 0) {
             const Sheet& s = kSheets[sheetOf[l]];
             const LevelValues& lv = s.levels[rowOf[l]];
-            for (int i = 0; i < s.ncols && i < lv.n; ++i) t.conds[n++] = fromSheet(s.cols[i], lv.v[i]);
+            for (int i = 0; i < s.ncols && i < lv.n; ++i)
+                t.conds[n++] = fromSheet(s.cols[i], lv.v[i]);
             for (int i = 0; i < s.ntools; ++i)
                 t.conds[n++] = {s.tools[i].on ? CondKind::toolOn : CondKind::toolOff,
                                 static_cast<uint8_t>(s.tools[i].tool)};
@@ -296,7 +297,8 @@ static_assert(kRecords.sound, "each level has at most one record, and every row 
 
 std::span<const Condition> acceptanceRecord(int32_t lvl) {
     if (lvl < 1 || lvl > 100) return {};
-    return {kRecords.conds.data() + kRecords.start[lvl], kRecords.conds.data() + kRecords.start[lvl + 1]};
+    return {kRecords.conds.data() + kRecords.start[lvl],
+            kRecords.conds.data() + kRecords.start[lvl + 1]};
 }
 
 }  // namespace vx::rules

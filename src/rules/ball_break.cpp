@@ -7,10 +7,10 @@
 namespace vx {
 
 void Main::flameBalKappot() {
-    breakLevelReset();          // as the restart button: play stops, the level is set up again
-    playLevelSound(sndBreak);   // sound effects on and the game in the foreground
-    pauzetel = 0;               // the restart rise counts from 0, not the button's 25
-    breakRestartRise();         // the ball hidden, then restart_Level from the next tick
+    breakLevelReset();         // as the restart button: play stops, the level is set up again
+    playLevelSound(sndBreak);  // sound effects on and the game in the foreground
+    pauzetel = 0;              // the restart rise counts from 0, not the button's 25
+    breakRestartRise();        // the ball hidden, then restart_Level from the next tick
 }
 
 }  // namespace vx

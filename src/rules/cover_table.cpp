@@ -134,8 +134,10 @@ constexpr LevelIndex buildIndex() {
     for (int r = 0; r < kGroupCount; ++r)
         for (int i = 0; i < kTable[r].levelCount; ++i) {
             const int l = kTable[r].levelList[i];
-            if (l < 1 || l > 100 || ix.group[l] != -1) ix.complete = false;
-            else ix.group[l] = static_cast<int8_t>(r);
+            if (l < 1 || l > 100 || ix.group[l] != -1)
+                ix.complete = false;
+            else
+                ix.group[l] = static_cast<int8_t>(r);
         }
     for (int l = 1; l <= 100; ++l)
         if (ix.group[l] == -1) ix.complete = false;

@@ -16,8 +16,28 @@ namespace vx::rules {
 // A cover: one worn tool (the first 22, in Tool order), a pair of hands worn together, or the
 // group's feet worn at some feet stages.
 enum class Cover : uint8_t {
-    helm, spin, spinb, brilmini, bril, riem, riemv, riemb, voetl, handen, handl, handr, handlb,
-    handrb, ghost, ghostb, voetghost, beanie, ghosttop, ghostbottom, ghosttopb, ghostbottomb,
+    helm,
+    spin,
+    spinb,
+    brilmini,
+    bril,
+    riem,
+    riemv,
+    riemb,
+    voetl,
+    handen,
+    handl,
+    handr,
+    handlb,
+    handrb,
+    ghost,
+    ghostb,
+    voetghost,
+    beanie,
+    ghosttop,
+    ghostbottom,
+    ghosttopb,
+    ghostbottomb,
     handl_with_handr,    // both single hands
     handlb_with_handrb,  // both b hands
     feet,                // the group's feet, at any stage

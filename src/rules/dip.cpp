@@ -31,8 +31,10 @@ bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthSt
         case DipKind::plus: detail::plusLevelDip(*row, pot, covers, plusArmed, bal); break;
         case DipKind::variant:
             // The variant pot stands in slot 5 and is known by its slot alone.
-            if (slot == 5) detail::variantDip(*row, covers, bal);
-            else detail::plainDip(*row, pot, covers, bal);
+            if (slot == 5)
+                detail::variantDip(*row, covers, bal);
+            else
+                detail::plainDip(*row, pot, covers, bal);
             break;
         case DipKind::colour: detail::plainDip(*row, pot, covers, bal); break;
         case DipKind::garden: break;

@@ -11,7 +11,8 @@ namespace vx::rules::detail {
 template <class F>
 void paintUncovered(const CoverRow& row, CoverMask covers, Ball& bal, F&& newFrame) {
     for (const CoverCell& cell : row.regions())
-        if ((cell.covers & covers) == 0) bal.setFrame(cell.region, newFrame(bal.frame(cell.region)));
+        if ((cell.covers & covers) == 0)
+            bal.setFrame(cell.region, newFrame(bal.frame(cell.region)));
 }
 
 // Every uncovered region of the row takes colour c (frame c + 1), and the worn feet of a row

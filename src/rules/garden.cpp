@@ -84,7 +84,8 @@ bool clear(bool withFlowers, bool helm, bool riemb, GrowthState& g, Ball& bal) {
         }
     }
     if (withFlowers)
-        forOpenPatches(helm, g, [&](const FlowerPatch& p, int32_t& len) { uproot(len, p.part, bal); });
+        forOpenPatches(helm, g,
+                       [&](const FlowerPatch& p, int32_t& len) { uproot(len, p.part, bal); });
     return clearsMoves;
 }
 
@@ -101,13 +102,20 @@ bool gardenDip(int32_t lvl, int32_t slot, const WornFlags& worn, GrowthState& g,
             if (slot == 4) sowTwoZones(helm, g, bal);
             return false;
         case 27:
-            if (slot == 1) sowTwoZones(helm, g, bal);
-            else if (slot == 4) return clear(false, helm, riemb, g, bal);
+            if (slot == 1)
+                sowTwoZones(helm, g, bal);
+            else if (slot == 4)
+                return clear(false, helm, riemb, g, bal);
             return false;
         case 45:
             if (slot == 4) sowLevel45(helm, riemb, g, bal);
             return false;
-        case 35: case 53: case 62: case 73: case 83: case 95:
+        case 35:
+        case 53:
+        case 62:
+        case 73:
+        case 83:
+        case 95:
             // Only level 95 has a clearing pot in slot 4; the others offer no pot there.
             switch (slot) {
                 case 1: sowTwoZones(helm, g, bal); break;

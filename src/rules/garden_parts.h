@@ -12,9 +12,9 @@ namespace vx::rules {
 
 struct FlowerPatch {
     Part part;
-    int32_t GrowthState::* len;  // its growth counter: 0 none, 1 to 3 grown
-    bool white;                  // a white patch, else a blue one
-    bool underHelm;              // the helmet covers it from pots and the watering can
+    int32_t GrowthState::*len;  // its growth counter: 0 none, 1 to 3 grown
+    bool white;                 // a white patch, else a blue one
+    bool underHelm;             // the helmet covers it from pots and the watering can
 };
 
 inline constexpr std::array<FlowerPatch, 8> kFlowerPatches = {{

@@ -46,8 +46,28 @@ namespace vx::rules {
 
 // The worn tools, in the order of WornFlags.
 enum class Tool : uint8_t {
-    helm, spin, spinb, brilmini, bril, riem, riemv, riemb, voetl, handen, handl, handr, handlb,
-    handrb, ghost, ghostb, voetghost, beanie, ghosttop, ghostbottom, ghosttopb, ghostbottomb,
+    helm,
+    spin,
+    spinb,
+    brilmini,
+    bril,
+    riem,
+    riemv,
+    riemb,
+    voetl,
+    handen,
+    handl,
+    handr,
+    handlb,
+    handrb,
+    ghost,
+    ghostb,
+    voetghost,
+    beanie,
+    ghosttop,
+    ghostbottom,
+    ghosttopb,
+    ghostbottomb,
 };
 inline constexpr int kToolCount = 22;
 
@@ -56,14 +76,14 @@ using ToolMask = uint32_t;
 constexpr ToolMask bit(Tool t) { return ToolMask{1} << static_cast<int>(t); }
 
 // The worn flag of each tool, by Tool.
-inline constexpr bool WornFlags::* kWornFlags[kToolCount] = {
-    &WornFlags::used_helm,       &WornFlags::used_spin,         &WornFlags::used_spinb,
-    &WornFlags::used_brilmini,   &WornFlags::used_bril,         &WornFlags::used_riem,
-    &WornFlags::used_riemv,      &WornFlags::used_riemb,        &WornFlags::used_voetl,
-    &WornFlags::used_handen,     &WornFlags::used_handl,        &WornFlags::used_handr,
-    &WornFlags::used_handlb,     &WornFlags::used_handrb,       &WornFlags::used_ghost,
-    &WornFlags::used_ghostb,     &WornFlags::used_voetghost,    &WornFlags::used_beanie,
-    &WornFlags::used_ghosttop,   &WornFlags::used_ghostbottom,  &WornFlags::used_ghosttopb,
+inline constexpr bool WornFlags::*kWornFlags[kToolCount] = {
+    &WornFlags::used_helm,         &WornFlags::used_spin,        &WornFlags::used_spinb,
+    &WornFlags::used_brilmini,     &WornFlags::used_bril,        &WornFlags::used_riem,
+    &WornFlags::used_riemv,        &WornFlags::used_riemb,       &WornFlags::used_voetl,
+    &WornFlags::used_handen,       &WornFlags::used_handl,       &WornFlags::used_handr,
+    &WornFlags::used_handlb,       &WornFlags::used_handrb,      &WornFlags::used_ghost,
+    &WornFlags::used_ghostb,       &WornFlags::used_voetghost,   &WornFlags::used_beanie,
+    &WornFlags::used_ghosttop,     &WornFlags::used_ghostbottom, &WornFlags::used_ghosttopb,
     &WornFlags::used_ghostbottomb,
 };
 

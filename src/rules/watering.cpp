@@ -58,7 +58,8 @@ void waterTwoZones(bool helm, bool withFlowers, GrowthState& g, Ball& bal) {
         }
     }
     if (!withFlowers) return;
-    detail::forOpenPatches(helm, g, [&](const FlowerPatch& p, int32_t& len) { growFlower(len, p.part, bal); });
+    detail::forOpenPatches(
+        helm, g, [&](const FlowerPatch& p, int32_t& len) { growFlower(len, p.part, bal); });
 }
 
 void waterLevel45(bool helm, bool riemb, GrowthState& g, Ball& bal) {
@@ -97,11 +98,15 @@ void waterLevel45(bool helm, bool riemb, GrowthState& g, Ball& bal) {
 void water(int32_t lvl, const WornFlags& worn, GrowthState& growth, Ball& bal) {
     switch (lvl) {
         case 12: waterLevel12(growth, bal); break;
-        case 17: case 27: waterTwoZones(worn.used_helm, false, growth, bal); break;
+        case 17:
+        case 27: waterTwoZones(worn.used_helm, false, growth, bal); break;
         case 45: waterLevel45(worn.used_helm, worn.used_riemb, growth, bal); break;
-        case 35: case 53: case 62: case 73: case 83: case 95:
-            waterTwoZones(worn.used_helm, true, growth, bal);
-            break;
+        case 35:
+        case 53:
+        case 62:
+        case 73:
+        case 83:
+        case 95: waterTwoZones(worn.used_helm, true, growth, bal); break;
         default: break;
     }
 }

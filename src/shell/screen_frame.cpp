@@ -53,13 +53,9 @@ void Main::removeFadeOverlay() {
     fadeisthere = false;
 }
 
-double Main::topEdgeY() const {
-    return -sceneschermhoogte + 50 * boordfactor;
-}
+double Main::topEdgeY() const { return -sceneschermhoogte + 50 * boordfactor; }
 
-double Main::bottomEdgeY() const {
-    return sceneschermhoogte - 50 * boordfactor;
-}
+double Main::bottomEdgeY() const { return sceneschermhoogte - 50 * boordfactor; }
 
 void Main::dropScreen(bool removeOverlay) {
     if (removeOverlay) removeFadeOverlay();

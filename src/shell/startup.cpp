@@ -89,8 +89,7 @@ bool Main::onKeyDown() {
             backstatus = BACK_MENU;
             leaveBallsByBackKey();
             return true;
-        case BACK_INTERLUDE:
-            return true;  // the interlude runs on
+        case BACK_INTERLUDE: return true;  // the interlude runs on
         case BACK_END:
             backstatus = BACK_MENU;
             stopMusic();

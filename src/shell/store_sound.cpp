@@ -98,12 +98,8 @@ void Main::startSong(Song which) {
     if (!musicon) return;
     SoundPtr song;
     switch (which) {
-        case Song::Intro:
-            song = theSongIntro;
-            break;
-        case Song::Game:
-            song = theSong;
-            break;
+        case Song::Intro: song = theSongIntro; break;
+        case Song::Game: song = theSong; break;
         case Song::End:
             if (!theSongEnd) theSongEnd = platform.audio.sound("sample_endsong");
             song = theSongEnd;
@@ -145,18 +141,11 @@ void Main::restartSongOfState() {
         case BACK_MENU:
         case BACK_INFO:
         case BACK_CONFIG:
-        case BACK_BALLS:
-            startSong(Song::Intro);
-            break;
+        case BACK_BALLS: startSong(Song::Intro); break;
         case BACK_LEVEL:
-        case BACK_INTERLUDE:
-            startSong(Song::Game);
-            break;
-        case BACK_END:
-            startSong(Song::End);
-            break;
-        default:
-            break;  // the logo splash: no song yet
+        case BACK_INTERLUDE: startSong(Song::Game); break;
+        case BACK_END: startSong(Song::End); break;
+        default: break;  // the logo splash: no song yet
     }
 }
 

@@ -50,20 +50,49 @@ TEST(LevelArt, EveryClipHasTheFramesTheGameSendsItTo) {
     };
     const Need needs[] = {
         // growth pictures
-        {"bal.zaad", 4}, {"bal.zaad2", 1}, {"bal.zaadb", 3}, {"bal.gras", 9}, {"bal.gras2", 6},
-        {"bal.grasb", 3}, {"bal.grasb2", 3}, {"bal.bloemenwit1", 3}, {"bal.bloemenwit4", 3},
-        {"bal.bloemenblauw1", 3}, {"bal.bloemenblauw4", 3},
+        {"bal.zaad", 4},
+        {"bal.zaad2", 1},
+        {"bal.zaadb", 3},
+        {"bal.gras", 9},
+        {"bal.gras2", 6},
+        {"bal.grasb", 3},
+        {"bal.grasb2", 3},
+        {"bal.bloemenwit1", 3},
+        {"bal.bloemenwit4", 3},
+        {"bal.bloemenblauw1", 3},
+        {"bal.bloemenblauw4", 3},
         // worn parts' display frames
-        {"bal.spin", 5}, {"bal.spinb", 5}, {"bal.brilmini", 6}, {"bal.brilminivoor", 6},
-        {"bal.bril", 6}, {"bal.riemv", 3}, {"bal.voetl", 3}, {"bal.voetr", 3}, {"bal.ghost", 4},
-        {"bal.ghosttop", 4}, {"bal.ghostbottom", 4}, {"bal.beanie", 4},
+        {"bal.spin", 5},
+        {"bal.spinb", 5},
+        {"bal.brilmini", 6},
+        {"bal.brilminivoor", 6},
+        {"bal.bril", 6},
+        {"bal.riemv", 3},
+        {"bal.voetl", 3},
+        {"bal.voetr", 3},
+        {"bal.ghost", 4},
+        {"bal.ghosttop", 4},
+        {"bal.ghostbottom", 4},
+        {"bal.beanie", 4},
         // colour children and shape children
-        {"bal.fliptop", 9}, {"bal.voetl.voet", 9}, {"bal.voetr.voet", 9}, {"bal.b2.vorm.vorm", 2},
-        {"bal.oogbig2.oog", 2}, {"bal.holbottoml.hol", 3}, {"bal.holbottomr.hol", 3},
+        {"bal.fliptop", 9},
+        {"bal.voetl.voet", 9},
+        {"bal.voetr.voet", 9},
+        {"bal.b2.vorm.vorm", 2},
+        {"bal.oogbig2.oog", 2},
+        {"bal.holbottoml.hol", 3},
+        {"bal.holbottomr.hol", 3},
         // the box, its label and digits, the pots, stars and the hint's bulb
-        {"spr_doos", 27}, {"spr_doosvoor", 27}, {"spr_doosvoor.blad", 2},
-        {"spr_doosvoor.digit1", 10}, {"spr_doosvoor.digit2", 10}, {"spr_doosvoor.digit3", 10},
-        {"verf1.verf", 13}, {"verf5.verf", 13}, {"stars.star1", 2}, {"stars.star3", 2},
+        {"spr_doos", 27},
+        {"spr_doosvoor", 27},
+        {"spr_doosvoor.blad", 2},
+        {"spr_doosvoor.digit1", 10},
+        {"spr_doosvoor.digit2", 10},
+        {"spr_doosvoor.digit3", 10},
+        {"verf1.verf", 13},
+        {"verf5.verf", 13},
+        {"stars.star1", 2},
+        {"stars.star3", 2},
         {"buttonhint.bulb", 2},
     };
     for (const Need& n : needs) EXPECT_GE(spel->child(n.path).totalFrames(), n.frames) << n.path;
@@ -89,7 +118,8 @@ TEST(LevelArt, PaintablePicturesCarryThePlaceholderAndTheirHiddenLooks) {
             ++pictures;
             EXPECT_NE(svg.find("fill=\"#ff00ff\""), std::string::npos) << name << ": " << a.svg;
             for (const char* g : {"raw", "burnt", "variant"})
-                EXPECT_NE(svg.find(std::string("<g id=\"") + g + "\" display=\"none\">"), std::string::npos)
+                EXPECT_NE(svg.find(std::string("<g id=\"") + g + "\" display=\"none\">"),
+                          std::string::npos)
                     << name << ": " << a.svg << " has no hidden group " << g;
         }
     }
@@ -162,12 +192,14 @@ TEST(LevelArt, ToolsOneLevelOffersNeverOverlapNorTheBallAtRest) {
             Box b = artBox(spel->child(std::string(t.name)), 1);
             if (t.platform != ToolPlatform::None) {
                 const Box p = artBox(spel->child(std::string(platformName(t.platform))), 1);
-                b = {std::min(b.x0, p.x0), std::min(b.y0, p.y0), std::max(b.x1, p.x1), std::max(b.y1, p.y1)};
+                b = {std::min(b.x0, p.x0), std::min(b.y0, p.y0), std::max(b.x1, p.x1),
+                     std::max(b.y1, p.y1)};
             }
             shown.emplace_back(std::string(t.name), b);
         }
         for (size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_FALSE(shown[i].second.overlaps(ball)) << "level " << lvl << ": " << shown[i].first;
+            EXPECT_FALSE(shown[i].second.overlaps(ball))
+                << "level " << lvl << ": " << shown[i].first;
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(shown[i].second.overlaps(shown[j].second))
                     << "level " << lvl << ": " << shown[i].first << " and " << shown[j].first;
@@ -183,7 +215,8 @@ TEST(LevelArt, PotsAndToolsStayClearOfTheBoxAndTheEdgeButtons) {
         const std::string n(potClipName(k));
         elements.emplace_back(n, artBox(spel->child(n), 1));
     }
-    for (const ToolRow& t : kTools) elements.emplace_back(std::string(t.name), artBox(spel->child(std::string(t.name)), 1));
+    for (const ToolRow& t : kTools)
+        elements.emplace_back(std::string(t.name), artBox(spel->child(std::string(t.name)), 1));
     for (int p = 1; p <= kToolPlatformCount; ++p) {
         const std::string n(platformName(static_cast<ToolPlatform>(p)));
         elements.emplace_back(n, artBox(spel->child(n), 1));
@@ -193,7 +226,8 @@ TEST(LevelArt, PotsAndToolsStayClearOfTheBoxAndTheEdgeButtons) {
     const Clip& back = spel->child("spr_doos");
     const Clip& front = spel->child("spr_doosvoor");
     double boxTop = 1e9;
-    for (int f = 1; f <= 27; ++f) boxTop = std::min({boxTop, artBox(back, f).y0, artBox(front, f).y0});
+    for (int f = 1; f <= 27; ++f)
+        boxTop = std::min({boxTop, artBox(back, f).y0, artBox(front, f).y0});
     for (const auto& [name, b] : elements) EXPECT_LT(b.y1, boxTop) << name;
     // The edge buttons sit 50 x boordfactor from the edges: 1 without a cut-out from the 600 x
     // 800 screen (H 400) up; 1.75 with a cut-out, which phones have, from H 420 up.
@@ -203,7 +237,8 @@ TEST(LevelArt, PotsAndToolsStayClearOfTheBoxAndTheEdgeButtons) {
     for (const Screen s : {Screen{400, 1}, Screen{650, 1}, Screen{420, 1.75}, Screen{650, 1.75}}) {
         for (const char* name : {"buttonback", "buttonhint", "buttonrestart"}) {
             const Clip& c = spel->child(name);
-            const double y = std::string(name) == "buttonrestart" ? s.H - 50 * s.boord : -s.H + 50 * s.boord;
+            const double y =
+                std::string(name) == "buttonrestart" ? s.H - 50 * s.boord : -s.H + 50 * s.boord;
             Box b = artBox(c, 1);
             b.y0 += y - c.y;
             b.y1 += y - c.y;

@@ -17,8 +17,8 @@ using cattest::SceneFixture;
 
 struct Row {
     int32_t lvl;
-    std::string pots;          // pot buttons as digits
-    std::vector<int> tools;    // tool button numbers
+    std::string pots;        // pot buttons as digits
+    std::vector<int> tools;  // tool button numbers
     bool ball;
 };
 

@@ -9,8 +9,8 @@
 #include "catalogue/elements.h"
 #include "catalogue/level_setup.h"
 #include "catalogue/levels.h"
-#include "catalogue/tools.h"
 #include "catalogue/scene_fixture.h"
+#include "catalogue/tools.h"
 
 namespace vx {
 namespace {
@@ -28,7 +28,8 @@ std::set<Part> shownParts(Clip& ball) {
 }
 
 void expectEveryElementHidden(SceneFixture& f) {
-    for (int k = 1; k <= kPotSlotCount; ++k) EXPECT_FALSE(f.clip(std::string(potClipName(k))).shown) << k;
+    for (int k = 1; k <= kPotSlotCount; ++k)
+        EXPECT_FALSE(f.clip(std::string(potClipName(k))).shown) << k;
     for (const ToolRow& t : kTools) {
         EXPECT_FALSE(f.clip(std::string(t.name)).shown) << t.name;
         if (t.platform != ToolPlatform::None) {
@@ -72,11 +73,13 @@ TEST_P(EveryLevel, BothBallsShowExactlyTheRecordAndEverythingElseIsPutAway) {
     }
     for (const TargetPart& t : r.target) {
         if (t.frame == kNoFrame) continue;
-        EXPECT_EQ(f.clip("spr_doosvoor.bal." + std::string(partName(t.part))).currentFrame(), t.frame)
+        EXPECT_EQ(f.clip("spr_doosvoor.bal." + std::string(partName(t.part))).currentFrame(),
+                  t.frame)
             << partName(t.part);
     }
     EXPECT_EQ(m.bal.frame(Part::spin), 1);
-    for (Part p : {Part::gras, Part::gras2, Part::grasb, Part::grasb2, Part::zaad, Part::bloemenwit1})
+    for (Part p :
+         {Part::gras, Part::gras2, Part::grasb, Part::grasb2, Part::zaad, Part::bloemenwit1})
         EXPECT_EQ(m.bal.frame(p), 1) << partName(p);
     EXPECT_EQ(f.clip("bal.voetl.voet").currentFrame(), 1);
     EXPECT_EQ(f.clip("spr_doosvoor.blad").currentFrame(), r.label);
@@ -106,10 +109,12 @@ TEST(LevelSetup, TellingRowsFillFlagsAndPotTable) {
         {1, {2, 4, 3, 1, 5}, {}},
         {4, {5, 3, 7, 6, 2}, {&ToolPresence::level_met_brilmini, &ToolPresence::level_met_bril}},
         {12, {101, 26}, {&ToolPresence::level_met_gras}},
-        {44, {2, 3, 7, 6, 13},
+        {44,
+         {2, 3, 7, 6, 13},
          {&ToolPresence::level_met_brilmini, &ToolPresence::level_met_bril,
           &ToolPresence::level_met_voet, &ToolPresence::level_met_hammer}},
-        {100, {3, 7, 6, 2, 1},
+        {100,
+         {3, 7, 6, 2, 1},
          {&ToolPresence::level_met_beanie, &ToolPresence::level_met_ghosttopb,
           &ToolPresence::level_met_ghostb}},
     };
@@ -120,7 +125,8 @@ TEST(LevelSetup, TellingRowsFillFlagsAndPotTable) {
         m.setup_Level();
         SCOPED_TRACE("level " + std::to_string(c.lvl));
         for (size_t k = 0; k < 5; ++k)
-            EXPECT_EQ(potTableEntry(m.verfArray, static_cast<int>(k + 1)), k < c.verf.size() ? c.verf[k] : 0);
+            EXPECT_EQ(potTableEntry(m.verfArray, static_cast<int>(k + 1)),
+                      k < c.verf.size() ? c.verf[k] : 0);
         ToolPresence want;
         for (auto fl : c.flags) want.*fl = true;
         const ToolPresence& got = m;
@@ -153,7 +159,8 @@ TEST(LevelSetup, PotFramesOfSlotsThatHoldNoPotAreHarmless) {
         for (int k = 1; k <= 5; ++k) f.clip("verf" + std::to_string(k) + ".verf").gotoAndStop(k);
         m.zet_level_tools();
         for (int k = 1; k <= 5; ++k) {
-            EXPECT_EQ(f.clip("verf" + std::to_string(k) + ".verf").currentFrame(), c.frames[static_cast<size_t>(k - 1)])
+            EXPECT_EQ(f.clip("verf" + std::to_string(k) + ".verf").currentFrame(),
+                      c.frames[static_cast<size_t>(k - 1)])
                 << "level " << c.lvl << " slot " << k;
             EXPECT_FALSE(f.clip("verf" + std::to_string(k)).shown);
         }
@@ -220,9 +227,8 @@ TEST(LevelSetup, DigitsOfTheLevelNumber) {
         bool show2, show3;
     };
     const Case cases[] = {
-        {7, 7, 10, 10, false, false},  {9, 9, 10, 10, false, false},
-        {10, 10, 1, 10, true, false},  {44, 4, 4, 10, true, false},
-        {100, 10, 10, 1, true, true},  {101, 1, 10, 1, true, true},
+        {7, 7, 10, 10, false, false}, {9, 9, 10, 10, false, false}, {10, 10, 1, 10, true, false},
+        {44, 4, 4, 10, true, false},  {100, 10, 10, 1, true, true}, {101, 1, 10, 1, true, true},
     };
     SceneFixture f;
     Main& m = f.newScene();
@@ -267,7 +273,8 @@ TEST(LevelSetup, AfterTheLastLevelNothingOfARecordIsApplied) {
     EXPECT_TRUE(m.elementsArray.empty());
     EXPECT_TRUE(m.elementsAwayArray.empty());
     EXPECT_TRUE(m.used_beanie);  // worn flags are the tool flags' to clear, and they stay
-    EXPECT_EQ(std::memcmp(&presenceBefore, static_cast<ToolPresence*>(&m), sizeof presenceBefore), 0);
+    EXPECT_EQ(std::memcmp(&presenceBefore, static_cast<ToolPresence*>(&m), sizeof presenceBefore),
+              0);
     EXPECT_EQ(m.verfArray, verfBefore);
     EXPECT_TRUE(m.bal.shown(Part::b1));
     EXPECT_TRUE(m.bal.shown(Part::b2));

@@ -57,7 +57,9 @@ TEST(ReviewReset, RestartWithFeetHammeredPaintedAndGlassesOn) {
     EXPECT_TRUE(g.scene.tool[4]->shown);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_TRUE(g.scene.verf[static_cast<size_t>(k)]->shown) << k;
-        EXPECT_EQ(g.scene.verfPaint[static_cast<size_t>(k)]->currentFrame(), r.elements[static_cast<size_t>(k - 1)]) << k;
+        EXPECT_EQ(g.scene.verfPaint[static_cast<size_t>(k)]->currentFrame(),
+                  r.elements[static_cast<size_t>(k - 1)])
+            << k;
     }
     EXPECT_FALSE(g.scene.verf[5]->shown);
     // Nothing answers until the rise has ended; then the level's own set is wired.
@@ -67,12 +69,13 @@ TEST(ReviewReset, RestartWithFeetHammeredPaintedAndGlassesOn) {
     EXPECT_FALSE(p.h.press("verfbutton5"));
     const ButtonSet set = buttonSet(44);
     for (int n = 1; n <= 25; ++n)
-        EXPECT_EQ(g.scene.toolbutton[static_cast<size_t>(n)]->shown, set.tool[static_cast<size_t>(n)]) << n;
+        EXPECT_EQ(g.scene.toolbutton[static_cast<size_t>(n)]->shown,
+                  set.tool[static_cast<size_t>(n)])
+            << n;
     EXPECT_TRUE(p.act(29));
     EXPECT_TRUE(g.used_voetl);
     EXPECT_EQ(g.bal.frame(Part::voetl), 1);  // worn again at stage 1
 }
-
 
 // Level 100 played to its solve and left by next: the exit's set-up runs once more with level
 // 101, which has no record. It keeps level 100's tool flags and pot table, writes 101 on the

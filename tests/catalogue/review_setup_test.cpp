@@ -21,10 +21,9 @@ namespace {
 using cattest::SceneFixture;
 
 // The worn parts whose pictures the reset sends back to 1, with the display part.
-const std::set<Part> kBackToOne = {Part::brilmini, Part::bril,         Part::spin,
-                                   Part::spinb,    Part::riemv,        Part::beanie,
-                                   Part::brilminivoor, Part::ghosttop, Part::ghostbottom,
-                                   Part::ghost,    Part::fliptop};
+const std::set<Part> kBackToOne = {
+    Part::brilmini,     Part::bril,     Part::spin,        Part::spinb, Part::riemv,  Part::beanie,
+    Part::brilminivoor, Part::ghosttop, Part::ghostbottom, Part::ghost, Part::fliptop};
 
 // A played attempt leaves every part and child of both balls away from frame 1; the set-up
 // of level 4 (b1, oog and oogmini, no b2) then sends back exactly the frames it owns.
@@ -54,7 +53,8 @@ TEST(ReviewSetup, TheResetSendsBackOnlyItsOwnFrames) {
         const TargetPart* t = r.targetEntry(p);
         int wantTarget = (p == Part::voetl || p == Part::voetr) ? 3 : 5;
         if (t && t->frame != kNoFrame) wantTarget = t->frame;
-        EXPECT_EQ(f.clip("spr_doosvoor.bal." + name).currentFrame(), wantTarget) << "target " << name;
+        EXPECT_EQ(f.clip("spr_doosvoor.bal." + name).currentFrame(), wantTarget)
+            << "target " << name;
     }
     for (int i = 0; i < kPartChildCount; ++i) {
         const PartChild ch = static_cast<PartChild>(i);
@@ -74,7 +74,8 @@ TEST(ReviewSetup, ToolClipsAndPotsArePutAway) {
     for (const ToolRow& t : kTools) {
         f.clip(std::string(t.name)).gotoAndPlay(3);
         f.clip(std::string(t.name)).shown = true;
-        if (t.platform != ToolPlatform::None) f.clip(std::string(platformName(t.platform))).shown = true;
+        if (t.platform != ToolPlatform::None)
+            f.clip(std::string(platformName(t.platform))).shown = true;
     }
     f.clip("tang").shown = true;
     for (int k = 1; k <= kPotSlotCount; ++k) {

@@ -50,7 +50,13 @@ TEST(ReviewTools, EachElementCodeSetsItsOwnFlags) {
         {33, {&ToolPresence::level_met_handb}},
         {34, {&ToolPresence::level_met_ghostb}},
         // Pots set no flag.
-        {2, {}}, {8, {}}, {101, {}}, {102, {}}, {103, {}}, {104, {}}, {105, {}},
+        {2, {}},
+        {8, {}},
+        {101, {}},
+        {102, {}},
+        {103, {}},
+        {104, {}},
+        {105, {}},
     };
     for (const auto& [code, flags] : want) {
         SCOPED_TRACE("element " + std::to_string(code));
@@ -78,13 +84,17 @@ TEST(ReviewTools, EachElementCodeSetsItsOwnFlags) {
 // plain part, its front variant or strap b's extra pieces.
 TEST(ReviewTools, EveryWornPartBelongsToItsTools) {
     const std::map<Part, std::set<int>> want = {
-        {Part::helm, {1}},          {Part::spin, {2}},           {Part::spinb, {3}},
-        {Part::brilmini, {4}},      {Part::brilminivoor, {4}},   {Part::bril, {5}},
-        {Part::riem, {6}},          {Part::riemvoor, {6}},       {Part::riemv, {7}},
-        {Part::riemb, {8}},         {Part::riembtop, {8}},       {Part::riembbottom, {8}},
-        {Part::voetl, {10, 16}},    {Part::voetr, {10, 16}},     {Part::handl, {12, 13, 23}},
-        {Part::handr, {12, 14, 24}}, {Part::ghost, {15, 25}},    {Part::ghosttop, {19, 21}},
-        {Part::ghosttopvoor, {21}}, {Part::ghostbottom, {20, 22}}, {Part::beanie, {18}},
+        {Part::helm, {1}},           {Part::spin, {2}},
+        {Part::spinb, {3}},          {Part::brilmini, {4}},
+        {Part::brilminivoor, {4}},   {Part::bril, {5}},
+        {Part::riem, {6}},           {Part::riemvoor, {6}},
+        {Part::riemv, {7}},          {Part::riemb, {8}},
+        {Part::riembtop, {8}},       {Part::riembbottom, {8}},
+        {Part::voetl, {10, 16}},     {Part::voetr, {10, 16}},
+        {Part::handl, {12, 13, 23}}, {Part::handr, {12, 14, 24}},
+        {Part::ghost, {15, 25}},     {Part::ghosttop, {19, 21}},
+        {Part::ghosttopvoor, {21}},  {Part::ghostbottom, {20, 22}},
+        {Part::beanie, {18}},
     };
     std::map<Part, std::set<int>> got;
     for (const ToolRow& t : kTools) {
@@ -120,8 +130,8 @@ TEST(ReviewTools, SharedPiecesAndTheLevelsThatOfferEachTool) {
         if (t.platform == ToolPlatform::None) withoutPlatform.insert(t.button);
     EXPECT_EQ(withoutPlatform, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 18}));
 
-    const int kOffered[kToolCount + 1] = {0,  39, 9, 3, 39, 16, 13, 13, 17, 2,  8,  9,  1, 13,
-                                          13, 10, 6, 10, 23, 4, 2,  16, 11, 9, 9,  7};
+    const int kOffered[kToolCount + 1] = {0,  39, 9,  3, 39, 16, 13, 13, 17, 2,  8, 9, 1,
+                                          13, 13, 10, 6, 10, 23, 4,  2,  16, 11, 9, 9, 7};
     int offered[kToolCount + 1] = {};
     int wornCount[6] = {};
     for (int32_t lvl = 1; lvl <= kLevelCount; ++lvl) {

@@ -21,12 +21,17 @@ inline std::string sceneLibraryJson(double ballY = -150.7) {
     json syms = json::object();
     syms["part"] = {{"frames", 40}};
     syms["paint"] = {{"frames", 40}, {"paint", true}};
-    syms["foot"] = {{"frames", 3}, {"children", json::array({{{"name", "voet"}, {"symbol", "paint"}}})}};
-    syms["vorm_outer"] = {{"frames", 2}, {"children", json::array({{{"name", "vorm"}, {"symbol", "part"}}})}};
-    syms["b2"] = {{"frames", 40}, {"paint", true},
+    syms["foot"] = {{"frames", 3},
+                    {"children", json::array({{{"name", "voet"}, {"symbol", "paint"}}})}};
+    syms["vorm_outer"] = {{"frames", 2},
+                          {"children", json::array({{{"name", "vorm"}, {"symbol", "part"}}})}};
+    syms["b2"] = {{"frames", 40},
+                  {"paint", true},
                   {"children", json::array({{{"name", "vorm"}, {"symbol", "vorm_outer"}}})}};
-    syms["with_oog"] = {{"frames", 40}, {"children", json::array({{{"name", "oog"}, {"symbol", "part"}}})}};
-    syms["with_hol"] = {{"frames", 40}, {"children", json::array({{{"name", "hol"}, {"symbol", "part"}}})}};
+    syms["with_oog"] = {{"frames", 40},
+                        {"children", json::array({{{"name", "oog"}, {"symbol", "part"}}})}};
+    syms["with_hol"] = {{"frames", 40},
+                        {"children", json::array({{{"name", "hol"}, {"symbol", "part"}}})}};
     json ball = json::array();
     for (int i = 0; i < kPartCount; ++i) {
         const Part p = static_cast<Part>(i);
@@ -51,7 +56,8 @@ inline std::string sceneLibraryJson(double ballY = -150.7) {
     syms["pot"] = {{"children", json::array({{{"name", "verf"}, {"symbol", "potpaint"}}})}};
     syms["button"] = {{"press", json::array({{{"rect", {-20, -20, 40, 40}}}})}};
     syms["tool"] = {{"frames", 10}};
-    syms["flamer"] = {{"frames", 10}, {"children", json::array({{{"name", "flame"}, {"symbol", "tool"}}})}};
+    syms["flamer"] = {{"frames", 10},
+                      {"children", json::array({{{"name", "flame"}, {"symbol", "tool"}}})}};
     syms["hint"] = {{"press", json::array({{{"rect", {-20, -20, 40, 40}}}})},
                     {"children", json::array({{{"name", "bulb"}, {"symbol", "part"}}})}};
     syms["starsym"] = {{"children", json::array({{{"name", "star1"}, {"symbol", "part"}},
@@ -59,7 +65,8 @@ inline std::string sceneLibraryJson(double ballY = -150.7) {
                                                  {{"name", "star3"}, {"symbol", "part"}}})}};
 
     json spel = json::array();
-    auto add = [&spel](const std::string& name, const std::string& sym, double x = 0, double y = 0) {
+    auto add = [&spel](const std::string& name, const std::string& sym, double x = 0,
+                       double y = 0) {
         spel.push_back({{"name", name}, {"symbol", sym}, {"x", x}, {"y", y}});
     };
     add("spr_doos", "box", 6, 251);
@@ -70,14 +77,16 @@ inline std::string sceneLibraryJson(double ballY = -150.7) {
         add("verfbutton" + std::to_string(k), "button", -250 + 100 * k, 300);
     }
     for (const ToolRow& t : kTools) {
-        add(std::string(t.name), t.name == "flamer" ? "flamer" : "tool", -280 + 22 * t.button, -300);
+        add(std::string(t.name), t.name == "flamer" ? "flamer" : "tool", -280 + 22 * t.button,
+            -300);
         add(std::string(t.buttonName()), "button", -280 + 22 * t.button, -300);
     }
     add("tang", "tool");
     for (int i = 1; i <= kToolPlatformCount; ++i)
         add(std::string(platformName(static_cast<ToolPlatform>(i))), "part");
     add("balbutton", "button", 6, -150);
-    for (const char* b : {"buttonback", "buttonrestart", "buttonnext", "buttonretry"}) add(b, "button");
+    for (const char* b : {"buttonback", "buttonrestart", "buttonnext", "buttonretry"})
+        add(b, "button");
     add("buttonhint", "hint");
     add("stars", "starsym");
     add("tandwiel", "part");

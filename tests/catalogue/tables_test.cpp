@@ -43,9 +43,12 @@ TEST(PartNames, GroupsHaveTheirSizes) {
 
 TEST(PartNames, ChildPathsStartAtTheirParent) {
     const std::pair<PartChild, const char*> cases[] = {
-        {PartChild::voetl_voet, "voetl.voet"},         {PartChild::voetr_voet, "voetr.voet"},
-        {PartChild::b2_vorm, "b2.vorm.vorm"},          {PartChild::oogbig2_oog, "oogbig2.oog"},
-        {PartChild::holbottoml_hol, "holbottoml.hol"}, {PartChild::holbottomr_hol, "holbottomr.hol"},
+        {PartChild::voetl_voet, "voetl.voet"},
+        {PartChild::voetr_voet, "voetr.voet"},
+        {PartChild::b2_vorm, "b2.vorm.vorm"},
+        {PartChild::oogbig2_oog, "oogbig2.oog"},
+        {PartChild::holbottoml_hol, "holbottoml.hol"},
+        {PartChild::holbottomr_hol, "holbottomr.hol"},
     };
     for (auto [c, path] : cases) {
         EXPECT_EQ(childPath(c), path);
@@ -60,7 +63,8 @@ TEST(ColourFrames, PaintBurnVariant) {
     EXPECT_TRUE(colour::canBurn(9));
     EXPECT_FALSE(colour::canBurn(10));
     EXPECT_EQ(colour::burn(4), 14);
-    const std::pair<int, int> variants[] = {{1, 8}, {8, 8}, {2, 22}, {7, 27}, {14, 34}, {22, 8}, {20, 8}};
+    const std::pair<int, int> variants[] = {{1, 8},   {8, 8},  {2, 22}, {7, 27},
+                                            {14, 34}, {22, 8}, {20, 8}};
     for (auto [f, v] : variants) EXPECT_EQ(colour::variant(f), v) << f;
 }
 
@@ -106,12 +110,12 @@ TEST(Elements, PotSlotsShownFollowTheList) {
     };
     const Case cases[] = {
         {1, {2, 4, 3, 1, 5}, "12345"},
-        {12, {101, 26}, "4"},                      // the seed pot's slot, not its position
-        {27, {101, 104, 10, 26}, "14"},            // the clearing pot is second but shows in 4
-        {41, {1, 6, 3, 105, 10, 13, 14}, "1235"},  // the variant pot is fourth, shows in 5
+        {12, {101, 26}, "4"},                        // the seed pot's slot, not its position
+        {27, {101, 104, 10, 26}, "14"},              // the clearing pot is second but shows in 4
+        {41, {1, 6, 3, 105, 10, 13, 14}, "1235"},    // the variant pot is fourth, shows in 5
         {44, {2, 3, 7, 6, 13, 14, 19, 20}, "1234"},  // entry 5 is a tool code
         {25, {1, 2, 3, 11, 18}, "123"},
-        {31, {1, 2, 3, 4, 8, 10}, "12345"},       // the plus pot in slot 5
+        {31, {1, 2, 3, 4, 8, 10}, "12345"},  // the plus pot in slot 5
         {95, {101, 102, 103, 104, 10, 26}, "1234"},
     };
     for (const Case& c : cases) {
@@ -197,9 +201,9 @@ TEST(ToolTable, Refusals) {
         bool refused;
     };
     const Case cases[] = {
-        {1, 2, true},   {1, 3, true},   {1, 4, false}, {2, 3, true},   {3, 2, true},
-        {2, 1, false},  {4, 1, true},   {5, 1, true},  {6, 1, true},   {7, 1, true},
-        {8, 1, true},   {15, 1, true},  {19, 1, true}, {21, 18, true}, {25, 18, true},
+        {1, 2, true},   {1, 3, true},    {1, 4, false},  {2, 3, true},   {3, 2, true},
+        {2, 1, false},  {4, 1, true},    {5, 1, true},   {6, 1, true},   {7, 1, true},
+        {8, 1, true},   {15, 1, true},   {19, 1, true},  {21, 18, true}, {25, 18, true},
         {21, 1, false}, {18, 21, false}, {10, 1, false}, {16, 1, false},
     };
     for (const Case& c : cases) {

@@ -55,7 +55,8 @@ TEST_F(Tree, FramesClampPlayAndRunTheirActionsAfterTheHandlers) {
     for (int i = 0; i < 5; ++i) ticker.tick(stage);
     // Played from 2: frames 3, 4, 5 on the next ticks; frame 5's actions run after the handlers
     // of the tick that entered it, so the flag is seen one tick later; then it rests on 5.
-    const std::vector<std::pair<int, bool>> want{{3, false}, {4, false}, {5, false}, {5, true}, {5, true}};
+    const std::vector<std::pair<int, bool>> want{
+        {3, false}, {4, false}, {5, false}, {5, true}, {5, true}};
     EXPECT_EQ(seen, want);
     EXPECT_FALSE(a.playing());
 }
@@ -192,7 +193,8 @@ TEST(Library, FaultsNameTheFileTheSymbolAndTheChild) {
          "bad.json: symbol 'a': unknown action 'jump' (stop or flag)"},
         {R"({"symbols": {"a": {"children": [{"name": "k", "symbol": "b"}, {"name": "k", "symbol": "b"}]}, "b": {}}})",
          "bad.json: symbol 'a', child 'k': two children have this name"},
-        {R"({"symbols": {"a": {"colour": 1}}})", "bad.json: symbol 'a': unknown key 'colour' in symbol"},
+        {R"({"symbols": {"a": {"colour": 1}}})",
+         "bad.json: symbol 'a': unknown key 'colour' in symbol"},
         {R"({"symbols": [1, 2]})", "bad.json: 'symbols' must be an object"},
         {R"({"symbols": )", "bad.json: not valid JSON"},
     };

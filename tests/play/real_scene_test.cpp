@@ -12,9 +12,7 @@
 namespace vx::test {
 namespace {
 
-bool haveGameLibrary() {
-    return std::filesystem::exists(gameLibraryDir() + "/scene.json");
-}
+bool haveGameLibrary() { return std::filesystem::exists(gameLibraryDir() + "/scene.json"); }
 
 struct GameLevel {
     Harness h;

@@ -29,13 +29,13 @@ std::string restProblems(LevelInPlay& l, const actions::PlayState& ps) {
     if (m.bal.shown(Part::fliptop)) why += " fliptop shown;";
     for (int k = 1; k <= 5; ++k)
         if (m.scene.verf[static_cast<size_t>(k)]->scaleX != m.xscale) why += " pot enlarged;";
-    const int32_t stack[] = {m.toolstack1, m.toolstack2, m.toolstack3, m.toolstack4,
-                             m.toolstack5};
+    const int32_t stack[] = {m.toolstack1, m.toolstack2, m.toolstack3, m.toolstack4, m.toolstack5};
     for (const ToolRow& t : kTools) {
         if (!t.worn) continue;
         int onStack = 0;
         for (int32_t v : stack) onStack += v == t.action ? 1 : 0;
-        if (onStack != (m.*t.worn ? 1 : 0)) why += " stack and worn flag of " + std::string(t.name) + " differ;";
+        if (onStack != (m.*t.worn ? 1 : 0))
+            why += " stack and worn flag of " + std::string(t.name) + " differ;";
         if (m.*t.worn != ps.*t.worn) why += " worn flag of " + std::string(t.name) + ";";
     }
     for (int i = 0; i < kPartCount; ++i) {
@@ -59,7 +59,8 @@ TEST(ReviewPlay, RandomPlayInEveryLevelAgreesWithTheSharedActionLogic) {
         for (int k = 1; k <= 5; ++k)
             if (bs.pot[static_cast<size_t>(k)]) codes.push_back(k);
         for (int n = 1; n <= kToolCount; ++n)
-            if (bs.tool[static_cast<size_t>(n)] && n != 9) codes.push_back(n + 19);  // no ball break
+            if (bs.tool[static_cast<size_t>(n)] && n != 9)
+                codes.push_back(n + 19);  // no ball break
         if (bs.ball) codes.insert(codes.end(), {99, 99});
         for (int walk = 0; walk < 6; ++walk) {
             LevelInPlay l(level);

@@ -134,9 +134,9 @@ TEST(LevelScene, TargetBallScaleFollowsTheLevelAndIsUndoneForTheNext) {
         int level;
         double factor, dy;
     };
-    const Row rows[] = {{10, 0.6, -12.5}, {21, 0.6, -12.5}, {58, 0.6, -12.5}, {44, 0.75, -8.5},
-                        {81, 0.75, -8.5}, {68, 0.55, 0},    {26, 0.85, -6},   {1, 1, 0},
-                        {59, 1, 0}};
+    const Row rows[] = {{10, 0.6, -12.5}, {21, 0.6, -12.5}, {58, 0.6, -12.5},
+                        {44, 0.75, -8.5}, {81, 0.75, -8.5}, {68, 0.55, 0},
+                        {26, 0.85, -6},   {1, 1, 0},        {59, 1, 0}};
     LevelPlay p(58);
     Main& g = p.g;
     Clip& target = *g.scene.targetBal;

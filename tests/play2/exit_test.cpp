@@ -38,7 +38,7 @@ TEST(Exit, RetrySlidesOutToTheRightAndPlaysTheLevelAgain) {
     EXPECT_DOUBLE_EQ(g.scene.spr_doos->x, 506);
     EXPECT_DOUBLE_EQ(g.scene.bal->x, 506);
     EXPECT_EQ(g.scene.spr_doos->currentFrame(), 22);  // closed
-    p.h.tick();  // t 25
+    p.h.tick();                                       // t 25
     EXPECT_DOUBLE_EQ(g.scene.tandwiel->rotation, -46);
     EXPECT_TRUE(p.has("start_Level"));
     p.h.tick(41);  // the entry from t 1 to 41
@@ -54,7 +54,7 @@ TEST(Exit, MilestoneLevelsHandOverToTheInterludeOnNextOnly) {
         bool retry;
         bool sameScene;
     };
-    const Row rows[] = {{10, false, true}, {11, false, false}, {11, true, true},
+    const Row rows[] = {{10, false, true},  {11, false, false},  {11, true, true},
                         {51, false, false}, {101, false, false}, {101, true, true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.raised * 10 + r.retry);

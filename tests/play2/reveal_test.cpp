@@ -11,7 +11,7 @@ namespace {
 
 struct PotSlots {
     int level;
-    std::vector<int> shownSlots;  // pot slots shown once every element is out
+    std::vector<int> shownSlots;                   // pot slots shown once every element is out
     std::vector<std::pair<int, int>> paintFrames;  // slot, frame of its `verf`
     std::vector<std::string> shownClips;
 };
@@ -30,8 +30,8 @@ TEST(Reveal, SpecialPotsShowInTheirOwnSlots) {
         LevelPlay p(r.level);
         p.open();
         for (int k = 1; k <= 5; ++k) {
-            const bool want = std::find(r.shownSlots.begin(), r.shownSlots.end(), k) !=
-                              r.shownSlots.end();
+            const bool want =
+                std::find(r.shownSlots.begin(), r.shownSlots.end(), k) != r.shownSlots.end();
             EXPECT_EQ(p.g.scene.verf[k]->shown, want) << "slot " << k;
         }
         for (auto [slot, frame] : r.paintFrames)

@@ -25,9 +25,9 @@ TEST(ReviewSolved, RunsItsTicksByTheStarsEarned) {
     // from the solved sequence's first tick (its t 0) as 1.
     struct Row {
         int wrong;
-        int ticks;                // how many ticks the sequence runs
-        int retryTick;            // the tick that shows retry (0: never)
-        std::vector<int> beeps;   // the ticks that light a star with a beep
+        int ticks;               // how many ticks the sequence runs
+        int retryTick;           // the tick that shows retry (0: never)
+        std::vector<int> beeps;  // the ticks that light a star with a beep
     };
     const Row rows[] = {
         {0, 89, 0, {71, 77, 83}},

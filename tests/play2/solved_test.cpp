@@ -81,7 +81,7 @@ TEST(Solved, FullRoadFromEntryToTheNextLevel) {
     Clip* scene = g.sceneScherm.get();
     ASSERT_TRUE(p.h.press("buttonnext"));
     EXPECT_FALSE(p.h.press("buttonnext"));  // the first press took both listeners off
-    p.h.tick(25);  // the exit's t 0 to 24: out to the left
+    p.h.tick(25);                           // the exit's t 0 to 24: out to the left
     EXPECT_DOUBLE_EQ(g.scene.spr_doos->x, 6 - 500);
     EXPECT_DOUBLE_EQ(g.scene.tandwiel->rotation, 0 + Main::myEaseOut(24, 0, 46, 25));
     p.h.tick();  // t 25: level 2 is set up and parked
@@ -117,9 +117,9 @@ void solveLevel1(LevelPlay& p, int wrong) {
 
 TEST(Solved, StarsByCountedMovesAgainstPar) {
     struct Row {
-        int wrong;         // moves = wrong + 1, par 1
+        int wrong;  // moves = wrong + 1, par 1
         int stars;
-        int32_t retryAt;   // solved tick at which retry shows (0: never)
+        int32_t retryAt;  // solved tick at which retry shows (0: never)
     };
     const Row rows[] = {{0, 3, 0}, {1, 2, 76}, {2, 2, 76}, {3, 1, 70}};
     for (const Row& r : rows) {

@@ -38,9 +38,13 @@ RulesDriver solvedState(int32_t lvl) {
         switch (c.kind) {
             case CondKind::frame: setProbe(d.bal, c.subject, c.value); break;
             case CondKind::colour7: setProbe(d.bal, c.subject, 8); break;
-            case CondKind::toolOn: test::wornFlag(d.worn, static_cast<Tool>(c.subject)) = true; break;
+            case CondKind::toolOn:
+                test::wornFlag(d.worn, static_cast<Tool>(c.subject)) = true;
+                break;
             case CondKind::toolOff: break;
-            case CondKind::counter: d.growth.*rules::counterField(static_cast<Counter>(c.subject)) = c.value; break;
+            case CondKind::counter:
+                d.growth.*rules::counterField(static_cast<Counter>(c.subject)) = c.value;
+                break;
             case CondKind::grass:
             case CondKind::looseGrass:
                 setProbe(d.bal, c.subject, c.value);
@@ -103,27 +107,44 @@ TEST(AcceptanceRecords, WhichLevelsAskForWhatFrames) {
         for (const Condition& c : rules::acceptanceRecord(l)) {
             if (c.kind == CondKind::frame && c.subject == rules::kVoetlVoet)
                 feetColour.emplace(l, c.value);
-            else if (c.kind == CondKind::frame && groupOf(static_cast<Part>(c.subject)) == PartGroup::Growth)
+            else if (c.kind == CondKind::frame &&
+                     groupOf(static_cast<Part>(c.subject)) == PartGroup::Growth)
                 grassByFrame.insert(l);
-            else if (c.kind == CondKind::frame && groupOf(static_cast<Part>(c.subject)) == PartGroup::Paintable) {
-                if (c.value >= 2 && c.value <= 7) ++colourFrames[c.value];
-                else special.emplace(l, static_cast<Part>(c.subject), c.value);
-            } else if (c.kind == CondKind::counter && static_cast<Counter>(c.subject) == Counter::voetlenl)
+            else if (c.kind == CondKind::frame &&
+                     groupOf(static_cast<Part>(c.subject)) == PartGroup::Paintable) {
+                if (c.value >= 2 && c.value <= 7)
+                    ++colourFrames[c.value];
+                else
+                    special.emplace(l, static_cast<Part>(c.subject), c.value);
+            } else if (c.kind == CondKind::counter &&
+                       static_cast<Counter>(c.subject) == Counter::voetlenl)
                 feetStage.emplace(l, c.value);
             else if (c.kind == CondKind::toolOn)
                 toolOn.emplace(l, static_cast<Tool>(c.subject));
         }
     }
-    EXPECT_EQ(colourFrames, (std::map<int32_t, int>{{2, 106}, {3, 123}, {4, 74}, {5, 52}, {6, 37}, {7, 171}}));
-    EXPECT_EQ(special, (std::set<std::tuple<int32_t, Part, int32_t>>{
-                           {61, riembband2, 9}, {54, stip1, 13}, {25, b1, 14}, {54, b2, 14},
-                           {41, b2, 22}, {71, b1, 22}, {71, oog2, 24}, {84, riemyband2, 8}}));
-    EXPECT_EQ(feetColour, (std::set<std::pair<int32_t, int32_t>>{{10, 1}, {21, 4}, {44, 4}, {58, 3}, {81, 1}}));
+    EXPECT_EQ(colourFrames,
+              (std::map<int32_t, int>{{2, 106}, {3, 123}, {4, 74}, {5, 52}, {6, 37}, {7, 171}}));
+    EXPECT_EQ(special, (std::set<std::tuple<int32_t, Part, int32_t>>{{61, riembband2, 9},
+                                                                     {54, stip1, 13},
+                                                                     {25, b1, 14},
+                                                                     {54, b2, 14},
+                                                                     {41, b2, 22},
+                                                                     {71, b1, 22},
+                                                                     {71, oog2, 24},
+                                                                     {84, riemyband2, 8}}));
+    EXPECT_EQ(feetColour,
+              (std::set<std::pair<int32_t, int32_t>>{{10, 1}, {21, 4}, {44, 4}, {58, 3}, {81, 1}}));
     EXPECT_EQ(grassByFrame, (std::set<int32_t>{12, 27, 35}));
     EXPECT_EQ(feetStage, (std::set<std::pair<int32_t, int32_t>>{{44, 3}, {58, 1}, {81, 3}}));
-    EXPECT_EQ(toolOn, (std::set<std::pair<int32_t, Tool>>{{10, Tool::voetl}, {21, Tool::voetl}, {44, Tool::voetl},
-                                                          {58, Tool::voetl}, {81, Tool::voetl}, {26, Tool::ghost},
-                                                          {68, Tool::handl}, {68, Tool::handr}}));
+    EXPECT_EQ(toolOn, (std::set<std::pair<int32_t, Tool>>{{10, Tool::voetl},
+                                                          {21, Tool::voetl},
+                                                          {44, Tool::voetl},
+                                                          {58, Tool::voetl},
+                                                          {81, Tool::voetl},
+                                                          {26, Tool::ghost},
+                                                          {68, Tool::handl},
+                                                          {68, Tool::handr}}));
 }
 
 TEST(AcceptanceTest, TheStartStateFailsAndEveryRecordCanBeMet) {
@@ -148,19 +169,28 @@ TEST(AcceptanceTest, TheColour7MatchAndItsOneException) {
     };
     const uint8_t voet = rules::kVoetlVoet;
     const Case cases[] = {
-        {4, index(oog), 8, true},          {4, index(oog), 1, true},
-        {4, index(oog), 7, false},         {84, index(riemyband2), 8, true},
-        {84, index(riemyband2), 1, false}, {84, index(b1), 1, true},
-        {84, index(b2), 1, true},          {10, voet, 1, true},
-        {10, voet, 8, false},              {81, voet, 1, true},
-        {81, voet, 8, false},              {44, index(oog2), 1, true},  // not on the target
-        {26, index(b1), 5, true},          {26, index(b2), 13, true},   // never tested there
-        {26, index(oogbig), 1, false},     {10, index(b2), 1, false},
+        {4, index(oog), 8, true},
+        {4, index(oog), 1, true},
+        {4, index(oog), 7, false},
+        {84, index(riemyband2), 8, true},
+        {84, index(riemyband2), 1, false},
+        {84, index(b1), 1, true},
+        {84, index(b2), 1, true},
+        {10, voet, 1, true},
+        {10, voet, 8, false},
+        {81, voet, 1, true},
+        {81, voet, 8, false},
+        {44, index(oog2), 1, true},  // not on the target
+        {26, index(b1), 5, true},
+        {26, index(b2), 13, true},  // never tested there
+        {26, index(oogbig), 1, false},
+        {10, index(b2), 1, false},
     };
     for (const Case& c : cases) {
         RulesDriver d = solvedState(c.lvl);
         setProbe(d.bal, c.probe, c.frame);
-        EXPECT_EQ(d.solved(), c.passes) << "level " << c.lvl << " part " << int(c.probe) << " frame " << c.frame;
+        EXPECT_EQ(d.solved(), c.passes)
+            << "level " << c.lvl << " part " << int(c.probe) << " frame " << c.frame;
     }
 }
 
@@ -194,8 +224,8 @@ TEST(AcceptanceTest, WornToolsAndTheFeetStage) {
 
 TEST(AcceptanceTest, Level83TakesEitherGrassFrameOrZoneCounter) {
     RulesDriver d(83);
-    d.act(1);   // both zones sown
-    d.act(2);   // white patches 1 to 4
+    d.act(1);  // both zones sown
+    d.act(2);  // white patches 1 to 4
     d.act(36);
     d.act(36);  // zones at 3: the whole-ball frame on gras, gras2 hidden
     EXPECT_EQ(d.bal.frame(gras), 2);
@@ -249,7 +279,8 @@ TEST(StoredSolutions, ReplayThroughTheRules) {
         RulesDriver d(l);
         for (size_t i = 0; i < row.size(); ++i) {
             d.act(row[i]);
-            EXPECT_EQ(d.solved(), i + 1 == row.size()) << "level " << l << " after action " << i + 1;
+            EXPECT_EQ(d.solved(), i + 1 == row.size())
+                << "level " << l << " after action " << i + 1;
         }
         EXPECT_EQ(d.breaks, 0) << l;
         if (l != 46) {

@@ -143,7 +143,8 @@ TEST(Flowers, TheHelmetKeepsPatchesThreeAndFourBare) {
     EXPECT_EQ(d.bal.frame(bloemenwit1), 2);
     EXPECT_EQ(d.growth.bloemenwit3len, 1);
     EXPECT_EQ(d.growth.bloemenwit4len, 1);
-    EXPECT_EQ(showing(d.bal, {bloemenwit3, bloemenwit4}), (Pictures{{bloemenwit3, 1}, {bloemenwit4, 1}}));
+    EXPECT_EQ(showing(d.bal, {bloemenwit3, bloemenwit4}),
+              (Pictures{{bloemenwit3, 1}, {bloemenwit4, 1}}));
     d.act(3);  // blue
     EXPECT_EQ(d.growth.bloemenblauw1len, 1);
     EXPECT_EQ(d.growth.bloemenblauw3len, 1);

@@ -87,8 +87,8 @@ TEST(MainRules, EveryLevelStartsUnsolved) {
             const Part p = static_cast<Part>(c.subject);
             EXPECT_EQ(m.bal.frame(p), 1) << l << " " << partName(p);
             if (groupOf(p) == PartGroup::Paintable) {
-                EXPECT_TRUE(r.startHas(p)) << "level " << l << " tests " << partName(p)
-                                           << ", which its start ball lacks";
+                EXPECT_TRUE(r.startHas(p))
+                    << "level " << l << " tests " << partName(p) << ", which its start ball lacks";
             }
         }
     }

@@ -24,7 +24,7 @@ TEST(PlusPot, Level31MixesUnderTheToolsWornAtTheMixingDip) {
     d.act(5);  // plus
     EXPECT_TRUE(d.plusArmed);
     EXPECT_EQ(d.bal.frame(b1), 2);  // the plus pot paints nothing
-    d.act(2);  // colour 3 mixes with colour 1: colour 5
+    d.act(2);                       // colour 3 mixes with colour 1: colour 5
     EXPECT_FALSE(d.plusArmed);
     EXPECT_EQ(d.bal.frame(b1), 6);
     EXPECT_EQ(d.bal.frame(b2), 6);

@@ -28,7 +28,7 @@ using Cond = std::tuple<CondKind, int, int>;  // kind, subject, value
 Cond cond(CondKind k, Part p, int v) { return {k, index(p), v}; }
 Cond cond(CondKind k, Tool t) { return {k, static_cast<int>(t), 0}; }
 
-Tool toolOf(bool WornFlags::* flag) {
+Tool toolOf(bool WornFlags::*flag) {
     for (int i = 0; i < rules::kToolCount; ++i) {
         WornFlags w;
         test::wornFlag(w, static_cast<Tool>(i)) = true;
@@ -42,7 +42,8 @@ Tool toolOf(bool WornFlags::* flag) {
 std::vector<Cond> byTheRule(int32_t l) {
     const LevelRecord& r = levelRecord(l);
     auto targetShows = [&](Part p) {
-        return std::any_of(r.target.begin(), r.target.end(), [&](const TargetPart& t) { return t.part == p; });
+        return std::any_of(r.target.begin(), r.target.end(),
+                           [&](const TargetPart& t) { return t.part == p; });
     };
     std::vector<Cond> out;
     // One tool condition for every worn tool the level offers: on where the target wears it.
@@ -55,7 +56,8 @@ std::vector<Cond> byTheRule(int32_t l) {
     if (isGardenLevel(l)) return out;  // their growth conditions are written out in full
     for (const TargetPart& t : r.target) {
         if (groupOf(t.part) == PartGroup::Paintable) {
-            out.push_back(t.frame == 8 ? cond(CondKind::colour7, t.part, 8) : cond(CondKind::frame, t.part, t.frame));
+            out.push_back(t.frame == 8 ? cond(CondKind::colour7, t.part, 8)
+                                       : cond(CondKind::frame, t.part, t.frame));
         } else if (t.part == voetl && t.frame != kNoFrame) {
             out.push_back({CondKind::counter, static_cast<int>(Counter::voetlenl), t.frame});
         }
@@ -75,11 +77,16 @@ TEST(AcceptanceRecords, FollowTheTargetBallsButWhereTheDesignSaysOtherwise) {
         SCOPED_TRACE(l);
         std::vector<Cond> want = byTheRule(l);
         switch (l) {
-            case 3: case 25: drop(want, cond(CondKind::frame, stip2, 3)); break;
-            case 20: case 37:
-                want.erase(std::remove_if(want.begin(), want.end(), [](const Cond& c) {
-                               return std::get<1>(c) == index(stip2) || std::get<1>(c) == index(stip2b);
-                           }), want.end());
+            case 3:
+            case 25: drop(want, cond(CondKind::frame, stip2, 3)); break;
+            case 20:
+            case 37:
+                want.erase(std::remove_if(want.begin(), want.end(),
+                                          [](const Cond& c) {
+                                              return std::get<1>(c) == index(stip2) ||
+                                                     std::get<1>(c) == index(stip2b);
+                                          }),
+                           want.end());
                 break;
             case 10:
                 want.push_back(cond(CondKind::frame, b2, 3));
@@ -94,7 +101,8 @@ TEST(AcceptanceRecords, FollowTheTargetBallsButWhereTheDesignSaysOtherwise) {
             case 32:
                 // Whether the target pictures this eye is the artwork's choice; the record
                 // asks for it either way.
-                if (std::find(want.begin(), want.end(), cond(CondKind::frame, oogmini2, 7)) == want.end())
+                if (std::find(want.begin(), want.end(), cond(CondKind::frame, oogmini2, 7)) ==
+                    want.end())
                     want.push_back(cond(CondKind::frame, oogmini2, 7));
                 break;
             case 44:
@@ -116,8 +124,11 @@ TEST(AcceptanceRecords, FollowTheTargetBallsButWhereTheDesignSaysOtherwise) {
 
         std::vector<Cond> have;
         for (const Condition& c : rules::acceptanceRecord(l)) {
-            if (isGardenLevel(l) && c.kind != CondKind::toolOn && c.kind != CondKind::toolOff) continue;
-            have.push_back({c.kind, c.subject, c.kind == CondKind::toolOn || c.kind == CondKind::toolOff ? 0 : c.value});
+            if (isGardenLevel(l) && c.kind != CondKind::toolOn && c.kind != CondKind::toolOff)
+                continue;
+            have.push_back(
+                {c.kind, c.subject,
+                 c.kind == CondKind::toolOn || c.kind == CondKind::toolOff ? 0 : c.value});
         }
         std::sort(want.begin(), want.end());
         std::sort(have.begin(), have.end());

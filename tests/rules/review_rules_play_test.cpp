@@ -178,10 +178,8 @@ TEST(GardenPlay, ThePicturesAlwaysFollowTheStages) {
         std::vector<int32_t> codes;  // what the level offers, take-off included
     };
     const Garden gardens[] = {
-        {17, {4, 20, 99, 36, 36}},
-        {27, {1, 4, 20, 99, 36, 36}},
-        {45, {4, 20, 27, 99, 36, 36}},
-        {62, {1, 2, 20, 99, 36, 36}},
+        {17, {4, 20, 99, 36, 36}},          {27, {1, 4, 20, 99, 36, 36}},
+        {45, {4, 20, 27, 99, 36, 36}},      {62, {1, 2, 20, 99, 36, 36}},
         {95, {1, 2, 3, 4, 20, 99, 36, 36}},
     };
     for (const Garden& garden : gardens) {

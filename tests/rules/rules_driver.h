@@ -13,7 +13,9 @@
 
 namespace vx::test {
 
-inline bool& wornFlag(WornFlags& w, rules::Tool t) { return w.*rules::kWornFlags[static_cast<int>(t)]; }
+inline bool& wornFlag(WornFlags& w, rules::Tool t) {
+    return w.*rules::kWornFlags[static_cast<int>(t)];
+}
 
 struct RulesDriver {
     int32_t lvl = 1;

@@ -16,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string sceneLibrary() { return (fs::path(__FILE__).parent_path() / "scene" / "library").string(); }
+std::string sceneLibrary() {
+    return (fs::path(__FILE__).parent_path() / "scene" / "library").string();
+}
 
 fs::path tempDir() {
     const fs::path d = fs::temp_directory_path() / ("velmorix_sdl_" + std::to_string(::getpid()));
@@ -33,8 +35,8 @@ std::string slurp(const fs::path& p) {
 
 TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
     Options o;
-    ASSERT_EQ(parseOptions({"--size", "720x1280", "--fullscreen", "--cutout", "80", "--screenshot", "a.png",
-                            "--ticks", "30", "--input", "in.txt", "--seed", "9"},
+    ASSERT_EQ(parseOptions({"--size", "720x1280", "--fullscreen", "--cutout", "80", "--screenshot",
+                            "a.png", "--ticks", "30", "--input", "in.txt", "--seed", "9"},
                            o),
               std::nullopt);
     EXPECT_EQ(o.width, 720);
@@ -47,9 +49,10 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
     EXPECT_EQ(o.seed, 9u);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x960x2"}, {"--size"},
-        {"--cutout", "-3"}, {"--ticks", "ten", "--headless"}, {"--ticks", "5"},  // ticks alone
-        {"--screenshot"}, {"--frobnicate"}};
+        {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x960x2"},
+        {"--size"},        {"--cutout", "-3"},  {"--ticks", "ten", "--headless"},
+        {"--ticks", "5"},  // ticks alone
+        {"--screenshot"},  {"--frobnicate"}};
     for (const auto& args : bad) {
         Options b;
         const auto why = parseOptions(args, b);
@@ -60,8 +63,8 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
     ASSERT_EQ(parseOptions({"--help"}, h), std::nullopt);
     std::ostringstream out, err;
     EXPECT_EQ(runApp(h, out, err), 0);
-    for (const char* opt : {"--size", "--fullscreen", "--cutout", "--headless", "--ticks", "--screenshot",
-                            "--input", "--help"})
+    for (const char* opt : {"--size", "--fullscreen", "--cutout", "--headless", "--ticks",
+                            "--screenshot", "--input", "--help"})
         EXPECT_NE(out.str().find(opt), std::string::npos) << opt;
 }
 
@@ -85,11 +88,11 @@ TEST(StagePlacement, TheStageIsFittedIntoTheWindowAndCentred) {
         double scale, x, y;
     };
     const Case cases[] = {
-        {540, 960, 540, 960, 1, 0, 0},            // the usual window: one to one
-        {405, 720, 1280, 720, 1, 437.5, 0},       // a landscape full screen: bars beside
-        {540, 960, 1080, 1920, 2, 0, 0},          // the window grew on a high-DPI screen
-        {540, 960, 540, 1200, 1, 0, 120},         // taller than the stage: bars above and below
-        {540, 960, 0, 0, 1, 0, 0},                // a minimised window: nothing sensible, no crash
+        {540, 960, 540, 960, 1, 0, 0},       // the usual window: one to one
+        {405, 720, 1280, 720, 1, 437.5, 0},  // a landscape full screen: bars beside
+        {540, 960, 1080, 1920, 2, 0, 0},     // the window grew on a high-DPI screen
+        {540, 960, 540, 1200, 1, 0, 120},    // taller than the stage: bars above and below
+        {540, 960, 0, 0, 1, 0, 0},           // a minimised window: nothing sensible, no crash
     };
     for (const Case& c : cases) {
         const StagePlacement p = placeStage(c.sw, c.sh, c.ow, c.oh);
@@ -100,9 +103,10 @@ TEST(StagePlacement, TheStageIsFittedIntoTheWindowAndCentred) {
 }
 
 TEST(Script, ReadsTimedEventsAndNamesTheLineOfAMistake) {
-    const auto ev = parseScript("# a comment\n\n30 press verfbutton3\n10 tap 270 480.5  # first\n"
-                                "40 back\n41 deactivate\n42 activate\n50 down 1 2\n51 move 3 4\n52 up 5 6\n",
-                                "in.txt");
+    const auto ev = parseScript(
+        "# a comment\n\n30 press verfbutton3\n10 tap 270 480.5  # first\n"
+        "40 back\n41 deactivate\n42 activate\n50 down 1 2\n51 move 3 4\n52 up 5 6\n",
+        "in.txt");
     ASSERT_EQ(ev.size(), 8u);
     EXPECT_EQ(ev[0].tick, 10);  // sorted by tick
     EXPECT_EQ(ev[0].kind, ScriptEvent::Kind::Tap);
@@ -112,7 +116,8 @@ TEST(Script, ReadsTimedEventsAndNamesTheLineOfAMistake) {
     EXPECT_EQ(ev[2].kind, ScriptEvent::Kind::Back);
     EXPECT_EQ(ev[7].kind, ScriptEvent::Kind::Up);
 
-    for (const std::string text : {"ten tap 1 2", "5 tap 1", "5 press", "5 jump", "5 back now", "-1 back"}) {
+    for (const std::string text :
+         {"ten tap 1 2", "5 tap 1", "5 press", "5 jump", "5 back now", "-1 back"}) {
         try {
             parseScript("1 back\n" + text + "\n", "in.txt");
             ADD_FAILURE() << "accepted: " << text;
@@ -212,7 +217,8 @@ TEST(Run, ALandscapeScreenshotShowsThePortraitStageBetweenBars) {
     ASSERT_EQ(w->w, 1024);
     ASSERT_EQ(t->w, 324);
     auto px = [](SDL_Surface* s, int x, int y) {
-        const auto* p = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch + 4 * x;
+        const auto* p =
+            static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch + 4 * x;
         return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
     };
     int differ = 0;
@@ -260,7 +266,8 @@ TEST(Run, StartUpFaultsEndTheRunWithOneLine) {
 
 TEST(Run, TheGameRunsHeadlessOnTheDesktopPlatformWithAScript) {
     const fs::path d = tempDir();
-    std::ofstream(d / "in.txt") << "5 tap 270 480\n20 deactivate\n30 activate\n40 press nothing_here\n";
+    std::ofstream(d / "in.txt")
+        << "5 tap 270 480\n20 deactivate\n30 activate\n40 press nothing_here\n";
     Options o;
     o.headless = true;
     o.ticks = 120;
@@ -274,7 +281,8 @@ TEST(Run, TheGameRunsHeadlessOnTheDesktopPlatformWithAScript) {
 }
 
 TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
-    if (!fs::is_directory(test::gameLibraryDir())) GTEST_SKIP() << "the game's library has not landed yet";
+    if (!fs::is_directory(test::gameLibraryDir()))
+        GTEST_SKIP() << "the game's library has not landed yet";
     const fs::path d = tempDir();
     std::ofstream(d / "in.txt") << "200 press verfbutton1\n";
     Options o;
@@ -292,9 +300,11 @@ TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
     size_t drawn = 0;
     for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
+        const auto* row =
+            static_cast<const uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
         for (int x = 0; x < rgb->w; ++x)
-            drawn += (row[4 * x] != 0x17 || row[4 * x + 1] != 0x1D || row[4 * x + 2] != 0x25) ? 1 : 0;
+            drawn +=
+                (row[4 * x] != 0x17 || row[4 * x + 1] != 0x1D || row[4 * x + 2] != 0x25) ? 1 : 0;
     }
     EXPECT_GT(drawn, static_cast<size_t>(rgb->w) * rgb->h / 10);
     SDL_FreeSurface(rgb);

@@ -27,7 +27,8 @@ struct Input : ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        lib.addDocument(R"({"symbols": {"button": {"press": [{"rect": [-50, -50, 100, 100]}]}}})", "t.json");
+        lib.addDocument(R"({"symbols": {"button": {"press": [{"rect": [-50, -50, 100, 100]}]}}})",
+                        "t.json");
         lib.validate();
         button = Clip::create(lib, "button");
         button->x = 100;
@@ -126,7 +127,7 @@ TEST_F(Input, AStageFittedIntoAWiderWindowIsMeasuredInStagePixels) {
 }
 
 TEST_F(Input, ARealTouchIsOneTouchDownAndItsMouseCopiesAreIgnored) {
-    finger(SDL_FINGERDOWN, 7, 50.0f / 270, 100.0f / 480);      // window (50, 100): stage (100, 200)
+    finger(SDL_FINGERDOWN, 7, 50.0f / 270, 100.0f / 480);    // window (50, 100): stage (100, 200)
     mouse(SDL_MOUSEBUTTONDOWN, 50, 100, SDL_TOUCH_MOUSEID);  // SDL's copy of the same touch
     finger(SDL_FINGERDOWN, 8, 0.2f, 0.2f);                   // a second finger plays no part
     finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
@@ -160,7 +161,7 @@ TEST_F(Input, AClickWithSdlsTouchCopiesIsOneTouchDown) {
 
 TEST_F(Input, DraggingOffThePressedClipLeavesIt) {
     mouse(SDL_MOUSEBUTTONDOWN, 50, 100);
-    mouse(SDL_MOUSEMOTION, 60, 110);  // still on it
+    mouse(SDL_MOUSEMOTION, 60, 110);   // still on it
     mouse(SDL_MOUSEMOTION, 200, 400);  // off it
     mouse(SDL_MOUSEBUTTONUP, 200, 400);
     pump();
@@ -178,7 +179,7 @@ TEST_F(Input, EachBackKeyPressIsOneBackKey) {
     pump();
     EXPECT_EQ(backs, 3);
     EXPECT_FALSE(app.exitRequested);  // all swallowed by the game
-    swallow = false;  // not swallowed: the platform leaves, as a phone does
+    swallow = false;                  // not swallowed: the platform leaves, as a phone does
     key(SDLK_ESCAPE);
     pump();
     EXPECT_TRUE(app.exitRequested);
@@ -203,8 +204,8 @@ TEST_F(Input, FocusAndMinimisingDeactivateAndActivateOncePerChange) {
 
 TEST_F(Input, AWindowOpeningOnX11IsNoChangeOfFocus) {
     // What an X11 window reports while it opens, before the player did anything.
-    for (Uint8 ev : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED,
-                     SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_FOCUS_GAINED})
+    for (Uint8 ev : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN,
+                     SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_FOCUS_GAINED})
         window(ev);
     pump();
     EXPECT_EQ(deactivations, 0);

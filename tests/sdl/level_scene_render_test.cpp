@@ -81,9 +81,11 @@ TEST_P(LevelSceneRender, PaintedRegionsAndTheGoalShowTheirPaletteColours) {
         // Every element of the level is shown.
         const ButtonSet set = buttonSet(c.lvl);
         for (int k = 1; k <= 5; ++k)
-            EXPECT_EQ(m.scene.verf[static_cast<size_t>(k)]->shown, set.pot[static_cast<size_t>(k)]) << k;
+            EXPECT_EQ(m.scene.verf[static_cast<size_t>(k)]->shown, set.pot[static_cast<size_t>(k)])
+                << k;
         for (const ToolRow& t : kTools) {
-            EXPECT_EQ(m.scene.tool[static_cast<size_t>(t.button)]->shown, set.tool[static_cast<size_t>(t.button)])
+            EXPECT_EQ(m.scene.tool[static_cast<size_t>(t.button)]->shown,
+                      set.tool[static_cast<size_t>(t.button)])
                 << t.name;
         }
 
@@ -101,14 +103,17 @@ TEST_P(LevelSceneRender, PaintedRegionsAndTheGoalShowTheirPaletteColours) {
         // VELMORIX_SHOTS=DIR keeps each scene as a PNG to look at.
         if (const char* dir = std::getenv("VELMORIX_SHOTS")) {
             std::string why;
-            out.savePng(std::string(dir) + "/level" + std::to_string(c.lvl) + "-" + std::to_string(d.w) + ".png", why);
+            out.savePng(std::string(dir) + "/level" + std::to_string(c.lvl) + "-" +
+                            std::to_string(d.w) + ".png",
+                        why);
         }
         std::vector<int> before;
         for (const Paint& p : c.paint)
             before.push_back(count(out, bx, by, r, palette::framePaint(p.frame).rgb, d.w, d.h));
         // The goal's colour is on the target ball.
         if (c.goal.frame != 0) {
-            EXPECT_GT(count(out, tx, ty, tr, palette::framePaint(c.goal.frame).rgb, d.w, d.h), area / 400)
+            EXPECT_GT(count(out, tx, ty, tr, palette::framePaint(c.goal.frame).rgb, d.w, d.h),
+                      area / 400)
                 << "target " << partName(c.goal.part);
         }
 
@@ -131,7 +136,8 @@ TEST_P(LevelSceneRender, PaintedRegionsAndTheGoalShowTheirPaletteColours) {
 INSTANTIATE_TEST_SUITE_P(Displays, LevelSceneRender,
                          ::testing::Values(Display{600, 800, 0}, Display{1080, 2340, 120}),
                          [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                             return std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
                          });
 
 }  // namespace

@@ -68,13 +68,13 @@ TEST_F(Render, APaintedRegionShowsItsFramesColourAndGroup) {
         uint32_t body, corner;
     };
     const Case cases[] = {
-        {1, palette::kUnpainted, 0xC8BCA8},                  // unpainted: the raw texture shows
-        {2, palette::kColours[0], palette::kColours[0]},     // red, no group
-        {3, palette::kColours[1], palette::kColours[1]},     // blue
-        {8, palette::kColours[6], palette::kColours[6]},     // white
-        {9, palette::kColours[7], palette::kColours[7]},     // mixed purple
+        {1, palette::kUnpainted, 0xC8BCA8},                    // unpainted: the raw texture shows
+        {2, palette::kColours[0], palette::kColours[0]},       // red, no group
+        {3, palette::kColours[1], palette::kColours[1]},       // blue
+        {8, palette::kColours[6], palette::kColours[6]},       // white
+        {9, palette::kColours[7], palette::kColours[7]},       // mixed purple
         {13, palette::burnt(palette::kColours[1]), 0x000000},  // burnt blue with char marks
-        {25, palette::kColours[3], 0xFFFFFF},                // variant green with its pattern
+        {25, palette::kColours[3], 0xFFFFFF},                  // variant green with its pattern
     };
     ClipPtr sq = add("square", 300, 400);
     for (const Case& c : cases) {
@@ -137,7 +137,8 @@ TEST_F(Render, TransformsPutArtWhereSceneUnitsSay) {
         {"flag mirrored and turned", "flag", 90, 1, -1, 315, 450, 285, 450},
     };
     for (const Case& c : cases) {
-        while (!stage.root().children().empty()) stage.root().removeChild(stage.root().children().back());
+        while (!stage.root().children().empty())
+            stage.root().removeChild(stage.root().children().back());
         ClipPtr bar = add(c.symbol, 300, 400);
         bar->rotation = c.rotation;
         bar->scaleX = c.scaleX;
@@ -250,7 +251,8 @@ TEST_F(Render, ArtIsSharpAtTheScaleItIsDrawnAt) {
         // shrunk.
         const size_t made = out.renderer().rasterisations();
         int w = 0, h = 0;
-        SDL_QueryTexture(out.renderer().artTexture(sq->symbol()->art.front(), 2, scale), nullptr, nullptr, &w, &h);
+        SDL_QueryTexture(out.renderer().artTexture(sq->symbol()->art.front(), 2, scale), nullptr,
+                         nullptr, &w, &h);
         EXPECT_EQ(out.renderer().rasterisations(), made) << "scale " << scale;
         EXPECT_EQ(w, 2 * half) << "scale " << scale;
         EXPECT_EQ(h, 2 * half) << "scale " << scale;
@@ -259,7 +261,8 @@ TEST_F(Render, ArtIsSharpAtTheScaleItIsDrawnAt) {
 
 TEST_F(Render, TextFieldsDrawTheirText) {
     Library tl;
-    tl.addDocument(R"({"symbols": {"label": {"text": {"size": 40, "color": "#ffffff"}}}})", "t.json");
+    tl.addDocument(R"({"symbols": {"label": {"text": {"size": 40, "color": "#ffffff"}}}})",
+                   "t.json");
     tl.validate();
     ClipPtr label = Clip::create(tl, "label");
     label->x = 300;

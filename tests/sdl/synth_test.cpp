@@ -23,15 +23,16 @@ double rms(const std::vector<float>& s, size_t from, size_t to) {
 }
 
 TEST(Synth, EverySoundIsThereWithItsLengthAudibleAndUnclipped) {
-    const std::set<std::string> game = {"snd_beep",  "snd_paint", "snd_zaad",   "snd_water",   "snd_switch",
-                                        "snd_clink", "snd_boo",   "snd_slide",  "snd_torch",   "snd_no",
-                                        "snd_balls", "snd_balls2", "snd_pop",   "snd_break",   "sample_intro",
-                                        "sample_song", "sample_endsong"};
+    const std::set<std::string> game = {
+        "snd_beep", "snd_paint", "snd_zaad",     "snd_water",   "snd_switch",    "snd_clink",
+        "snd_boo",  "snd_slide", "snd_torch",    "snd_no",      "snd_balls",     "snd_balls2",
+        "snd_pop",  "snd_break", "sample_intro", "sample_song", "sample_endsong"};
     std::set<std::string> made;
     for (const synth::SoundInfo& info : synth::sounds()) {
         made.insert(info.name);
         const std::vector<float> s = synth::generate(info.name);
-        ASSERT_EQ(s.size(), static_cast<size_t>(std::lround(info.seconds * synth::kRate))) << info.name;
+        ASSERT_EQ(s.size(), static_cast<size_t>(std::lround(info.seconds * synth::kRate)))
+            << info.name;
         EXPECT_GT(rms(s, 0, s.size()), 0.02) << info.name << " is (nearly) silent";
         float peak = 0;
         for (float v : s) peak = std::max(peak, std::abs(v));
@@ -64,7 +65,8 @@ TEST(Synth, NoTwoSoundsAreAlikeAndEachIsTheSameEveryRun) {
             const size_t n = std::min(made[i].size(), made[j].size()) / step;
             double diff = 0;
             for (size_t k = 0; k < n; ++k)
-                diff += std::abs(rms(made[i], k * step, (k + 1) * step) - rms(made[j], k * step, (k + 1) * step));
+                diff += std::abs(rms(made[i], k * step, (k + 1) * step) -
+                                 rms(made[j], k * step, (k + 1) * step));
             EXPECT_NE(made[i], made[j]) << all[i].name << " = " << all[j].name;
             EXPECT_GT(diff / double(n), 0.005) << all[i].name << " sounds like " << all[j].name;
         }

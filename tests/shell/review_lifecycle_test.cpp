@@ -28,8 +28,8 @@ TEST(GameObject, TheRestOfTheRecordStartsAsDeclared) {
     EXPECT_FALSE(m.isdeactivated);
     EXPECT_FALSE(m.fadescherm || m.fadeisthere || m.sceneTK);
     EXPECT_EQ(m.tkSceneTeller, 0);
-    for (double real : {m.scalefactorTK, m.yscale, m.origdoosscalex, m.origdoosscaley,
-                        m.origdoosbaly})
+    for (double real :
+         {m.scalefactorTK, m.yscale, m.origdoosscalex, m.origdoosscaley, m.origdoosbaly})
         EXPECT_TRUE(std::isnan(real));
     // The drum's constants.
     EXPECT_EQ(m.ballenaantal, 10);

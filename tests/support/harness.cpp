@@ -6,9 +6,7 @@
 
 namespace vx::test {
 
-std::string gameLibraryDir() {
-    return std::string(VELMORIX_ASSETS_DIR) + "/library";
-}
+std::string gameLibraryDir() { return std::string(VELMORIX_ASSETS_DIR) + "/library"; }
 
 std::string testLibraryDir() {
     return (std::filesystem::path(__FILE__).parent_path() / "test_library").string();
@@ -85,21 +83,13 @@ bool Harness::press(const std::string& path) {
     return stage.pressClip(*c);
 }
 
-bool Harness::pressAt(double x, double y) {
-    return stage.touchDown(x, y);
-}
+bool Harness::pressAt(double x, double y) { return stage.touchDown(x, y); }
 
-bool Harness::release(double x, double y) {
-    return stage.touchRelease(x, y);
-}
+bool Harness::release(double x, double y) { return stage.touchRelease(x, y); }
 
-void Harness::moveTo(double x, double y) {
-    stage.touchMove(x, y);
-}
+void Harness::moveTo(double x, double y) { stage.touchMove(x, y); }
 
-void Harness::leave() {
-    stage.touchMove(-1e9, -1e9);
-}
+void Harness::leave() { stage.touchMove(-1e9, -1e9); }
 
 bool Harness::back() {
     const bool swallowed = app.onBackKey ? app.onBackKey() : false;

@@ -69,13 +69,17 @@ void checkElements(LevelCheck& c, const LevelRecord& r) {
             bool shared = tx.platform != ToolPlatform::None && tx.platform == ty.platform;
             for (Part p : tx.wornParts)
                 for (Part q : ty.wornParts) shared = shared || p == q;
-            if (shared) fault("tools " + std::to_string(x) + " and " + std::to_string(y) + " share a worn part or a platform");
+            if (shared)
+                fault("tools " + std::to_string(x) + " and " + std::to_string(y) +
+                      " share a worn part or a platform");
         }
     if (garden(c.lvl)) {
-        if (colours != 0 || e[0] != 101 || e.back() != 26) fault("a garden offers the seed pot first and the watering can last");
+        if (colours != 0 || e[0] != 101 || e.back() != 26)
+            fault("a garden offers the seed pot first and the watering can last");
     } else {
         if (colours < 3 || colours > 5) fault("three to five colour pots");
-        if (std::find(e.begin(), e.end(), 26) != e.end()) fault("the watering can outside a garden");
+        if (std::find(e.begin(), e.end(), 26) != e.end())
+            fault("the watering can outside a garden");
     }
 }
 
@@ -85,8 +89,10 @@ void checkBalls(LevelCheck& c, const LevelRecord& r) {
     if (r.start.size() > 15) fault("more than 15 start parts");
     std::set<Part> start;
     for (Part p : r.start) {
-        if (groupOf(p) != PartGroup::Paintable) fault(std::string(partName(p)) + " on the starting ball is no region");
-        if (!start.insert(p).second) fault(std::string(partName(p)) + " twice on the starting ball");
+        if (groupOf(p) != PartGroup::Paintable)
+            fault(std::string(partName(p)) + " on the starting ball is no region");
+        if (!start.insert(p).second)
+            fault(std::string(partName(p)) + " twice on the starting ball");
     }
     const TargetPart* b1 = r.targetEntry(Part::b1);
     if (!b1 || b1->frame == kNoFrame) fault("the target lacks b1 with a frame");
@@ -97,7 +103,8 @@ void checkBalls(LevelCheck& c, const LevelRecord& r) {
             if (!start.count(t.part)) fault(name + " on the target but not on the starting ball");
             if (t.frame == kNoFrame) fault(name + " on the target without a frame");
         }
-        if (g == PartGroup::Growth && !garden(c.lvl)) fault(name + " on the target of a colour level");
+        if (g == PartGroup::Growth && !garden(c.lvl))
+            fault(name + " on the target of a colour level");
         if (g == PartGroup::Worn && t.part != Part::voetl && t.part != Part::voetr &&
             t.part != Part::handl && t.part != Part::handr && t.part != Part::ghost)
             fault(name + " worn on the target");
@@ -105,7 +112,8 @@ void checkBalls(LevelCheck& c, const LevelRecord& r) {
     }
     for (const actions::RegionAsk& a : actions::recordAsks(c.lvl))
         if (!start.count(a.part))
-            fault(std::string(partName(a.part)) + " is read by the record but not on the starting ball");
+            fault(std::string(partName(a.part)) +
+                  " is read by the record but not on the starting ball");
     // The target shows what the record asks wherever both name a region, wears exactly the
     // tools the record asks worn, and gives the feet the stage and colour the record asks.
     for (const actions::RegionAsk& a : actions::recordAsks(c.lvl)) {
@@ -118,18 +126,22 @@ void checkBalls(LevelCheck& c, const LevelRecord& r) {
     }
     auto wornOn = [&](rules::Tool t) {
         for (const rules::Condition& k : rules::acceptanceRecord(c.lvl))
-            if (k.kind == rules::CondKind::toolOn && k.subject == static_cast<uint8_t>(t)) return true;
+            if (k.kind == rules::CondKind::toolOn && k.subject == static_cast<uint8_t>(t))
+                return true;
         return false;
     };
     const struct {
         Part part;
         rules::Tool tool;
-    } worn[] = {{Part::voetl, rules::Tool::voetl}, {Part::voetr, rules::Tool::voetl},
-                {Part::ghost, rules::Tool::ghost}, {Part::handl, rules::Tool::handl},
+    } worn[] = {{Part::voetl, rules::Tool::voetl},
+                {Part::voetr, rules::Tool::voetl},
+                {Part::ghost, rules::Tool::ghost},
+                {Part::handl, rules::Tool::handl},
                 {Part::handr, rules::Tool::handr}};
     for (const auto& w : worn)
         if ((r.targetEntry(w.part) != nullptr) != wornOn(w.tool))
-            fault(std::string(partName(w.part)) + ": the target wears what the record does not ask, or the other way");
+            fault(std::string(partName(w.part)) +
+                  ": the target wears what the record does not ask, or the other way");
     const int32_t stage = actions::recordStage(c.lvl);
     const TargetPart* foot = r.targetEntry(Part::voetl);
     if ((stage != 0) != (foot && foot->frame != kNoFrame) || (stage && foot->frame != stage))
@@ -206,8 +218,10 @@ std::string exportJson() {
         nlohmann::ordered_json target = nlohmann::ordered_json::object();
         for (const TargetPart& t : r.target) {
             const std::string name(partName(t.part));
-            if (t.frame == kNoFrame) target[name] = nullptr;
-            else target[name] = t.frame;
+            if (t.frame == kNoFrame)
+                target[name] = nullptr;
+            else
+                target[name] = t.frame;
         }
         if (r.footColour != kNoFrame) {
             target["voetl.voet"] = r.footColour;

@@ -14,8 +14,8 @@ bool parFixedByDesign(int32_t lvl);
 struct LevelCheck {
     int32_t lvl = 0;
     int32_t par = 0;
-    int32_t fewest = -1;       // proved fewest counted moves (-1: unsolvable)
-    int32_t rowCounted = -1;   // counted moves of the stored row
+    int32_t fewest = -1;      // proved fewest counted moves (-1: unsolvable)
+    int32_t rowCounted = -1;  // counted moves of the stored row
     uint64_t states = 0;
     double seconds = 0;
     std::vector<std::string> faults;

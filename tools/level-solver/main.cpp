@@ -43,8 +43,8 @@ int oneLevel(int32_t lvl) {
     }
     std::cout << "level " << lvl << ": fewest counted moves " << r.best->counted << " (par "
               << vx::levelRecord(lvl).par << ")\n  solution: " << codes(r.best->codes) << "\n  "
-              << r.best->codes.size() << " actions; " << r.states << " states searched in "
-              << s << " s\n";
+              << r.best->codes.size() << " actions; " << r.states << " states searched in " << s
+              << " s\n";
     return 0;
 }
 
@@ -65,8 +65,9 @@ int checkAll() {
                     c.par, c.fewest, c.rowCounted, static_cast<unsigned long long>(c.states),
                     c.seconds, c.faults.empty() ? "ok" : "FAIL",
                     !vx::solver::parFixedByDesign(lvl) ? ""
-                    : c.fewest >= 0 && c.fewest < c.par ? "  (par fixed by design, above the fewest)"
-                                                         : "  (par fixed by design)");
+                    : c.fewest >= 0 && c.fewest < c.par
+                        ? "  (par fixed by design, above the fewest)"
+                        : "  (par fixed by design)");
         for (const std::string& f : c.faults) std::printf("           %s\n", f.c_str());
         if (!c.faults.empty()) ++failed;
     }
@@ -75,8 +76,8 @@ int checkAll() {
     for (auto [p, n] : parHist) std::printf(" %d: %d", p, n);
     std::printf("\nfewest counted moves histogram:");
     for (auto [p, n] : fewestHist) std::printf(" %d: %d", p, n);
-    std::printf("\n%d of %d levels fail; %llu states searched in %.2f s\n", failed,
-                vx::kLevelCount, static_cast<unsigned long long>(states), s);
+    std::printf("\n%d of %d levels fail; %llu states searched in %.2f s\n", failed, vx::kLevelCount,
+                static_cast<unsigned long long>(states), s);
     return failed ? 1 : 0;
 }
 

@@ -30,10 +30,17 @@ struct KeyHash {
 
 bool garden(int32_t lvl) {
     switch (lvl) {
-    case 12: case 17: case 27: case 35: case 45: case 53: case 62: case 73: case 83: case 95:
-        return true;
-    default:
-        return false;
+        case 12:
+        case 17:
+        case 27:
+        case 35:
+        case 45:
+        case 53:
+        case 62:
+        case 73:
+        case 83:
+        case 95: return true;
+        default: return false;
     }
 }
 
@@ -75,7 +82,7 @@ struct Context {
 
     bool ok(size_t i, const PlayState& s) const {
         const int32_t f = static_cast<int>(i) == footAsk ? s.bal.childFrame(PartChild::voetl_voet)
-                                                        : s.bal.frame(asks[i].part);
+                                                         : s.bal.frame(asks[i].part);
         return asks[i].frame == 0 ? (f == 1 || f == 8) : f == asks[i].frame;
     }
     bool takes(size_t i, int32_t colour) const {
@@ -152,7 +159,8 @@ struct Context {
                             if ((hit >> i & 1) && !takes(i, c)) fits = false;
                         if (!fits) continue;
                         const uint32_t v = u & ~hit;
-                        if (depth[v] == 255) depth[v] = static_cast<uint8_t>(d + 1), next.push_back(v);
+                        if (depth[v] == 255)
+                            depth[v] = static_cast<uint8_t>(d + 1), next.push_back(v);
                     }
                 }
             frontier.swap(next);
@@ -188,7 +196,8 @@ struct Context {
         p.put(static_cast<uint64_t>(s.voetlenl) & 3u, 2);
         p.put(s.is_doneverfplus ? 1 : 0, 1);
         if (gardenLevel) {
-            for (const int32_t GrowthState::* c : kGrowth) p.put(static_cast<uint64_t>(s.*c) & 7u, 3);
+            for (const int32_t GrowthState::*c : kGrowth)
+                p.put(static_cast<uint64_t>(s.*c) & 7u, 3);
             for (Part g : kGrassParts) p.put(static_cast<uint64_t>(s.bal.frame(g)) & 15u, 4);
         }
         return k;
@@ -210,7 +219,7 @@ struct Context {
         s.voetlenl = static_cast<int32_t>(u.get(2));
         s.is_doneverfplus = u.get(1) != 0;
         if (gardenLevel) {
-            for (int32_t GrowthState::* c : kGrowth) s.*c = static_cast<int32_t>(u.get(3));
+            for (int32_t GrowthState::*c : kGrowth) s.*c = static_cast<int32_t>(u.get(3));
             for (Part g : kGrassParts) s.bal.setFrame(g, static_cast<int32_t>(u.get(4)));
         }
         s.counted = counted;
@@ -224,11 +233,14 @@ struct Context {
     }
 
     static constexpr std::array<int32_t GrowthState::*, 12> kGrowth = {
-        &GrowthState::graslen,         &GrowthState::graslen2,        &GrowthState::graslenb,
-        &GrowthState::graslenb2,       &GrowthState::bloemenwit1len,  &GrowthState::bloemenwit2len,
-        &GrowthState::bloemenwit3len,  &GrowthState::bloemenwit4len,  &GrowthState::bloemenblauw1len,
-        &GrowthState::bloemenblauw2len, &GrowthState::bloemenblauw3len, &GrowthState::bloemenblauw4len};
-    static constexpr std::array<Part, 4> kGrassParts = {Part::gras, Part::gras2, Part::grasb, Part::grasb2};
+        &GrowthState::graslen,          &GrowthState::graslen2,
+        &GrowthState::graslenb,         &GrowthState::graslenb2,
+        &GrowthState::bloemenwit1len,   &GrowthState::bloemenwit2len,
+        &GrowthState::bloemenwit3len,   &GrowthState::bloemenwit4len,
+        &GrowthState::bloemenblauw1len, &GrowthState::bloemenblauw2len,
+        &GrowthState::bloemenblauw3len, &GrowthState::bloemenblauw4len};
+    static constexpr std::array<Part, 4> kGrassParts = {Part::gras, Part::gras2, Part::grasb,
+                                                        Part::grasb2};
 
     // Bit packing of a key: fields never straddle the two words.
     struct Packer {
@@ -236,8 +248,10 @@ struct Context {
         int shift = 0;
         void put(uint64_t v, int bits) {
             if (shift < 64 && shift + bits > 64) shift = 64;
-            if (shift < 64) k.a |= v << shift;
-            else k.b |= v << (shift - 64);
+            if (shift < 64)
+                k.a |= v << shift;
+            else
+                k.b |= v << (shift - 64);
             shift += bits;
         }
     };
@@ -262,7 +276,6 @@ struct Node {
     int32_t code;
     uint32_t cost;  // counted * kCountWeight + actions
 };
-
 
 bool step(PlayState& s, int32_t code) {
     const Outcome o = actions::act(s, code);
@@ -325,8 +338,8 @@ SearchResult search(int32_t lvl, int32_t exactCount, bool fillStack = false) {
             PlayState s = here;
             if (!step(s, code)) continue;
             if (exact && s.counted > exactCount) continue;
-            const uint32_t cost = static_cast<uint32_t>(s.counted) * kCountWeight +
-                                  (n.cost % kCountWeight) + 1;
+            const uint32_t cost =
+                static_cast<uint32_t>(s.counted) * kCountWeight + (n.cost % kCountWeight) + 1;
             add(s, full, idx, code, cost);
         }
     }
@@ -359,12 +372,12 @@ Replay replay(int32_t lvl, const std::vector<int32_t>& row) {
     for (size_t i = 0; i < row.size(); ++i) {
         r.at = i;
         switch (actions::act(s, row[i])) {
-        case Outcome::Done: break;
-        case Outcome::NotOffered: r.fault = "an action the level has no button for"; return r;
-        case Outcome::AlreadyWorn: r.fault = "puts on a tool already worn"; return r;
-        case Outcome::Refused: r.fault = "a put-on that a worn tool refuses"; return r;
-        case Outcome::NothingWorn: r.fault = "a take-off with nothing worn"; return r;
-        case Outcome::BallBreak: r.fault = "the flame breaks the ball"; return r;
+            case Outcome::Done: break;
+            case Outcome::NotOffered: r.fault = "an action the level has no button for"; return r;
+            case Outcome::AlreadyWorn: r.fault = "puts on a tool already worn"; return r;
+            case Outcome::Refused: r.fault = "a put-on that a worn tool refuses"; return r;
+            case Outcome::NothingWorn: r.fault = "a take-off with nothing worn"; return r;
+            case Outcome::BallBreak: r.fault = "the flame breaks the ball"; return r;
         }
         int32_t wornNow = 0;
         for (int32_t* slot : actions::toolSlots(s)) wornNow += *slot != 0;

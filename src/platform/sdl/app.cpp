@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "catalogue/main.h"
+#include "platform/headless.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio.h"
@@ -23,7 +24,6 @@
 #include "platform/sdl/quiet.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/services.h"
-#include "platform/headless.h"
 #include "platform/sdl/store.h"
 
 namespace vx::sdl {
@@ -88,8 +88,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v)) return "--size needs WxH, for example --size 540x960";
             const auto x = v.find('x');
             long w = 0, h = 0;
-            if (x == std::string::npos || !toLong(v.substr(0, x), w) || !toLong(v.substr(x + 1), h) ||
-                w < 64 || h < 64 || w > 16384 || h > 16384)
+            if (x == std::string::npos || !toLong(v.substr(0, x), w) ||
+                !toLong(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
                 return "--size needs WxH with both sides 64 to 16384 pixels, not '" + v + "'";
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
@@ -100,7 +100,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.cutout = static_cast<int>(n);
         } else if (a == "--ticks") {
             long n = 0;
-            if (!value(v) || !toLong(v, n) || n < 0) return "--ticks needs a number of ticks (0 or more)";
+            if (!value(v) || !toLong(v, n) || n < 0)
+                return "--ticks needs a number of ticks (0 or more)";
             o.ticks = n;
         } else if (a == "--seed") {
             long n = 0;
@@ -108,7 +109,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.seed = static_cast<uint64_t>(n);
         } else if (a == "--level") {
             long n = 0;
-            if (!value(v) || !toLong(v, n) || n < 1 || n > 100) return "--level needs a level number 1 to 100";
+            if (!value(v) || !toLong(v, n) || n < 1 || n > 100)
+                return "--level needs a level number 1 to 100";
             o.level = static_cast<int>(n);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return "--screenshot needs a file name";
@@ -164,7 +166,8 @@ std::vector<ScriptEvent> parseScript(const std::string& text, const std::string&
             throw std::runtime_error(file + ":" + std::to_string(n) + ": " + why);
         };
         ScriptEvent e;
-        if (!toLong(w[0], e.tick) || e.tick < 0) fail("a line starts with its tick, not '" + w[0] + "'");
+        if (!toLong(w[0], e.tick) || e.tick < 0)
+            fail("a line starts with its tick, not '" + w[0] + "'");
         if (w.size() < 2) fail("what happens at tick " + w[0] + "?");
         const std::string& k = w[1];
         const std::map<std::string, ScriptEvent::Kind> xy = {{"tap", ScriptEvent::Kind::Tap},
@@ -187,7 +190,8 @@ std::vector<ScriptEvent> parseScript(const std::string& text, const std::string&
             if (w.size() != 2) fail(k + " takes nothing more");
             e.kind = bare.at(k);
         } else {
-            fail("unknown event '" + k + "' (press, tap, down, move, up, back, deactivate, activate)");
+            fail("unknown event '" + k +
+                 "' (press, tap, down, move, up, back, deactivate, activate)");
         }
         out.push_back(e);
     }
@@ -335,7 +339,8 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         // With no display SDL falls back to drivers that show nothing; unless someone asked for
         // one of those by name, that is no display.
         if (video && !SDL_getenv("SDL_VIDEODRIVER")) {
-            const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+            const std::string driver =
+                SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
             if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
                 SDL_SetError("only SDL's %s driver, which shows nothing", driver.c_str());
                 video = false;
@@ -350,7 +355,8 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
                 // Made at the screen's size from the start, so the first size read is the real one.
                 if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) w = desktop.w, h = desktop.h;
             }
-            window = SDL_CreateWindow("Velmorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+            window = SDL_CreateWindow("Velmorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                      h, flags);
         }
         if (!window) {
             err << "velmorix: no display to open a window on (" << SDL_GetError()
@@ -358,7 +364,8 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
                    "scripts/run.sh\n";
             return 1;
         }
-        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        sdlRenderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!sdlRenderer) {
             err << "velmorix: no renderer for the window (" << SDL_GetError() << ")\n";
@@ -429,8 +436,8 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         auto playScript = [&] {
             while (next < script.size() && script[next].tick <= ticker.ticks()) {
                 if (!applyEvent(script[next], stage, app))
-                    err << "velmorix: " << o.input << ": no clip '" << script[next].clip << "' at tick "
-                        << script[next].tick << "\n";
+                    err << "velmorix: " << o.input << ": no clip '" << script[next].clip
+                        << "' at tick " << script[next].tick << "\n";
                 ++next;
             }
         };
@@ -467,8 +474,9 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
                 SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
                 SDL_GetWindowSize(window, &ww, &wh);
                 const StagePlacement p = placeStage(stageW, stageH, ow, oh);
-                input.setGeometry(ww > 0 ? static_cast<double>(ow) / ww : 1, wh > 0 ? static_cast<double>(oh) / wh : 1,
-                                  p.offsetX, p.offsetY, ww, wh, p.scale);
+                input.setGeometry(ww > 0 ? static_cast<double>(ow) / ww : 1,
+                                  wh > 0 ? static_cast<double>(oh) / wh : 1, p.offsetX, p.offsetY,
+                                  ww, wh, p.scale);
                 return p;
             };
             StagePlacement placed = placeInWindow();
@@ -500,7 +508,9 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
                 if (!vsync || n == 0) {
                     const uint64_t now = SDL_GetPerformanceCounter();
                     const uint64_t due = step.nextDue();
-                    if (due > now) SDL_Delay(static_cast<Uint32>(std::min<uint64_t>((due - now) * 1000 / freq, 16)));
+                    if (due > now)
+                        SDL_Delay(
+                            static_cast<Uint32>(std::min<uint64_t>((due - now) * 1000 / freq, 16)));
                 }
             }
         }

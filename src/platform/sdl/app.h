@@ -18,17 +18,17 @@ namespace vx::sdl {
 struct Options {
     int width = 540, height = 960;  // window size in pixels
     bool fullscreen = false;
-    int cutout = 0;                 // pretended display cut-out top inset, pixels
+    int cutout = 0;  // pretended display cut-out top inset, pixels
     bool headless = false;
-    long ticks = -1;                // headless / screenshot: ticks to run (-1: not given)
-    std::string screenshot;         // PNG to write after `ticks` ticks
-    std::string input;              // input script played from tick 0
-    std::string library;            // symbol library folder
-    std::string scene;              // show this symbol instead of the game (art check)
-    uint64_t seed = 0;              // random seed (0: fixed seed headless, from the clock in a window)
-    int level = 0;                  // enter this level (1-100) straight after start-up (0: no)
+    long ticks = -1;         // headless / screenshot: ticks to run (-1: not given)
+    std::string screenshot;  // PNG to write after `ticks` ticks
+    std::string input;       // input script played from tick 0
+    std::string library;     // symbol library folder
+    std::string scene;       // show this symbol instead of the game (art check)
+    uint64_t seed = 0;       // random seed (0: fixed seed headless, from the clock in a window)
+    int level = 0;           // enter this level (1-100) straight after start-up (0: no)
     bool help = false;
-    bool firstFrameOnly = false;    // stop once the first frame is presented (start-up timing)
+    bool firstFrameOnly = false;         // stop once the first frame is presented (start-up timing)
     std::function<void()> onFirstFrame;  // called when the first frame has been presented
 };
 
@@ -39,13 +39,13 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
 // Real time to whole ticks: 60 a second, and after a stall at most `maxTicks` at once (the
 // rest of the backlog is dropped, so the game slows down rather than racing).
 class FixedStep {
-public:
+  public:
     FixedStep(uint64_t countsPerSecond, uint64_t start, int hz = 60, int maxTicks = 4);
     int advance(uint64_t now);  // ticks to run now
     // Counter value at which the next tick is due.
     uint64_t nextDue() const;
 
-private:
+  private:
     uint64_t freq_, last_;
     uint64_t hz_;
     int max_;

@@ -13,7 +13,6 @@ namespace vx::sdl {
 namespace {
 constexpr int kMusicChannel = 0;
 
-
 constexpr int kChannels = 24;
 }  // namespace
 
@@ -28,7 +27,7 @@ struct SdlAudio::Shared {
 namespace {
 
 class NamedSound : public Sound {
-public:
+  public:
     NamedSound(std::string n, bool song) : name_(std::move(n)), song(song) {}
     const std::string& name() const override { return name_; }
     std::string name_;
@@ -36,11 +35,12 @@ public:
 };
 
 class MixChannel : public Channel {
-public:
+  public:
     MixChannel(std::shared_ptr<SdlAudio::Shared> s, int ch, uint64_t serial)
         : shared_(std::move(s)), ch_(ch), serial_(serial) {}
     bool idle() const override {
-        if (ch_ < 0 || !shared_->open || shared_->serial[static_cast<size_t>(ch_)] != serial_) return true;
+        if (ch_ < 0 || !shared_->open || shared_->serial[static_cast<size_t>(ch_)] != serial_)
+            return true;
         return Mix_Playing(ch_) == 0;
     }
     void stop() override {
@@ -48,7 +48,7 @@ public:
         ch_ = -1;
     }
 
-private:
+  private:
     std::shared_ptr<SdlAudio::Shared> shared_;
     int ch_;
     uint64_t serial_;
@@ -63,7 +63,8 @@ SdlAudio::SdlAudio(bool enabled, std::ostream& log) : shared_(std::make_shared<S
         // A machine without a sound card has its sound library complain at length on stderr;
         // the game says it once, in its own words, below.
         QuietStderr quiet;
-        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
     }
     if (!opened) {
         log << "velmorix: no audio device (" << SDL_GetError() << "), playing silent\n";
@@ -75,11 +76,13 @@ SdlAudio::SdlAudio(bool enabled, std::ostream& log) : shared_(std::make_shared<S
     for (const synth::SoundInfo& info : synth::sounds()) {
         const std::string name = info.name;
         if (info.song) {
-            songs_[name] = std::async(std::launch::async, [name] { return synth::toWav(synth::generate(name)); });
+            songs_[name] = std::async(std::launch::async,
+                                      [name] { return synth::toWav(synth::generate(name)); });
             continue;
         }
         const std::vector<uint8_t> wav = synth::toWav(synth::generate(name));
-        chunks_[name] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        chunks_[name] =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     }
 }
 

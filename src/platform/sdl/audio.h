@@ -18,7 +18,7 @@
 namespace vx::sdl {
 
 class SdlAudio : public Audio {
-public:
+  public:
     // `enabled` false: silent without a word (headless runs). Otherwise opens the device and
     // makes every sound; a missing device is one line on `log` and silence.
     explicit SdlAudio(bool enabled, std::ostream& log);
@@ -35,7 +35,7 @@ public:
 
     struct Shared;  // what the channels look at after a play (serials per mixer channel)
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& name);  // waits for a song still being made
 
     bool open_ = false;

@@ -18,8 +18,8 @@ bool padTouch(const SDL_TouchFingerEvent& f) {
 
 }  // namespace
 
-void InputMapper::setGeometry(double pixelRatioX, double pixelRatioY, double offsetX, double offsetY,
-                              int windowW, int windowH, double scale) {
+void InputMapper::setGeometry(double pixelRatioX, double pixelRatioY, double offsetX,
+                              double offsetY, int windowW, int windowH, double scale) {
     scale_ = scale > 0 ? scale : 1;
     ratioX_ = pixelRatioX;
     ratioY_ = pixelRatioY;
@@ -86,7 +86,8 @@ void InputMapper::handle(const SDL_Event& e) {
             release(e.button.x, e.button.y);
             break;
         case SDL_FINGERDOWN:
-            if (fingerDown_ || down_ || padTouch(e.tfinger)) break;  // one finger plays; others rest
+            if (fingerDown_ || down_ || padTouch(e.tfinger))
+                break;  // one finger plays; others rest
             fingerDown_ = true;
             touch_ = e.tfinger.touchId;
             finger_ = e.tfinger.fingerId;

@@ -15,7 +15,7 @@ namespace vx::sdl {
 void backKey(AppEvents& app);
 
 class InputMapper {
-public:
+  public:
     InputMapper(Stage& stage, AppEvents& app) : stage_(stage), app_(app) {}
 
     // Where the stage lies in the window: window coordinates times `pixelRatio` (drawable
@@ -30,7 +30,7 @@ public:
     bool active() const { return active_; }
     bool down() const { return down_; }
 
-private:
+  private:
     void toStage(double wx, double wy, double& sx, double& sy) const;
     void press(double wx, double wy);
     void move(double wx, double wy);
@@ -44,7 +44,7 @@ private:
     int windowW_ = 0, windowH_ = 0;
     bool active_ = true;
     bool down_ = false;
-    bool fingerDown_ = false;   // a real touch is the finger (SDL's mouse copies are ignored)
+    bool fingerDown_ = false;  // a real touch is the finger (SDL's mouse copies are ignored)
     SDL_TouchID touch_ = 0;
     SDL_FingerID finger_ = 0;
 };

@@ -25,7 +25,8 @@ void Offscreen::draw(Stage& stage, double scale, double offsetX, double offsetY)
 
 uint32_t Offscreen::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     const uint8_t* p = row + static_cast<size_t>(x) * 4;  // RGBA bytes
     return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
 }

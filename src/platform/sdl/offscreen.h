@@ -15,7 +15,7 @@
 namespace vx::sdl {
 
 class Offscreen {
-public:
+  public:
     Offscreen(const Library& library, int width, int height);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
@@ -29,7 +29,7 @@ public:
     Renderer& renderer() { return *renderer_; }
     SDL_Renderer* sdlRenderer() { return sdl_; }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

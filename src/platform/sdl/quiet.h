@@ -11,7 +11,7 @@ namespace vx::sdl {
 
 // Points stderr at /dev/null while it lives.
 class QuietStderr {
-public:
+  public:
     QuietStderr() {
         std::fflush(stderr);
         saved_ = ::dup(2);
@@ -29,7 +29,7 @@ public:
     QuietStderr(const QuietStderr&) = delete;
     QuietStderr& operator=(const QuietStderr&) = delete;
 
-private:
+  private:
     int saved_ = -1;
 };
 

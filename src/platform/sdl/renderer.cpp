@@ -20,7 +20,8 @@ constexpr size_t kCacheBudget = 192u << 20;  // bytes of textures kept before un
 constexpr int kMaxTexture = 8192;
 
 SDL_Color rgba(uint32_t rgb, double alpha) {
-    return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+    return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                     static_cast<Uint8>(rgb),
                      static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
 }
 
@@ -44,16 +45,18 @@ bool isHex(char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
 
 // Shows the element with id="<id>": its display="none" (or display:none) becomes inline.
 void showGroup(std::string& s, const std::string& id) {
-    for (const std::string& q : {std::string("id=\"") + id + "\"", std::string("id='") + id + "'"}) {
+    for (const std::string& q :
+         {std::string("id=\"") + id + "\"", std::string("id='") + id + "'"}) {
         size_t at = 0;
         while ((at = s.find(q, at)) != std::string::npos) {
             const size_t open = s.rfind('<', at);
             const size_t close = s.find('>', at);
             if (open == std::string::npos || close == std::string::npos) break;
             std::string tag = s.substr(open, close - open);
-            for (const auto& [from, to] : {std::pair<std::string, std::string>{"display=\"none\"", "display=\"inline\""},
-                                           {"display='none'", "display='inline'"},
-                                           {"display:none", "display:inline"}}) {
+            for (const auto& [from, to] :
+                 {std::pair<std::string, std::string>{"display=\"none\"", "display=\"inline\""},
+                  {"display='none'", "display='inline'"},
+                  {"display:none", "display:inline"}}) {
                 size_t k;
                 while ((k = tag.find(from)) != std::string::npos) tag.replace(k, from.size(), to);
             }
@@ -98,10 +101,12 @@ std::string Renderer::paintedSvg(const std::string& svg, int frame) {
     // The placeholder #ff00ff (any case), or its short form #f0f.
     for (size_t i = 0; i + 4 <= s.size(); ++i) {
         if (s[i] != '#') continue;
-        auto lower = [&](size_t k) { return static_cast<char>(std::tolower(static_cast<unsigned char>(s[k]))); };
-        if (i + 7 <= s.size() && lower(i + 1) == 'f' && lower(i + 2) == 'f' && lower(i + 3) == '0' &&
-            lower(i + 4) == '0' && lower(i + 5) == 'f' && lower(i + 6) == 'f' &&
-            (i + 7 == s.size() || !isHex(s[i + 7]))) {
+        auto lower = [&](size_t k) {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(s[k])));
+        };
+        if (i + 7 <= s.size() && lower(i + 1) == 'f' && lower(i + 2) == 'f' &&
+            lower(i + 3) == '0' && lower(i + 4) == '0' && lower(i + 5) == 'f' &&
+            lower(i + 6) == 'f' && (i + 7 == s.size() || !isHex(s[i + 7]))) {
             s.replace(i, 7, colour);
         } else if (lower(i + 1) == 'f' && lower(i + 2) == '0' && lower(i + 3) == 'f' &&
                    (i + 4 == s.size() || !isHex(s[i + 4]))) {
@@ -150,7 +155,8 @@ const std::string& Renderer::svgText(const std::string& svg) {
     return svgText_.emplace(svg, ss.str()).first->second;
 }
 
-SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale, bool exact, SDL_Point* origin) {
+SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale, bool exact,
+                                  SDL_Point* origin) {
     // Exact scales are kept to 1/4096: closer than that, one texture serves (the picture is off
     // by less than a pixel in 4096).
     if (exact && !(scale > 0 && scale * 4096 < 2e9)) exact = false;
@@ -172,8 +178,10 @@ SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale,
     // pixel corner and pictures that share an origin line up exactly.
     const double x0 = std::floor(a.boxX * rs + 1e-6), y0 = std::floor(a.boxY * rs + 1e-6);
     if (exact) {
-        w = std::clamp(static_cast<int>(std::ceil((a.boxX + a.boxW) * rs - 1e-6) - x0), 1, kMaxTexture);
-        h = std::clamp(static_cast<int>(std::ceil((a.boxY + a.boxH) * rs - 1e-6) - y0), 1, kMaxTexture);
+        w = std::clamp(static_cast<int>(std::ceil((a.boxX + a.boxW) * rs - 1e-6) - x0), 1,
+                       kMaxTexture);
+        h = std::clamp(static_cast<int>(std::ceil((a.boxY + a.boxH) * rs - 1e-6) - y0), 1,
+                       kMaxTexture);
         c.origin = SDL_Point{static_cast<int>(-x0), static_cast<int>(-y0)};
     }
     const std::string& text = svgText(a.svg);

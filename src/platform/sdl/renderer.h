@@ -22,7 +22,7 @@
 namespace vx::sdl {
 
 class Renderer {
-public:
+  public:
     // `library` resolves art paths (its artDir); fonts come from `fontDir` (DejaVu Sans).
     Renderer(SDL_Renderer* r, const Library& library, std::string fontDir = defaultFontDir());
     ~Renderer();
@@ -59,7 +59,7 @@ public:
     size_t cachedTextures() const { return art_.size(); }
     static std::string defaultFontDir();
 
-private:
+  private:
     struct Cached {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;

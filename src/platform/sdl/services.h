@@ -11,8 +11,9 @@ namespace vx::sdl {
 // The stage is the display: its size is fixed for the run. A desktop has no cut-out; `--cutout`
 // pretends one, so the edge margin can be seen and tested.
 class SdlDisplayServices : public DisplayServices {
-public:
-    SdlDisplayServices(int width, int height, int cutout) : w_(width), h_(height), cutout_(cutout) {}
+  public:
+    SdlDisplayServices(int width, int height, int cutout)
+        : w_(width), h_(height), cutout_(cutout) {}
     bool available() const override { return true; }
     void setImmersive() override {}  // the window is already as full as it will get
     int fullScreenWidth() const override { return w_; }
@@ -21,19 +22,19 @@ public:
     int metricsHeight() const override { return h_; }
     std::optional<int> topCutout() const override { return cutout_; }
 
-private:
+  private:
     int w_, h_, cutout_;
 };
 
 // Opens addresses in the desktop's browser; a failure is ignored, as the game expects.
 class SdlBrowser : public Browser {
-public:
+  public:
     void openUrl(const std::string& url) override;
 };
 
 // Headless runs open nothing; they note what would have opened.
 class QuietBrowser : public Browser {
-public:
+  public:
     void openUrl(const std::string& url) override { last = url; }
     std::string last;
 };
