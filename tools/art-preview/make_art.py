@@ -24,6 +24,7 @@ import scene_art as S  # noqa: E402
 ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
 ART = os.path.join(ROOT, 'assets', 'art')
 LIB = os.path.join(ROOT, 'assets', 'library')
+LEVEL_ART_DIRS = ['ball', 'box', 'buttons', 'pots', 'scene', 'tools']
 
 # --- layout (scene units) -----------------------------------------------------------------
 
@@ -488,9 +489,12 @@ def check_layout():
 
 def main():
     check_layout()
-    if os.path.isdir(ART):
-        shutil.rmtree(ART)
-    os.makedirs(ART)
+    # Only the level scene's own folders are drawn here; the screens around the levels have
+    # their own scripts and folders beside these, which this one leaves alone.
+    for sub in LEVEL_ART_DIRS:
+        if os.path.isdir(os.path.join(ART, sub)):
+            shutil.rmtree(os.path.join(ART, sub))
+    os.makedirs(ART, exist_ok=True)
     os.makedirs(LIB, exist_ok=True)
     files = {}
     files['ball.json'] = ball_symbols()
