@@ -15,6 +15,8 @@ std::string usage() {
            "  --input FILE       plays a script of timed presses and keys from the start\n"
            "                     (lines: TICK press NAME | tap X Y | down|move|up X Y |\n"
            "                      back | deactivate | activate)\n"
+           "  --renderer R       auto (the GPU unless its GL is a software rasteriser),\n"
+           "                     software (SDL's own) or hardware (the GPU)\n"
            "  --library DIR      the symbol library (default: the game's assets/library)\n"
            "  --scene SYMBOL     shows one library symbol as a screen instead of the game\n"
            "  --seed N           seed of the random numbers\n"
@@ -82,6 +84,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(o.screenshot)) return "--screenshot needs a file name";
         } else if (a == "--input") {
             if (!value(o.input)) return "--input needs a file name";
+        } else if (a == "--renderer") {
+            if (!value(o.renderer) ||
+                (o.renderer != "auto" && o.renderer != "software" && o.renderer != "hardware"))
+                return "--renderer needs auto, software or hardware";
         } else if (a == "--library") {
             if (!value(o.library)) return "--library needs a folder";
         } else if (a == "--scene") {

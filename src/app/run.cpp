@@ -212,14 +212,19 @@ int runOffscreen(const Options& o, const Library& library, std::vector<ScriptEve
 int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent> script,
               std::ostream& err) {
     std::string why;
-    const std::unique_ptr<sdl::Window> window =
-        sdl::Window::open({.width = o.width, .height = o.height, .fullscreen = o.fullscreen}, why);
+    const sdl::RendererChoice choice = o.renderer == "software"   ? sdl::RendererChoice::Software
+                                       : o.renderer == "hardware" ? sdl::RendererChoice::Hardware
+                                                                  : sdl::RendererChoice::Auto;
+    const std::unique_ptr<sdl::Window> window = sdl::Window::open(
+        {.width = o.width, .height = o.height, .fullscreen = o.fullscreen, .renderer = choice},
+        why);
     if (!window) {
         err << "velmorix: " << why
             << ": try --headless --ticks 600, --screenshot shot.png --ticks 120, or xvfb-run "
                "scripts/run.sh\n";
         return 1;
     }
+    err << "velmorix: " << window->rendererNote() << "\n";
     int outW = 0, outH = 0, stageW = 0, stageH = 0;
     window->outputSize(outW, outH);
     sdl::portraitStage(outW, outH, stageW, stageH);
