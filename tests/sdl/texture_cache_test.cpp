@@ -55,8 +55,8 @@ TEST(TextureCache, TheDefaultBudgetIsAFewScreenfulsOfTheOutput) {
     Stage stage(540, 960);
     small.draw(stage);
     big.draw(stage);
-    EXPECT_EQ(small.renderer().cacheBudget(), 6u * 4 * 540 * 960);
-    EXPECT_EQ(big.renderer().cacheBudget(), 6u * 4 * 1080 * 2340);
+    EXPECT_EQ(small.renderer().cacheBudget(), 4u * 4 * 540 * 960);
+    EXPECT_EQ(big.renderer().cacheBudget(), 4u * 4 * 1080 * 2340);
 }
 
 }  // namespace

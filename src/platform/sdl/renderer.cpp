@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -19,9 +21,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 // Textures kept: this many screenfuls of the output (4 bytes a pixel), and never less than
-// the floor. A level at 540 x 960 draws about two screenfuls of pictures.
-constexpr size_t kBudgetScreens = 6;
-constexpr size_t kBudgetFloor = 8u << 20;
+// the floor. A level at 540 x 960 keeps about three screenfuls of pictures in play.
+constexpr size_t kBudgetScreens = 4;
+constexpr size_t kBudgetFloor = 4u << 20;
 constexpr int kMaxTexture = 8192;
 
 SDL_Color rgba(uint32_t rgb, double alpha) {
@@ -238,26 +240,47 @@ SDL_Rect Renderer::opaqueBounds(const SDL_Surface& s) {
 
 void Renderer::rasterise(std::vector<Job>& jobs) {
     // The SVG rasteriser keeps no state between pictures, so pictures are made side by side;
-    // the textures are made here, on the renderer's thread.
+    // the textures are made here, on the renderer's thread, each as soon as its picture is
+    // done, so only a few rasterised pictures are held at once beside the cache.
     auto work = [](Job& j) {
         j.surface = rasteriseSvg(j.svg, j.w, j.h);
         if (j.surface) j.opaque = opaqueBounds(*j.surface);
     };
-    const unsigned cores = threads_ ? threads_ : std::min(8u, std::thread::hardware_concurrency());
+    // Four workers give most of the speed; each more keeps its own heap for little gain.
+    const unsigned cores = threads_ ? threads_ : std::min(4u, std::thread::hardware_concurrency());
     const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, cores));
     if (threads <= 1) {
-        for (Job& j : jobs) work(j);
-    } else {
-        std::atomic<size_t> next{0};
-        auto worker = [&] {
-            for (size_t i; (i = next.fetch_add(1)) < jobs.size();) work(jobs[i]);
-        };
-        std::vector<std::thread> pool;
-        for (size_t i = 1; i < threads; ++i) pool.emplace_back(worker);
-        worker();
-        for (std::thread& t : pool) t.join();
+        for (Job& j : jobs) {
+            work(j);
+            make(j);
+        }
+        jobs.clear();
+        return;
     }
-    for (Job& j : jobs) make(j);
+    std::atomic<size_t> next{0};
+    std::mutex m;
+    std::condition_variable doneCv;
+    std::vector<char> done(jobs.size(), 0);
+    auto worker = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            work(jobs[i]);
+            {
+                std::lock_guard<std::mutex> lock(m);
+                done[i] = 1;
+            }
+            doneCv.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t i = 0; i < threads; ++i) pool.emplace_back(worker);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        {
+            std::unique_lock<std::mutex> lock(m);
+            doneCv.wait(lock, [&] { return done[i] != 0; });
+        }
+        make(jobs[i]);
+    }
+    for (std::thread& t : pool) t.join();
     jobs.clear();
 }
 

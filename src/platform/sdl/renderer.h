@@ -61,11 +61,11 @@ class Renderer {
     static SDL_Rect opaqueBounds(const SDL_Surface& s);
 
     // Textures are kept up to this many bytes; past it the ones drawn longest ago go (never
-    // one the frame just drawn needs). By default a few screenfuls of the output.
+    // one the frame just drawn needs). By default four screenfuls of the output.
     void setCacheBudget(size_t bytes) { budget_ = bytes; }
     size_t cacheBudget() const { return budget_; }
     size_t cacheBytes() const { return bytes_; }
-    // Worker threads that rasterise a frame's new pictures (0: one a core, up to 8).
+    // Worker threads that rasterise a frame's new pictures (0: one a core, up to 4).
     void setRasterThreads(unsigned n) { threads_ = n; }
     size_t rasterisations() const { return rasterisations_; }
     size_t cachedTextures() const { return art_.size(); }
