@@ -77,9 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(!fs::exists(file), "a bad file was not moved aside");
     }
 
-    vx::Platform platform{device.library, device.stage,   device.ticker,
-                          device.audio,   store,          device.browser,
-                          device.display, device.app,     device.random};
+    vx::Platform platform{device.library, device.stage,   device.ticker, device.audio, store,
+                          device.browser, device.display, device.app,    device.random};
     vx::Main game(platform);
     game.readStore();
     check(game.hoogste >= 1 && game.hoogste <= 100, "hoogste out of range");
