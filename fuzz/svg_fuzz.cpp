@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const vx::ArtDef& a = library.get("picture").art.at(0);
-    if (!std::isfinite(a.boxX) || !std::isfinite(a.boxY) || !std::isfinite(a.boxW) ||
-        !std::isfinite(a.boxH) || a.boxW <= 0 || a.boxH <= 0)
-        __builtin_trap();
+    // A box the renderer can size in pixels: positive, and within the scene's reach.
+    for (double v : {a.boxX, a.boxY, a.boxW, a.boxH})
+        if (!(std::abs(v) <= 1e5)) __builtin_trap();
+    if (a.boxW <= 0 || a.boxH <= 0) __builtin_trap();
     return 0;
 }
