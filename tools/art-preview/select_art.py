@@ -254,7 +254,7 @@ def shake_icon(col, turn=0.0, lift=0.0):
         items.append(Shape(circle_pts(x - 2.4, y - lift - 2.6, 1.9, 10), fill='#ffffff', opacity=0.7))
     items.append(Shape([(-17, 2), (-14, 17), (14, 17), (17, 2)], stroke=col, sw=4.2, closed=False))
     for s in (-1, 1):
-        items.append(Shape(arc_pts(s * 4, 2, 26, 90 - s * 90 - 24, 90 - s * 90 + 24, 8), stroke=col, sw=3, closed=False))
+        items.append(Shape(arc_pts(s * 2, 3, 23, 90 - s * 90 - 26, 90 - s * 90 + 26, 8), stroke=col, sw=3, closed=False))
     return tf(items, rot=turn, oy=6)
 
 
