@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "assets_dir.h"
 #include "catalogue/main.h"
 #include "platform/headless.h"
 #include "platform/palette.h"
