@@ -12,6 +12,7 @@
 #include "catalogue/main.h"
 #include "catalogue/tools.h"
 #include "platform/headless.h"
+#include "shell/sounds.h"
 
 namespace vx::cattest {
 
@@ -108,7 +109,7 @@ struct SceneFixture {
     Library library;
     Stage stage{600, 800};
     Ticker ticker;
-    HeadlessAudio audio;
+    HeadlessAudio audio{gameSoundNames()};
     MemoryStore store;
     RecordingBrowser browser;
     HeadlessDisplayServices display{noDisplayServices()};

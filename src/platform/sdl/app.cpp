@@ -25,6 +25,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/services.h"
 #include "platform/sdl/store.h"
+#include "shell/sounds.h"
 
 namespace vx::sdl {
 
@@ -383,7 +384,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
         Stage stage(stageW, stageH);
         stage.background = palette::kStageBackground;
         Ticker ticker;
-        SdlAudio audio(!offscreen, err);
+        SdlAudio audio(gameSoundBook(), !offscreen, err);
         std::unique_ptr<Store> store;
         if (offscreen) {
             store = std::make_unique<MemoryStore>();  // smoke runs and screenshots keep nothing
