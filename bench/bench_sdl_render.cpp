@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets_dir.h"
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/sdl/offscreen.h"
