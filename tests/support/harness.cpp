@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "assets_dir.h"
+
 namespace vx::test {
 
 std::string gameLibraryDir() { return std::string(VELMORIX_ASSETS_DIR) + "/library"; }
