@@ -79,7 +79,9 @@ TEST(BackKey, LeavingAShellScreenTakesItsClipAndOnlyTheMenuScreensTheOverlay) {
         EXPECT_EQ(!overlay.expired(), c.overlayStays);
         // at most one overlay: the one left, or the level select's own
         EXPECT_EQ(h.overlays(), 1);
-        if (!c.overlayStays) EXPECT_EQ(h.screenSymbol(), "tumbler");
+        if (!c.overlayStays) {
+            EXPECT_EQ(h.screenSymbol(), "tumbler");
+        }
         EXPECT_EQ(m.pauzetel, c.pauzetel);
         // A second back key now answers for the menu: the game exits.
         EXPECT_FALSE(h.back());
