@@ -17,8 +17,8 @@
 namespace {
 
 std::string sceneLibrary() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "sdl" /
-            "scene" / "library")
+    return (std::filesystem::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "sdl" / "scene" /
+            "library")
         .string();
 }
 

@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string sceneLibrary() {
-    return (fs::path(__FILE__).parent_path() / "scene" / "library").string();
+    return (fs::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "sdl" / "scene" / "library")
+        .string();
 }
 
 fs::path tempDir() {
