@@ -27,7 +27,7 @@ const std::set<Part> kBackToOne = {
 
 // A played attempt leaves every part and child of both balls away from frame 1; the set-up
 // of level 4 (b1, oog and oogmini, no b2) then sends back exactly the frames it owns.
-TEST(ReviewSetup, TheResetSendsBackOnlyItsOwnFrames) {
+TEST(SetUpFrames, TheResetSendsBackOnlyItsOwnFrames) {
     SceneFixture f;
     Main& m = f.newScene();
     for (Ball* b : {&m.bal, &m.targetBal}) {
@@ -68,7 +68,7 @@ TEST(ReviewSetup, TheResetSendsBackOnlyItsOwnFrames) {
 // Scene tool clips, platforms, pots and the label after an attempt in which everything was
 // shown and moved: all put away; only the animated tools' clips go back to frame 1, and each
 // pot's paint to its own slot number unless the pot table names a pot frame for it.
-TEST(ReviewSetup, ToolClipsAndPotsArePutAway) {
+TEST(SetUpFrames, ToolClipsAndPotsArePutAway) {
     SceneFixture f;
     Main& m = f.newScene();
     for (const ToolRow& t : kTools) {
@@ -118,7 +118,7 @@ TEST(ReviewSetup, ToolClipsAndPotsArePutAway) {
 
 // The game's scene serves one block of ten levels, each entered by next; every level's
 // record, target frames included, shows as the catalogue gives it.
-TEST(ReviewSetup, EveryBlockOfTenOnTheGameScene) {
+TEST(SetUpFrames, EveryBlockOfTenOnTheGameScene) {
     Library lib = Library::loadDirectory(test::gameLibraryDir());
     lib.validate();
     SceneFixture f;

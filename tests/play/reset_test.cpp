@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/levels.h"
-#include "play2/level_fixture.h"
+#include "support/game_level.h"
 
 namespace vx::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "play2/level_fixture.h"
+#include "support/game_level.h"
 
 namespace vx::test {
 namespace {

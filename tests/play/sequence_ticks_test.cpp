@@ -1,4 +1,4 @@
-// A second look at the level's sequences tick by tick: how long the solved sequence runs for
+// The level's sequences tick by tick: how long the solved sequence runs for
 // each star count, when the elements leave, the draw behind the reveal order, a silent entry,
 // what the hint keeps hidden, the clearing pot's fresh count, and the cogwheel on a second exit.
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/levels.h"
-#include "play2/level_fixture.h"
+#include "support/game_level.h"
 
 namespace vx::test {
 namespace {
@@ -20,7 +20,7 @@ bool playStoredMoves(LevelPlay& p, int32_t n) {
     return p.g.level_solved;
 }
 
-TEST(ReviewSolved, RunsItsTicksByTheStarsEarned) {
+TEST(Solved, RunsItsTicksByTheStarsEarned) {
     // Level 1, par 1: `wrong` dips in the other pot before the solving one. Ticks are counted
     // from the solved sequence's first tick (its t 0) as 1.
     struct Row {
@@ -60,7 +60,7 @@ TEST(ReviewSolved, RunsItsTicksByTheStarsEarned) {
     }
 }
 
-TEST(ReviewSolved, ElementsLeaveEveryFourTicksFromTick24) {
+TEST(Solved, ElementsLeaveEveryFourTicksFromTick24) {
     // Levels with 2, 4, 5 and 10 elements, solved with their stored moves.
     for (int level : {12, 27, 1, 79}) {
         SCOPED_TRACE(level);
@@ -83,7 +83,7 @@ TEST(ReviewSolved, ElementsLeaveEveryFourTicksFromTick24) {
     }
 }
 
-TEST(ReviewReveal, EachDrawTakesTheEntryAtFloorOfRTimesTheEntriesLeft) {
+TEST(Reveal, EachDrawTakesTheEntryAtFloorOfRTimesTheEntriesLeft) {
     LevelPlay p(79);  // ten elements
     p.h.tick();       // the entry's t 0: nothing drawn yet
     std::vector<int32_t> left = p.g.elementsArray;
@@ -99,7 +99,7 @@ TEST(ReviewReveal, EachDrawTakesTheEntryAtFloorOfRTimesTheEntriesLeft) {
     EXPECT_EQ(p.g.elementsAwayArray, expected);
 }
 
-TEST(ReviewEntry, SlideBeforeTheFirstBeepAndSilentWithSoundOff) {
+TEST(LevelEntry, SlideBeforeTheFirstBeepAndSilentWithSoundOff) {
     for (bool sound : {true, false}) {
         SCOPED_TRACE(sound);
         LevelPlay p(1);
@@ -118,7 +118,7 @@ TEST(ReviewEntry, SlideBeforeTheFirstBeepAndSilentWithSoundOff) {
     }
 }
 
-TEST(ReviewHint, KeepsBackHintAndRestartHiddenThroughTheWholeReplay) {
+TEST(Hint, KeepsBackHintAndRestartHiddenThroughTheWholeReplay) {
     LevelPlay p(2);  // four stored codes, a worn tool among them
     Main& g = p.g;
     p.open();
@@ -147,7 +147,7 @@ TEST(ReviewHint, KeepsBackHintAndRestartHiddenThroughTheWholeReplay) {
     EXPECT_FALSE(g.scene.buttonrestart->shown);  // until the player's first action
 }
 
-TEST(ReviewSolved, AClearingDipCountsOnlyTheMovesAfterIt) {
+TEST(Solved, AClearingDipCountsOnlyTheMovesAfterIt) {
     // Level 27: a seed dip, then the clearing pot with nothing worn, then the stored moves
     // (par). Without the emptied count the two early dips would cost a star.
     LevelPlay p(27);
@@ -162,7 +162,7 @@ TEST(ReviewSolved, AClearingDipCountsOnlyTheMovesAfterIt) {
     EXPECT_EQ(p.g.ballstars, 3);
 }
 
-TEST(ReviewExit, EverySecondExitTurnsTheCogwheelFromZeroAgain) {
+TEST(Exit, EverySecondExitTurnsTheCogwheelFromZeroAgain) {
     LevelPlay p(1);
     Main& g = p.g;
     p.open();
@@ -190,7 +190,7 @@ TEST(ReviewExit, EverySecondExitTurnsTheCogwheelFromZeroAgain) {
     EXPECT_EQ(g.lvl, 2);
 }
 
-TEST(ReviewRestingPlace, StaysPutThroughEveryRiseOnAnyScreen) {
+TEST(RestingPlace, StaysPutThroughEveryRiseOnAnyScreen) {
     // On some screen heights the box's y carries a fraction, and the rise's last step lands a
     // hair above the resting height; cut to an integer that would lift the resting place one
     // unit at every attempt start. H 411 is such a screen, H 400 and 533 are not.

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "play2/level_fixture.h"
+#include "support/game_level.h"
 
 namespace vx::test {
 namespace {

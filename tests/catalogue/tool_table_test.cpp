@@ -22,7 +22,7 @@ namespace {
 using Flag = bool ToolPresence::*;
 
 // Each element code on its own after one colour pot: exactly its flags, and the pot table.
-TEST(ReviewTools, EachElementCodeSetsItsOwnFlags) {
+TEST(ToolTable, EachElementCodeSetsItsOwnFlags) {
     const std::map<int32_t, std::vector<Flag>> want = {
         {10, {&ToolPresence::level_met_helm}},
         {11, {&ToolPresence::level_met_spin}},
@@ -82,7 +82,7 @@ TEST(ReviewTools, EachElementCodeSetsItsOwnFlags) {
 
 // The worn parts as the ball names them: which tool buttons show each one while worn, as the
 // plain part, its front variant or strap b's extra pieces.
-TEST(ReviewTools, EveryWornPartBelongsToItsTools) {
+TEST(ToolTable, EveryWornPartBelongsToItsTools) {
     const std::map<Part, std::set<int>> want = {
         {Part::helm, {1}},           {Part::spin, {2}},
         {Part::spinb, {3}},          {Part::brilmini, {4}},
@@ -114,7 +114,7 @@ TEST(ReviewTools, EveryWornPartBelongsToItsTools) {
 
 // Three platforms are shared, and no level offers two tools that share a platform or a worn
 // part; each tool is offered by as many levels as the table says.
-TEST(ReviewTools, SharedPiecesAndTheLevelsThatOfferEachTool) {
+TEST(ToolTable, SharedPiecesAndTheLevelsThatOfferEachTool) {
     std::map<ToolPlatform, std::set<int>> byPlatform;
     for (const ToolRow& t : kTools)
         if (t.platform != ToolPlatform::None) byPlatform[t.platform].insert(t.button);
@@ -170,7 +170,7 @@ TEST(ReviewTools, SharedPiecesAndTheLevelsThatOfferEachTool) {
 }
 
 // The totals of the hundred button sets.
-TEST(ReviewTools, ButtonSetTotals) {
+TEST(ButtonSets, Totals) {
     int perPot[kPotSlotCount + 1] = {};
     int byToolCount[6] = {};
     std::map<int, std::set<int32_t>> levelsOfButton;

@@ -10,12 +10,12 @@
 #include "catalogue/buttons.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
-#include "play2/level_fixture.h"
+#include "support/game_level.h"
 
 namespace vx::test {
 namespace {
 
-TEST(ReviewReset, RestartWithFeetHammeredPaintedAndGlassesOn) {
+TEST(SetUpAfterPlay, RestartWithFeetHammeredPaintedAndGlassesOn) {
     LevelPlay p(44);  // colours 2, 3, 7, 6; small glasses, glasses, feet, hammer
     Main& g = p.g;
     p.open();
@@ -80,7 +80,7 @@ TEST(ReviewReset, RestartWithFeetHammeredPaintedAndGlassesOn) {
 // Level 100 played to its solve and left by next: the exit's set-up runs once more with level
 // 101, which has no record. It keeps level 100's tool flags and pot table, writes 101 on the
 // box, and the scene goes for the interlude in the same tick.
-TEST(ReviewReset, TheSetUpAfterTheLastLevelKeepsItsFlags) {
+TEST(SetUpAfterPlay, TheSetUpAfterTheLastLevelKeepsItsFlags) {
     LevelPlay p(100);
     Main& g = p.g;
     p.open();

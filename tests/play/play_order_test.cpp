@@ -1,6 +1,6 @@
-// A second look at level play: long stretches of play in every level through the buttons and
-// the loop, checked against the shared action logic the level solver uses, and a few real
-// levels whose looks depend on the order of what went on before.
+// Level play in the order a player makes it: long stretches of play in every level through the
+// buttons and the loop, checked against the shared action logic the level solver uses, and a
+// few real levels whose looks depend on the order of what went on before.
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ std::string restProblems(LevelInPlay& l, const actions::PlayState& ps) {
     return why;
 }
 
-TEST(ReviewPlay, RandomPlayInEveryLevelAgreesWithTheSharedActionLogic) {
+TEST(PlayOrder, RandomPlayInEveryLevelAgreesWithTheSharedActionLogic) {
     std::mt19937 rng(20270101);
     for (int level = 1; level <= kLevelCount; ++level) {
         const ButtonSet bs = buttonSet(level);
@@ -81,7 +81,7 @@ TEST(ReviewPlay, RandomPlayInEveryLevelAgreesWithTheSharedActionLogic) {
     }
 }
 
-TEST(ReviewPlay, RePressedGhostShowsTheSmallGlassesThroughItAgain) {
+TEST(PlayOrder, RePressedGhostShowsTheSmallGlassesThroughItAgain) {
     LevelInPlay l(26);  // ghost, ghost feet and small glasses
     l.act(23);
     l.act(34);
@@ -100,7 +100,7 @@ TEST(ReviewPlay, RePressedGhostShowsTheSmallGlassesThroughItAgain) {
     EXPECT_EQ(l.m.toolstack4, 0);
 }
 
-TEST(ReviewPlay, SwitchSoundOfAnAnimatedPutOnComesAtItsEighthTick) {
+TEST(PlayOrder, SwitchSoundOfAnAnimatedPutOnComesAtItsEighthTick) {
     LevelInPlay l(26);
     ASSERT_TRUE(l.press(35));
     l.h.tick(8);  // t 0 .. 7
@@ -122,7 +122,7 @@ struct UnderCase {
     bool oogmini2, oog2, riembband2;
 };
 
-TEST(ReviewPlay, FeetAndHammerDecideWhatStaysAboveThePaint) {
+TEST(PlayOrder, FeetAndHammerDecideWhatStaysAboveThePaint) {
     const UnderCase cases[] = {
         {"level 32, feet at stage 1", 32, {29}, -60, true, false, true},  // no glasses: no oog2
         {"level 44, feet at stage 1", 44, {29}, -60, true, true, true},
@@ -148,7 +148,7 @@ TEST(ReviewPlay, FeetAndHammerDecideWhatStaysAboveThePaint) {
     }
 }
 
-TEST(ReviewPlay, HintRowThatRunsOutHandsTheLevelBack) {
+TEST(PlayOrder, HintRowThatRunsOutHandsTheLevelBack) {
     LevelInPlay l(4);
     TouchEvent e;
     l.m.onHintClickEvent(e);

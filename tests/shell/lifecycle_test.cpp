@@ -1,4 +1,4 @@
-// Second look at start-up and the back key: the state record as the game object is made, the
+// Start-up and the back key: the state record as the game object is made, the
 // back key leaving the shell's screens with a fade overlay still up, and the store on disk.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -92,7 +92,7 @@ TEST(BackKey, LeavingAShellScreenTakesItsClipAndOnlyTheMenuScreensTheOverlay) {
 TEST(StoreOnDisk, StartUpReadsTheFileAndEveryWriteLandsAtOnce) {
     namespace fs = std::filesystem;
     const fs::path dir =
-        fs::temp_directory_path() / ("velmorix-review-store-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("velmorix-lifecycle-store-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     {
         JsonFileStore disk(dir);

@@ -7,7 +7,7 @@
 #include "catalogue/level_setup.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
-#include "play2/level_fixture.h"
+#include "support/game_level.h"
 
 namespace vx {
 namespace {
