@@ -11,14 +11,14 @@
 #include "catalogue/level_setup.h"
 #include "catalogue/levels.h"
 #include "catalogue/scene_checks.h"
-#include "catalogue/scene_fixture.h"
 #include "catalogue/tools.h"
 #include "support/harness.h"
+#include "support/little_scene.h"
 
 namespace vx {
 namespace {
 
-using cattest::SceneFixture;
+using test::LittleScene;
 
 // The worn parts whose pictures the reset sends back to 1, with the display part.
 const std::set<Part> kBackToOne = {
@@ -28,7 +28,7 @@ const std::set<Part> kBackToOne = {
 // A played attempt leaves every part and child of both balls away from frame 1; the set-up
 // of level 4 (b1, oog and oogmini, no b2) then sends back exactly the frames it owns.
 TEST(SetUpFrames, TheResetSendsBackOnlyItsOwnFrames) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     for (Ball* b : {&m.bal, &m.targetBal}) {
         for (int i = 0; i < kPartCount; ++i) b->setFrame(static_cast<Part>(i), 5);
@@ -69,7 +69,7 @@ TEST(SetUpFrames, TheResetSendsBackOnlyItsOwnFrames) {
 // shown and moved: all put away; only the animated tools' clips go back to frame 1, and each
 // pot's paint to its own slot number unless the pot table names a pot frame for it.
 TEST(SetUpFrames, ToolClipsAndPotsArePutAway) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     for (const ToolRow& t : kTools) {
         f.clip(std::string(t.name)).gotoAndPlay(3);
@@ -121,14 +121,14 @@ TEST(SetUpFrames, ToolClipsAndPotsArePutAway) {
 TEST(SetUpFrames, EveryBlockOfTenOnTheGameScene) {
     Library lib = Library::loadDirectory(test::gameLibraryDir());
     lib.validate();
-    SceneFixture f;
+    LittleScene f;
     for (int32_t first = 1; first <= 91; first += 10) {
         Main& m = f.newScene(lib);
         for (int32_t lvl = first; lvl < first + 10; ++lvl) {
             SCOPED_TRACE("level " + std::to_string(lvl));
             m.lvl = lvl;
             m.setup_Level();
-            cattest::expectSetUpOnScene(m, lvl);
+            test::expectSetUpOnScene(m, lvl);
         }
         m.detachLevelScene();
     }

@@ -10,7 +10,7 @@
 
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
-#include "play/level_in_play.h"
+#include "support/little_scene.h"
 
 namespace vx::test {
 namespace {

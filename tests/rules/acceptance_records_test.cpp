@@ -12,7 +12,6 @@
 #include "catalogue/levels.h"
 #include "catalogue/tools.h"
 #include "rules/acceptance.h"
-#include "rules_driver.h"
 
 namespace vx {
 namespace {
@@ -31,7 +30,7 @@ Cond cond(CondKind k, Tool t) { return {k, static_cast<int>(t), 0}; }
 Tool toolOf(bool WornFlags::*flag) {
     for (int i = 0; i < rules::kToolCount; ++i) {
         WornFlags w;
-        test::wornFlag(w, static_cast<Tool>(i)) = true;
+        w.*rules::kWornFlags[i] = true;
         if (w.*flag) return static_cast<Tool>(i);
     }
     ADD_FAILURE() << "a worn flag without a tool";
