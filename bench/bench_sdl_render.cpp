@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "assets_dir.h"
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/sdl/offscreen.h"

@@ -14,6 +14,7 @@
 
 #include "app/options.h"
 #include "app/run.h"
+#include "assets_dir.h"
 
 namespace {
 

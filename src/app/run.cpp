@@ -1,4 +1,5 @@
 #include "app/run.h"
+#include "assets_dir.h"
 
 #include <SDL.h>
 

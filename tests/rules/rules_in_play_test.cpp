@@ -91,12 +91,15 @@ TEST(PlusPotPlay, MixesUnderTheToolsOfTheMixingDipAndARestartDisarms) {
     play(p, {4, 5, 2});  // colour 1, plus, colour 3: colour 5 on both regions
     EXPECT_EQ(g.bal.frame(b1), 6);
     EXPECT_EQ(g.bal.frame(b2), 6);
+    EXPECT_EQ(g.nieuwepluskleur, 6);  // the mixing dip's new frames, b1's and b2's
+    EXPECT_EQ(g.nieuwepluskleur2, 6);
     play(p, {20, 1});  // helmet on, colour 2 plainly on b1 only
     EXPECT_EQ(g.bal.frame(b1), 3);
     EXPECT_EQ(g.bal.frame(b2), 6);
     play(p, {5, 2});  // colour 3 mixed into colour 2: colour 4
     EXPECT_EQ(g.bal.frame(b1), 5);
     EXPECT_EQ(g.bal.frame(b2), 6);
+    EXPECT_EQ(g.nieuwepluskleur, 5);
     EXPECT_FALSE(g.is_doneverfplus);
 
     play(p, {5});
@@ -105,6 +108,27 @@ TEST(PlusPotPlay, MixesUnderTheToolsOfTheMixingDipAndARestartDisarms) {
     p.until("levelLoop");
     EXPECT_FALSE(g.is_doneverfplus);
     EXPECT_EQ(g.bal.frame(b1), 1);
+}
+
+// Level 61 mixes four regions: each field ends on the last region of its pair, riembband and
+// riembband2, each loaded from that region's own frame.
+TEST(PlusPotPlay, EachMixingFieldWorksOutItsRegionsInTurn) {
+    LevelPlay p(61);
+    Main& g = p.g;
+    p.open();
+    play(p, {20, 1, 99});  // colour 2 on b1 and riembband, under the helmet
+    play(p, {27, 4, 99});  // colour 1 on b1 and b2, under strap b
+    ASSERT_EQ(g.bal.frame(b1), 2);
+    ASSERT_EQ(g.bal.frame(b2), 2);
+    ASSERT_EQ(g.bal.frame(riembband), 3);
+    ASSERT_EQ(g.bal.frame(riembband2), 1);
+    play(p, {5, 2});  // colour 3 mixed in
+    EXPECT_EQ(g.bal.frame(b1), 6);
+    EXPECT_EQ(g.bal.frame(b2), 6);
+    EXPECT_EQ(g.bal.frame(riembband), 5);
+    EXPECT_EQ(g.bal.frame(riembband2), 4);
+    EXPECT_EQ(g.nieuwepluskleur, 5);
+    EXPECT_EQ(g.nieuwepluskleur2, 4);
 }
 
 // Level 41's pot table holds the variant pot's code in entry 4 and the helmet's in entry 5:

@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "app/run.h"
 #include "app/script.h"
+#include "assets_dir.h"
 #include "platform/sdl/window.h"
 #include "support/harness.h"
 

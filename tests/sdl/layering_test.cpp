@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include "assets_dir.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "assets_dir.h"
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/palette.h"

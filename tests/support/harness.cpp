@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "assets_dir.h"
+
 namespace vx::test {
 
 std::string gameLibraryDir() { return std::string(VELMORIX_ASSETS_DIR) + "/library"; }
