@@ -160,8 +160,10 @@ class Session {
         if (o_.level > 0) {
             game_->startAtLevel(o_.level);  // a developer's shortcut past the opening screens
         } else if (!game_->sceneScherm && !game_->sceneTK && o_.library.empty()) {
-            // No opening screen to show yet: the game opens on the highest level unlocked.
-            game_->startAtLevel(game_->lvl);
+            // No opening screens to show yet: the game opens on the level select, as the
+            // title intro's end does.
+            game_->backstatus = Main::BACK_MENU;
+            game_->toLevelSelect();
         }
     }
 
