@@ -315,6 +315,13 @@ class Main : public BuildState,
     // ==== end: info screen
 
     // ==== balls gallery (src/shell/balls_gallery.cpp)
+    void zetballenscherm();                       // draws page ballspage
+    void BallsChecker();                          // the overlay's fade, while active
+    void onBallslClick(TouchEvent& e);            // previous page (none before page 1)
+    void onBallsrClick(TouchEvent& e);            // next page (none after page 4)
+    void onBallbuttonyClickEvent(TouchEvent& e);  // a ball: its level, up to the first open one
+    void onBallsBackClickEvent(TouchEvent& e);    // back to the level select
+    // Every listener the screen wired, its handler, an overlay still up and its clip.
     void tearDownBalls();
     // ==== end: balls gallery
 

@@ -14,7 +14,7 @@ void Main::initTKGame() {}
 // second back key leaves the game.
 void Main::initIntro() { backstatus = BACK_MENU; }
 
-// Settings, info and the balls gallery as the level select opens them: until they are built,
+// Settings and info as the level select opens them: until they are built,
 // an empty screen in their state, which the back key leaves for a fresh level select.
 void Main::onConfigClickEvent(TouchEvent&) {
     backstatus = BACK_CONFIG;
@@ -23,11 +23,6 @@ void Main::onConfigClickEvent(TouchEvent&) {
 }
 void Main::onInfoClickEvent(TouchEvent&) {
     backstatus = BACK_INFO;
-    tearDownLevelSelect();
-    removeFadeOverlay();
-}
-void Main::onStarsClickEvent(TouchEvent&) {
-    backstatus = BACK_BALLS;
     tearDownLevelSelect();
     removeFadeOverlay();
 }
@@ -48,11 +43,10 @@ void Main::initTussen99() {
     }
 }
 
-// Settings, info and the balls gallery take an overlay still up with them; the end screen
+// Settings and info take an overlay still up with them; the end screen
 // stops its song and leaves an overlay to the title intro.
 void Main::tearDownConfig() { dropScreen(true); }
 void Main::tearDownInfo() { dropScreen(true); }
-void Main::tearDownBalls() { dropScreen(true); }
 void Main::tearDownEndScreen() {
     stopMusic();
     dropScreen(false);

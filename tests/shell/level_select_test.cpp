@@ -264,9 +264,7 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
     struct Exit {
         const char* button;
         int32_t state;
-    } exits[] = {{"buttonconfig", Main::BACK_CONFIG},
-                 {"buttoninfo", Main::BACK_INFO},
-                 {"buttonstars", Main::BACK_BALLS}};
+    } exits[] = {{"buttonconfig", Main::BACK_CONFIG}, {"buttoninfo", Main::BACK_INFO}};
     for (const Exit& e : exits) {
         SCOPED_TRACE(e.button);
         LevelSelect s(30, 7);
