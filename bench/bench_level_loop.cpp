@@ -6,7 +6,7 @@
 #include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
-#include "play/play_fixture.h"
+#include "support/little_scene.h"
 
 namespace {
 

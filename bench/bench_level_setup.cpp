@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "catalogue/level_setup.h"
-#include "catalogue/scene_fixture.h"
+#include "support/little_scene.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void BM_SetupModelOnly(benchmark::State& state) {
 BENCHMARK(BM_SetupModelOnly)->Arg(1)->Arg(44)->Arg(100);
 
 void BM_SetupOnScene(benchmark::State& state) {
-    cattest::SceneFixture f;
+    test::LittleScene f;
     Main& m = f.newScene();
     m.lvl = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
@@ -38,7 +38,7 @@ void BM_SetupOnScene(benchmark::State& state) {
 BENCHMARK(BM_SetupOnScene)->Arg(1)->Arg(44)->Arg(100);
 
 void BM_WireAndUnwireButtons(benchmark::State& state) {
-    cattest::SceneFixture f;
+    test::LittleScene f;
     Main& m = f.newScene();
     m.lvl = 100;
     m.setup_Level();

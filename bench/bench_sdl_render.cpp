@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "assets_dir.h"
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/sdl/offscreen.h"
@@ -20,8 +21,8 @@ namespace {
 using namespace vx;
 
 std::string sceneLibrary() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "sdl" /
-            "scene" / "library")
+    return (std::filesystem::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "sdl" / "scene" /
+            "library")
         .string();
 }
 

@@ -12,13 +12,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/sdl/app.h"
+#include "app/options.h"
+#include "app/run.h"
+#include "assets_dir.h"
 
 namespace {
 
 std::string sceneLibrary() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "sdl" /
-            "scene" / "library")
+    return (std::filesystem::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "sdl" / "scene" /
+            "library")
         .string();
 }
 
@@ -28,16 +30,16 @@ double peakMegabytes() {
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
-void run(benchmark::State& state, const vx::sdl::Options& o) {
+void run(benchmark::State& state, const vx::app::Options& o) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (auto _ : state) {
         std::ostringstream out, err;
-        vx::sdl::Options timed = o;
+        vx::app::Options timed = o;
         const auto start = std::chrono::steady_clock::now();
         auto shown = start;
         timed.onFirstFrame = [&] { shown = std::chrono::steady_clock::now(); };
-        if (vx::sdl::runApp(timed, out, err) != 0) state.SkipWithError(err.str().c_str());
+        if (vx::app::runApp(timed, out, err) != 0) state.SkipWithError(err.str().c_str());
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
         SDL_Quit();
     }
@@ -45,7 +47,7 @@ void run(benchmark::State& state, const vx::sdl::Options& o) {
 }
 
 void BM_StartUpToFirstFrame_Game(benchmark::State& state) {
-    vx::sdl::Options o;
+    vx::app::Options o;
     o.firstFrameOnly = true;
     o.seed = 1;
     run(state, o);
@@ -56,7 +58,7 @@ BENCHMARK(BM_StartUpToFirstFrame_Game)
     ->UseManualTime();
 
 void BM_StartUpToFirstFrame_TestScene(benchmark::State& state) {
-    vx::sdl::Options o;
+    vx::app::Options o;
     o.firstFrameOnly = true;
     o.seed = 1;
     o.library = sceneLibrary();

@@ -41,6 +41,8 @@ void Main::levelLoop() {
     if (level_solved) {
         sol_tel += 1;
         if (sol_tel == 31) {
+            // Tick 30 of the pause, counted from 0 after the pass, is its last.
+            interlevelad_done = true;
             sol_tel = 0;
             removeTick("levelLoop");
             installTick("solutionLoop", &Main::solutionLoop);
@@ -127,6 +129,7 @@ void Main::levelLoop() {
 
     if (t == 18) {
         if (testsolution()) {
+            interlevelad_done = false;
             playLevelSound(sndBoo);
             if (!vraagbezig) {
                 scene.buttonback->shown = false;

@@ -20,15 +20,17 @@ void plainDip(const CoverRow& row, int32_t c, CoverMask covers, Ball& bal) {
 
 }  // namespace detail
 
-bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
-         bool& plusArmed, Ball& bal) {
+namespace {
+
+bool dipWith(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
+             bool& plusArmed, detail::MixFrames& work, Ball& bal) {
     const CoverRow* row = coverRow(lvl);
     if (row == nullptr || slot < 1 || slot > 5) return false;
     if (row->kind == DipKind::garden) return detail::gardenDip(lvl, slot, worn, growth, bal);
 
     const CoverMask covers = activeCovers(wornMask(worn), growth.voetlenl, row->feet);
     switch (row->kind) {
-        case DipKind::plus: detail::plusLevelDip(*row, pot, covers, plusArmed, bal); break;
+        case DipKind::plus: detail::plusLevelDip(*row, pot, covers, plusArmed, work, bal); break;
         case DipKind::variant:
             // The variant pot stands in slot 5 and is known by its slot alone.
             if (slot == 5)
@@ -42,6 +44,23 @@ bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthSt
     return false;
 }
 
+}  // namespace
+
+bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
+         bool& plusArmed, Ball& bal) {
+    detail::MixFrames work;
+    return dipWith(lvl, slot, pot, worn, growth, plusArmed, work, bal);
+}
+
+bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
+         LayerState& layers, Ball& bal) {
+    detail::MixFrames work{layers.nieuwepluskleur, layers.nieuwepluskleur2};
+    const bool emptied = dipWith(lvl, slot, pot, worn, growth, layers.is_doneverfplus, work, bal);
+    layers.nieuwepluskleur = work.first;
+    layers.nieuwepluskleur2 = work.second;
+    return emptied;
+}
+
 }  // namespace vx::rules
 
 namespace vx {
@@ -49,7 +68,8 @@ namespace vx {
 void Main::verfBal() {
     // A slot past the end of a short element list holds nothing.
     const int32_t pot = potTableEntry(verfArray, toolnr);
-    if (rules::dip(lvl, toolnr, pot, *this, *this, is_doneverfplus, bal)) level_action.clear();
+    LayerState& layers = *this;
+    if (rules::dip(lvl, toolnr, pot, *this, *this, layers, bal)) level_action.clear();
 }
 
 }  // namespace vx

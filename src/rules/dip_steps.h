@@ -23,8 +23,15 @@ void plainDip(const CoverRow& row, int32_t c, CoverMask covers, Ball& bal);
 // table has no entry.
 int32_t mixed(int32_t f, int32_t e);
 
+// The mixing dip's working fields (`nieuwepluskleur`, `nieuwepluskleur2`): the new frame of
+// the region being mixed, `first` for b1 and riembband, `second` for b2 and riembband2.
+struct MixFrames {
+    int32_t first = 0, second = 0;
+};
+
 // The plus-pot levels' dip: arm on the plus pot, mix when armed, paint plainly otherwise.
-void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusArmed, Ball& bal);
+void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusArmed,
+                  MixFrames& work, Ball& bal);
 
 // The variant pot: every uncovered region to the variant of its frame.
 void variantDip(const CoverRow& row, CoverMask covers, Ball& bal);

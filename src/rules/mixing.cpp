@@ -42,7 +42,8 @@ int32_t mixed(int32_t f, int32_t e) {
     return n == 0 ? f : n;
 }
 
-void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusArmed, Ball& bal) {
+void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusArmed,
+                  MixFrames& work, Ball& bal) {
     if (e == element::kPlus) {
         plusArmed = true;
         return;
@@ -53,7 +54,15 @@ void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusAr
     }
     // The tools worn now, not those worn at the plus-pot dip, decide which regions mix.
     plusArmed = false;
-    paintUncovered(row, covers, bal, [e](int32_t f) { return mixed(f, e); });
+    // Each region's new frame is worked out in its pair's field, loaded from its frame first.
+    for (const CoverCell& cell : row.regions()) {
+        if ((cell.covers & covers) != 0) continue;
+        const bool firstPair = cell.region == Part::b1 || cell.region == Part::riembband;
+        int32_t& frame = firstPair ? work.first : work.second;
+        frame = bal.frame(cell.region);
+        frame = mixed(frame, e);
+        bal.setFrame(cell.region, frame);
+    }
 }
 
 void variantDip(const CoverRow& row, CoverMask covers, Ball& bal) {

@@ -99,6 +99,11 @@ inline ToolMask wornMask(const WornFlags& w) {
 // pot. Returns true when the dip empties the list of counted moves.
 bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
          bool& plusArmed, Ball& bal);
+// The same dip on the game's layer state: the plus pot's armed flag `is_doneverfplus`, and the
+// mixing dip's working fields `nieuwepluskleur` (b1, riembband) and `nieuwepluskleur2` (b2,
+// riembband2), each left holding the new frame of the last region of its pair that mixed.
+bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
+         LayerState& layers, Ball& bal);
 
 // One use of the watering can: growth by one stage, then the grass and seed pictures.
 void water(int32_t lvl, const WornFlags& worn, GrowthState& growth, Ball& bal);

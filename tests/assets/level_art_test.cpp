@@ -248,5 +248,41 @@ TEST(LevelArt, PotsAndToolsStayClearOfTheBoxAndTheEdgeButtons) {
     }
 }
 
+// The solved ball drops to 8 above the box's y when it wears feet, and the box closes over it:
+// no stage of the feet may hang below the box's front (whose picture ends in a 12-unit ground
+// shadow below the card).
+TEST(LevelArt, WornFeetOfEveryStageStayInsideTheClosedBox) {
+    ClipPtr spel = freshScene();
+    const Clip& front = spel->child("spr_doosvoor");
+    const double cardBottom = artBox(front, 22).y1 - front.y - 12;
+    const Clip& bal = spel->child("bal");
+    for (const char* foot : {"voetl", "voetr"}) {
+        const Clip& c = bal.child(foot);
+        const Box shoe = artBox(c.child("voet"), 1);
+        for (int stage = 1; stage <= 3; ++stage) {
+            const double bottom = std::max(artBox(c, stage).y1, shoe.y1) - 8;
+            EXPECT_LT(bottom, cardBottom) << foot << " at stage " << stage;
+        }
+    }
+}
+
+// The retry button rides with the box (0.4 (H - 400) lower on taller screens) while the
+// cogwheel stays where it is drawn: they must stay apart on every screen shape, from the
+// 600 x 800 and 768 x 1024 tablets (H 400) over 540 x 960 (H 533) to 1080 x 2340 (H 650) and
+// 1080 x 2400 (H 666).
+TEST(LevelArt, RetryButtonNeverCoversTheCogwheel) {
+    ClipPtr spel = freshScene();
+    const Clip& retry = spel->child("buttonretry");
+    const Box cog = artBox(spel->child("tandwiel"), 1);
+    const double boxY = spel->child("spr_doos").y;
+    for (const double H : {400.0, 533.0, 650.0, 666.0}) {
+        const double y = boxY + 0.4 * (H - 400) - 165;
+        Box b = artBox(retry, 1);
+        b.y0 += y - retry.y;
+        b.y1 += y - retry.y;
+        EXPECT_FALSE(b.overlaps(cog)) << "at H " << H;
+    }
+}
+
 }  // namespace
 }  // namespace vx

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/ball.h"
-#include "catalogue/scene_fixture.h"
+#include "support/little_scene.h"
 
 namespace vx {
 namespace {
 
-using cattest::SceneFixture;
+using test::LittleScene;
 
 TEST(BallModel, WritesGoThroughToTheBoundClips) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     m.bal.setFrame(Part::oogbig2, 7);
     m.bal.hide(Part::b1);
@@ -29,7 +29,7 @@ TEST(BallModel, WritesGoThroughToTheBoundClips) {
 }
 
 TEST(BallModel, ACopyNeverWritesToTheScreenAndAssigningShowsTheState) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     Ball copy = m.bal;
     EXPECT_EQ(copy.view(), nullptr);
@@ -46,8 +46,8 @@ TEST(BallModel, ACopyNeverWritesToTheScreenAndAssigningShowsTheState) {
 }
 
 TEST(BallModel, BindingAClipWithoutAPartFailsAndLeavesTheModelUnbound) {
-    SceneFixture f;
-    ClipPtr ball = Clip::create(f.library, "ball");
+    LittleScene f;
+    ClipPtr ball = Clip::create(f.lib, "ball");
     ball->child("riembbottom").removeFromParent();
     Ball b;
     b.setFrame(Part::b1, 4);
@@ -64,7 +64,7 @@ TEST(BallModel, BindingAClipWithoutAPartFailsAndLeavesTheModelUnbound) {
 }
 
 TEST(BallModel, ANewSceneGivesBothBallsAFreshStateOnTheirClips) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     m.bal.setFrame(Part::riembband, 8);
     m.targetBal.setChildFrame(PartChild::voetl_voet, 4);
@@ -79,8 +79,8 @@ TEST(BallModel, ANewSceneGivesBothBallsAFreshStateOnTheirClips) {
 }
 
 TEST(LevelScene, AMissingChildIsNamed) {
-    SceneFixture f;
-    ClipPtr spel = Clip::create(f.library, "spel");
+    LittleScene f;
+    ClipPtr spel = Clip::create(f.lib, "spel");
     spel->child("plat_voetghostb").removeFromParent();
     try {
         bindLevelScene(*spel);
@@ -88,7 +88,7 @@ TEST(LevelScene, AMissingChildIsNamed) {
     } catch (const LibraryError& e) {
         EXPECT_NE(std::string(e.what()).find("plat_voetghostb"), std::string::npos) << e.what();
     }
-    spel = Clip::create(f.library, "spel");
+    spel = Clip::create(f.lib, "spel");
     const LevelSceneClips s = bindLevelScene(*spel);
     EXPECT_EQ(s.tool[25], &spel->child("ghostb"));
     EXPECT_EQ(s.platformOf(tool(25)), &spel->child("plat_handl"));

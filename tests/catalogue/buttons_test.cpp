@@ -8,12 +8,12 @@
 #include <string>
 
 #include "catalogue/buttons.h"
-#include "catalogue/scene_fixture.h"
+#include "support/little_scene.h"
 
 namespace vx {
 namespace {
 
-using cattest::SceneFixture;
+using test::LittleScene;
 
 struct Row {
     int32_t lvl;
@@ -32,7 +32,7 @@ const Row kTellingRows[] = {
 
 bool wired(Clip& c) { return c.hasAnyListener(TouchKind::Down); }
 
-void expectWired(SceneFixture& f, const Row& r, bool on) {
+void expectWired(LittleScene& f, const Row& r, bool on) {
     for (int k = 1; k <= 5; ++k) {
         const bool want = on && r.pots.find(static_cast<char>('0' + k)) != std::string::npos;
         EXPECT_EQ(wired(f.clip("verfbutton" + std::to_string(k))), want) << "pot button " << k;
@@ -49,7 +49,7 @@ void expectWired(SceneFixture& f, const Row& r, bool on) {
 TEST(ButtonSets, TellingLevelsWireTheirSetAndRemoveItAgain) {
     for (const Row& r : kTellingRows) {
         SCOPED_TRACE("level " + std::to_string(r.lvl));
-        SceneFixture f;
+        LittleScene f;
         Main& m = f.newScene();
         for (int n = 1; n <= 25; ++n) f.clip("toolbutton" + std::to_string(n)).shown = true;
         m.lvl = r.lvl;
@@ -67,7 +67,7 @@ TEST(ButtonSets, TellingLevelsWireTheirSetAndRemoveItAgain) {
 }
 
 TEST(ButtonSets, APressAsksForItsActionCode) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     m.lvl = 100;
     m.setup_Level();
@@ -76,7 +76,7 @@ TEST(ButtonSets, APressAsksForItsActionCode) {
         {"verfbutton3", 3}, {"toolbutton25", 44}, {"toolbutton18", 37}, {"balbutton", 99}};
     for (auto [button, code] : presses) {
         m.toolgekozen = false;
-        EXPECT_TRUE(f.stage.pressClip(f.clip(button))) << button;
+        EXPECT_TRUE(f.h.stage.pressClip(f.clip(button))) << button;
         EXPECT_EQ(m.toolnr, code) << button;
         EXPECT_TRUE(m.toolgekozen);
     }
@@ -87,12 +87,12 @@ TEST(ButtonSets, APressAsksForItsActionCode) {
     m.setup_buttons();
     m.toolgekozen = false;
     m.toolnr = 0;
-    EXPECT_FALSE(f.stage.pressClip(f.clip("balbutton")));
+    EXPECT_FALSE(f.h.stage.pressClip(f.clip("balbutton")));
     EXPECT_FALSE(m.toolgekozen);
 }
 
 TEST(ButtonSets, TheNextLevelSwapsTheShownToolButtons) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     m.lvl = 4;
     m.setup_Level();
@@ -175,7 +175,7 @@ TEST(ButtonSets, TheCatalogueWiresTheSlotsThatShowAPot) {
 TEST(ButtonSets, ALevelWithoutARecordHasAnEmptySet) {
     EXPECT_EQ(buttonSet(101).handlerCount(), 0);
     EXPECT_EQ(buttonSet(0).handlerCount(), 0);
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     for (int n = 1; n <= 25; ++n) f.clip("toolbutton" + std::to_string(n)).shown = true;
     m.lvl = 101;

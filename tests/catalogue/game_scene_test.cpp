@@ -7,8 +7,8 @@
 #include "catalogue/level_setup.h"
 #include "catalogue/levels.h"
 #include "catalogue/scene_checks.h"
-#include "catalogue/scene_fixture.h"
 #include "support/harness.h"
+#include "support/little_scene.h"
 
 namespace vx {
 namespace {
@@ -16,13 +16,13 @@ namespace {
 TEST(GameScene, TellingLevelsSetUpOnTheRealScene) {
     Library lib = Library::loadDirectory(test::gameLibraryDir());
     lib.validate();
-    cattest::SceneFixture f;  // its platform; the scene comes from the game's library
+    test::LittleScene f;  // its platform; the scene comes from the game's library
     Main& m = f.newScene(lib);
     for (int32_t lvl : {1, 4, 12, 44, 100}) {
         SCOPED_TRACE("level " + std::to_string(lvl));
         m.lvl = lvl;
         m.setup_Level();
-        cattest::expectSetUpOnScene(m, lvl);
+        test::expectSetUpOnScene(m, lvl);
         EXPECT_EQ(m.scene.digit[1]->currentFrame(), m.thedigit1);
     }
     // The frames a level record can ask of the box and the pots exist.

@@ -9,13 +9,13 @@
 #include "catalogue/elements.h"
 #include "catalogue/level_setup.h"
 #include "catalogue/levels.h"
-#include "catalogue/scene_fixture.h"
 #include "catalogue/tools.h"
+#include "support/little_scene.h"
 
 namespace vx {
 namespace {
 
-using cattest::SceneFixture;
+using test::LittleScene;
 
 // The parts a ball clip shows, read from the clips themselves.
 std::set<Part> shownParts(Clip& ball) {
@@ -27,7 +27,7 @@ std::set<Part> shownParts(Clip& ball) {
     return s;
 }
 
-void expectEveryElementHidden(SceneFixture& f) {
+void expectEveryElementHidden(LittleScene& f) {
     for (int k = 1; k <= kPotSlotCount; ++k)
         EXPECT_FALSE(f.clip(std::string(potClipName(k))).shown) << k;
     for (const ToolRow& t : kTools) {
@@ -43,7 +43,7 @@ class EveryLevel : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(EveryLevel, BothBallsShowExactlyTheRecordAndEverythingElseIsPutAway) {
     const int32_t lvl = GetParam();
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     // Leave traces of an earlier attempt: worn tools, shown elements, a pot frame, a label.
     m.used_helm = m.used_voetl = true;
@@ -119,7 +119,7 @@ TEST(LevelSetup, TellingRowsFillFlagsAndPotTable) {
           &ToolPresence::level_met_ghostb}},
     };
     for (const Case& c : cases) {
-        SceneFixture f;
+        LittleScene f;
         Main& m = f.newScene();
         m.lvl = c.lvl;
         m.setup_Level();
@@ -150,7 +150,7 @@ TEST(LevelSetup, PotFramesOfSlotsThatHoldNoPotAreHarmless) {
         {1, {2, 4, 3, 1, 5}, {2, 4, 3, 1, 5}},
     };
     for (const Case& c : cases) {
-        SceneFixture f;
+        LittleScene f;
         Main& m = f.newScene();
         m.lvl = c.lvl;
         m.setup_Level();
@@ -230,7 +230,7 @@ TEST(LevelSetup, DigitsOfTheLevelNumber) {
         {7, 7, 10, 10, false, false}, {9, 9, 10, 10, false, false}, {10, 10, 1, 10, true, false},
         {44, 4, 4, 10, true, false},  {100, 10, 10, 1, true, true}, {101, 1, 10, 1, true, true},
     };
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     for (const Case& c : cases) {
         m.lvl = c.lvl;
@@ -253,7 +253,7 @@ TEST(LevelSetup, DigitsOfTheLevelNumber) {
 }
 
 TEST(LevelSetup, AfterTheLastLevelNothingOfARecordIsApplied) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     m.lvl = 100;
     m.setup_Level();
@@ -286,7 +286,7 @@ TEST(LevelSetup, AfterTheLastLevelNothingOfARecordIsApplied) {
 }
 
 TEST(LevelSetup, FramesCarryOverOnOneSceneAndANewSceneStartsFresh) {
-    SceneFixture f;
+    LittleScene f;
     Main& m = f.newScene();
     m.lvl = 44;
     m.setup_Level();
@@ -324,7 +324,7 @@ TEST(LevelSetup, FramesCarryOverOnOneSceneAndANewSceneStartsFresh) {
 }
 
 TEST(LevelSetup, AResetLeavesTheAttemptAlone) {
-    SceneFixture f;
+    LittleScene f(-150.7);
     Main& m = f.newScene();
     m.lvl = 44;
     m.setup_Level();
@@ -359,8 +359,8 @@ TEST(LevelSetup, AResetLeavesTheAttemptAlone) {
 }
 
 TEST(LevelSetup, RunsWithoutAScene) {
-    SceneFixture f;
-    Main& m = *f.main;
+    LittleScene f;
+    Main& m = f.m;
     ASSERT_FALSE(m.scene.bound());
     m.lvl = 44;
     m.setup_Level();
@@ -371,7 +371,7 @@ TEST(LevelSetup, RunsWithoutAScene) {
     EXPECT_EQ(m.s1y, 0);  // no ball clip to take it from
 
     // The same set-up on the scene leaves the models in the same state.
-    SceneFixture g;
+    LittleScene g;
     Main& n = g.newScene();
     n.lvl = 44;
     n.setup_Level();

@@ -10,7 +10,7 @@
 #include "catalogue/levels.h"
 #include "catalogue/main.h"
 
-namespace vx::cattest {
+namespace vx::test {
 
 // Every part and child clip of a ball clip shows what the model holds: a frame the art lacks
 // would be clamped and show up here.
@@ -42,4 +42,4 @@ inline void expectSetUpOnScene(Main& m, int32_t lvl) {
     }
 }
 
-}  // namespace vx::cattest
+}  // namespace vx::test

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "play/play_fixture.h"
+#include "support/little_scene.h"
 
 namespace vx::test {
 namespace {

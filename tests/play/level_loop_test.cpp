@@ -10,7 +10,7 @@
 
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
-#include "play/level_in_play.h"
+#include "support/little_scene.h"
 
 namespace vx::test {
 namespace {
@@ -174,9 +174,11 @@ TEST(LevelLoop, EveryStoredSolutionPressedByHandSolvesAtItsLastAction) {
 
 TEST(LevelLoop, SolvedPauseHandsOverAfterThirtyOneTicks) {
     LevelInPlay l(1);
+    l.m.interlevelad_done = true;  // as an earlier solve left it
     const SolutionRow& row = solutions[0];
     for (int32_t code : row) l.act(code);
     ASSERT_TRUE(l.m.level_solved);
+    EXPECT_FALSE(l.m.interlevelad_done);  // the pass starts the pause
     EXPECT_EQ(l.h.audio.played().back(), "snd_boo");
     EXPECT_FALSE(l.clip("buttonback").shown);
     EXPECT_FALSE(l.clip("buttonhint").shown);
@@ -189,7 +191,9 @@ TEST(LevelLoop, SolvedPauseHandsOverAfterThirtyOneTicks) {
     l.h.tick(20);
     EXPECT_TRUE(l.h.ticker.has("levelLoop"));
     EXPECT_EQ(l.m.sol_tel, 30);
+    EXPECT_FALSE(l.m.interlevelad_done);
     l.h.tick();
+    EXPECT_TRUE(l.m.interlevelad_done);  // the pause's last tick
     EXPECT_FALSE(l.h.ticker.has("levelLoop"));
     EXPECT_TRUE(l.h.ticker.has("solutionLoop"));
     EXPECT_EQ(l.m.sol_tel, 0);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "play/play_fixture.h"
+#include "support/little_scene.h"
 
 namespace vx::test {
 namespace {

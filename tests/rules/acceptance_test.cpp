@@ -8,19 +8,22 @@
 #include <tuple>
 
 #include "catalogue/elements.h"
+#include "catalogue/levels.h"
 #include "catalogue/solutions.h"
 #include "rules/acceptance.h"
-#include "rules_driver.h"
+#include "support/plain_level.h"
 
 namespace vx {
 namespace {
 
 using enum Part;
+using actions::startState;
 using rules::Condition;
 using rules::CondKind;
 using rules::Counter;
 using rules::Tool;
-using test::RulesDriver;
+using test::play;
+using test::PlayState;
 
 void setProbe(Ball& bal, uint8_t subject, int32_t f) {
     if (subject == rules::kVoetlVoet) {
@@ -32,23 +35,21 @@ void setProbe(Ball& bal, uint8_t subject, int32_t f) {
 }
 
 // A state that meets every condition of the level's record (colour 7 by frame 8).
-RulesDriver solvedState(int32_t lvl) {
-    RulesDriver d(lvl);
+PlayState solvedState(int32_t lvl) {
+    PlayState d = startState(lvl);
     for (const Condition& c : rules::acceptanceRecord(lvl)) {
         switch (c.kind) {
             case CondKind::frame: setProbe(d.bal, c.subject, c.value); break;
             case CondKind::colour7: setProbe(d.bal, c.subject, 8); break;
-            case CondKind::toolOn:
-                test::wornFlag(d.worn, static_cast<Tool>(c.subject)) = true;
-                break;
+            case CondKind::toolOn: d.*rules::kWornFlags[c.subject] = true; break;
             case CondKind::toolOff: break;
             case CondKind::counter:
-                d.growth.*rules::counterField(static_cast<Counter>(c.subject)) = c.value;
+                d.*rules::counterField(static_cast<Counter>(c.subject)) = c.value;
                 break;
             case CondKind::grass:
             case CondKind::looseGrass:
                 setProbe(d.bal, c.subject, c.value);
-                d.growth.*rules::counterField(c.zone) = c.count;
+                d.*rules::counterField(c.zone) = c.count;
                 break;
         }
     }
@@ -149,15 +150,16 @@ TEST(AcceptanceRecords, WhichLevelsAskForWhatFrames) {
 
 TEST(AcceptanceTest, TheStartStateFailsAndEveryRecordCanBeMet) {
     for (int32_t l = 1; l <= 100; ++l) {
-        const RulesDriver fresh(l);
-        EXPECT_FALSE(fresh.solved()) << "level " << l << " is solved at its start";
-        EXPECT_TRUE(solvedState(l).solved()) << "level " << l << "'s record cannot be met";
+        const PlayState fresh = startState(l);
+        EXPECT_FALSE(actions::accepted(fresh)) << "level " << l << " is solved at its start";
+        EXPECT_TRUE(actions::accepted(solvedState(l)))
+            << "level " << l << "'s record cannot be met";
     }
 }
 
 TEST(AcceptanceTest, NoRecordNoSolve) {
-    const RulesDriver d(1);
-    for (int32_t l : {0, 101}) EXPECT_FALSE(rules::accepted(l, d.worn, d.growth, d.bal));
+    const PlayState d = startState(1);
+    for (int32_t l : {0, 101}) EXPECT_FALSE(rules::accepted(l, d, d, d.bal));
 }
 
 TEST(AcceptanceTest, TheColour7MatchAndItsOneException) {
@@ -187,84 +189,83 @@ TEST(AcceptanceTest, TheColour7MatchAndItsOneException) {
         {10, index(b2), 1, false},
     };
     for (const Case& c : cases) {
-        RulesDriver d = solvedState(c.lvl);
+        PlayState d = solvedState(c.lvl);
         setProbe(d.bal, c.probe, c.frame);
-        EXPECT_EQ(d.solved(), c.passes)
+        EXPECT_EQ(actions::accepted(d), c.passes)
             << "level " << c.lvl << " part " << int(c.probe) << " frame " << c.frame;
     }
 }
 
 TEST(AcceptanceTest, WornToolsAndTheFeetStage) {
-    RulesDriver two = solvedState(2);
-    two.worn.used_helm = true;
-    EXPECT_FALSE(two.solved());
+    PlayState two = solvedState(2);
+    two.used_helm = true;
+    EXPECT_FALSE(actions::accepted(two));
 
-    RulesDriver ghost = solvedState(26);
-    ghost.worn.used_ghost = false;
-    EXPECT_FALSE(ghost.solved());
+    PlayState ghost = solvedState(26);
+    ghost.used_ghost = false;
+    EXPECT_FALSE(actions::accepted(ghost));
 
     for (int32_t l : {44, 81}) {
-        RulesDriver d = solvedState(l);
-        d.growth.voetlenl = 2;
-        EXPECT_FALSE(d.solved()) << l;
-        d.growth.voetlenl = 3;
-        d.worn.used_voetl = false;
-        EXPECT_FALSE(d.solved()) << l;
+        PlayState d = solvedState(l);
+        d.voetlenl = 2;
+        EXPECT_FALSE(actions::accepted(d)) << l;
+        d.voetlenl = 3;
+        d.used_voetl = false;
+        EXPECT_FALSE(actions::accepted(d)) << l;
     }
-    RulesDriver d58 = solvedState(58);
-    EXPECT_EQ(d58.growth.voetlenl, 1);
-    d58.growth.voetlenl = 2;
-    EXPECT_FALSE(d58.solved());
+    PlayState d58 = solvedState(58);
+    EXPECT_EQ(d58.voetlenl, 1);
+    d58.voetlenl = 2;
+    EXPECT_FALSE(actions::accepted(d58));
 
     // Tools a level does not offer: their off conditions always hold.
-    RulesDriver d33 = solvedState(33);
-    EXPECT_FALSE(d33.worn.used_bril);
-    EXPECT_TRUE(d33.solved());
+    PlayState d33 = solvedState(33);
+    EXPECT_FALSE(d33.used_bril);
+    EXPECT_TRUE(actions::accepted(d33));
 }
 
 TEST(AcceptanceTest, Level83TakesEitherGrassFrameOrZoneCounter) {
-    RulesDriver d(83);
-    d.act(1);  // both zones sown
-    d.act(2);  // white patches 1 to 4
-    d.act(36);
-    d.act(36);  // zones at 3: the whole-ball frame on gras, gras2 hidden
+    PlayState d = startState(83);
+    play(d, 1);  // both zones sown
+    play(d, 2);  // white patches 1 to 4
+    play(d, 36);
+    play(d, 36);  // zones at 3: the whole-ball frame on gras, gras2 hidden
     EXPECT_EQ(d.bal.frame(gras), 2);
     EXPECT_FALSE(d.bal.shown(gras2));
-    d.growth.bloemenwit1len = 2;  // the record's flowers, set by hand
-    EXPECT_TRUE(d.solved());
-    d.growth.graslen = 2;  // neither frame 5 nor counter 3
-    EXPECT_FALSE(d.solved());
+    d.bloemenwit1len = 2;  // the record's flowers, set by hand
+    EXPECT_TRUE(actions::accepted(d));
+    d.graslen = 2;  // neither frame 5 nor counter 3
+    EXPECT_FALSE(actions::accepted(d));
 }
 
 TEST(AcceptanceTest, Level27GrassByFrameAlone) {
-    RulesDriver d(27);
+    PlayState d = startState(27);
     const int32_t moves[] = {1, 20, 36, 36, 4, 99, 36, 36, 36};
     for (int32_t code : moves) {
-        EXPECT_FALSE(d.solved());
-        d.act(code);
+        EXPECT_FALSE(actions::accepted(d));
+        play(d, code);
     }
-    EXPECT_TRUE(d.solved());
-    EXPECT_EQ(d.growth.graslen, 0);  // zone 1 bare: the kept frame 5 counts
+    EXPECT_TRUE(actions::accepted(d));
+    EXPECT_EQ(d.graslen, 0);  // zone 1 bare: the kept frame 5 counts
     EXPECT_EQ(d.bal.frame(gras), 5);
-    EXPECT_EQ(d.moves, 7);
+    EXPECT_EQ(d.counted, 7);
 }
 
 TEST(AcceptanceTest, Level95PairsGrassFramesWithTheirZones) {
-    RulesDriver d = solvedState(95);
-    d.growth.graslen = 0;  // the frame stays, as after a clearing dip
-    EXPECT_FALSE(d.solved());
+    PlayState d = solvedState(95);
+    d.graslen = 0;  // the frame stays, as after a clearing dip
+    EXPECT_FALSE(actions::accepted(d));
 }
 
 TEST(AcceptanceTest, Level46InThreeCountedMoves) {
-    RulesDriver d(46);
-    d.verfArray = {0, 3, 4, 6, 1, 7};
+    PlayState d = startState(46);
     const int32_t moves[] = {23, 3, 26, 4, 99, 25, 4, 99, 99};
     for (int32_t code : moves) {
-        EXPECT_FALSE(d.solved());
-        d.act(code);
+        EXPECT_FALSE(actions::accepted(d));
+        play(d, code);
     }
-    EXPECT_TRUE(d.solved());
-    EXPECT_EQ(d.moves, 3);
+    EXPECT_TRUE(actions::accepted(d));
+    EXPECT_EQ(d.counted, 3);
     EXPECT_EQ(d.bal.frame(oogmini), 1);
     EXPECT_EQ(d.bal.frame(riemxband), 7);
 }
@@ -276,15 +277,14 @@ TEST(StoredSolutions, ReplayThroughTheRules) {
         const SolutionRow& row = solutions[static_cast<size_t>(l - 1)];
         const LevelRecord* rec = findLevelRecord(l);
         if (row.empty() || rec == nullptr || rec->elements.empty()) continue;
-        RulesDriver d(l);
+        PlayState d = startState(l);
         for (size_t i = 0; i < row.size(); ++i) {
-            d.act(row[i]);
-            EXPECT_EQ(d.solved(), i + 1 == row.size())
+            EXPECT_EQ(play(d, row[i]), actions::Outcome::Done) << "level " << l;
+            EXPECT_EQ(actions::accepted(d), i + 1 == row.size())
                 << "level " << l << " after action " << i + 1;
         }
-        EXPECT_EQ(d.breaks, 0) << l;
         if (l != 46) {
-            EXPECT_EQ(d.moves, rec->par) << l;
+            EXPECT_EQ(d.counted, rec->par) << l;
         }
         ++replayed;
     }

@@ -8,7 +8,6 @@
 
 #include "rules/cover_table.h"
 #include "rules/rules.h"
-#include "rules_driver.h"
 
 namespace vx {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 using enum Part;
 using rules::Tool;
 
-void wear(WornFlags& w, Tool t) { test::wornFlag(w, t) = true; }
+void wear(WornFlags& w, Tool t) { w.*rules::kWornFlags[static_cast<int>(t)] = true; }
 
 struct DipCase {
     const char* what;

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "rules_driver.h"
+#include "rules/rules.h"
+#include "support/plain_level.h"
 
 namespace vx {
 namespace {
 
 using enum Part;
-using test::RulesDriver;
+using actions::startState;
+using test::play;
+using test::PlayState;
 
 TEST(Flame, BurnsTheUncoveredRegionsInOrder) {
     struct Case {
@@ -25,10 +28,10 @@ TEST(Flame, BurnsTheUncoveredRegionsInOrder) {
         {5, false, false, 1, 1, 1, 1},  // no flame thrower there
     };
     for (const Case& c : cases) {
-        RulesDriver d(c.lvl);
-        d.worn.used_spin = c.spin;
-        d.worn.used_helm = c.helm;
-        EXPECT_FALSE(rules::flame(c.lvl, d.worn, d.bal));
+        PlayState d = startState(c.lvl);
+        d.used_spin = c.spin;
+        d.used_helm = c.helm;
+        EXPECT_FALSE(rules::flame(c.lvl, d, d.bal));
         EXPECT_EQ(d.bal.frame(b1), c.b1f) << c.lvl;
         EXPECT_EQ(d.bal.frame(b2), c.b2f) << c.lvl;
         EXPECT_EQ(d.bal.frame(stip1), c.stip1f) << c.lvl;
@@ -37,36 +40,33 @@ TEST(Flame, BurnsTheUncoveredRegionsInOrder) {
 }
 
 TEST(Flame, ASecondFlameWithoutADipBreaksAtB1) {
-    RulesDriver d(54);
+    PlayState d = startState(54);
     d.bal.setFrame(b1, 4);
-    EXPECT_FALSE(rules::flame(54, d.worn, d.bal));
+    EXPECT_FALSE(rules::flame(54, d, d.bal));
     EXPECT_EQ(d.bal.frame(b1), 14);
     Ball before = d.bal;
-    EXPECT_TRUE(rules::flame(54, d.worn, d.bal));
+    EXPECT_TRUE(rules::flame(54, d, d.bal));
     EXPECT_TRUE(d.bal.sameState(before));  // stopped at b1: nothing later was visited
 }
 
 TEST(Flame, ABurntRegionFoundUncoveredLaterBreaksTheBall) {
-    RulesDriver d(25);
-    d.verfArray = {0, 1, 2, 3};
-    d.act(28);  // everything burnt
-    d.act(21);  // spider on
-    d.act(1);   // b1 repainted, the dots stay burnt
+    PlayState d = startState(25);
+    play(d, 28);  // everything burnt
+    play(d, 21);  // spider on
+    play(d, 1);   // b1 repainted, the dots stay burnt
     EXPECT_EQ(d.bal.frame(b1), 2);
     EXPECT_EQ(d.bal.frame(stip1), 11);
-    d.act(99);
-    EXPECT_TRUE(rules::flame(25, d.worn, d.bal));
+    play(d, 99);
+    EXPECT_TRUE(rules::flame(25, d, d.bal));
     EXPECT_EQ(d.bal.frame(b1), 12);  // burnt before the break found stip1
 }
 
 TEST(Flame, DipsBetweenFlamesNeverBreak) {
-    RulesDriver d(25);
-    d.verfArray = {0, 1, 2, 3};
+    PlayState d = startState(25);
     for (int i = 0; i < 3; ++i) {
-        d.act(2);
-        d.act(28);
+        play(d, 2);
+        EXPECT_EQ(play(d, 28), test::Outcome::Done);
     }
-    EXPECT_EQ(d.breaks, 0);
     EXPECT_EQ(d.bal.frame(stip2), 13);
 }
 

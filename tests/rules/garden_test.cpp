@@ -5,13 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "rules_driver.h"
+#include "rules/rules.h"
+#include "support/plain_level.h"
 
 namespace vx {
 namespace {
 
 using enum Part;
-using test::RulesDriver;
+using actions::startState;
+using test::play;
+using test::PlayState;
 
 // The pictures among `parts` that show, each with its frame.
 std::vector<std::pair<Part, int32_t>> showing(const Ball& bal, std::initializer_list<Part> parts) {
@@ -34,14 +37,14 @@ class TwoZoneWatering : public ::testing::TestWithParam<WaterCase> {};
 TEST_P(TwoZoneWatering, GrowsAndPictures) {
     const WaterCase& c = GetParam();
     for (int32_t lvl : {17, 27, 95}) {
-        RulesDriver d(lvl);
-        d.growth.graslen = c.z1;
-        d.growth.graslen2 = c.z2;
-        d.worn.used_helm = c.helm;
+        PlayState d = startState(lvl);
+        d.graslen = c.z1;
+        d.graslen2 = c.z2;
+        d.used_helm = c.helm;
         d.bal.show(zaad);  // whatever showed before: the watering pictures afresh
-        d.act(36);
-        EXPECT_EQ(d.growth.graslen, c.after1) << lvl;
-        EXPECT_EQ(d.growth.graslen2, c.after2) << lvl;
+        play(d, 36);
+        EXPECT_EQ(d.graslen, c.after1) << lvl;
+        EXPECT_EQ(d.graslen2, c.after2) << lvl;
         EXPECT_EQ(showing(d.bal, {zaad, gras, gras2}), c.shown) << lvl;
     }
 }
@@ -60,44 +63,44 @@ INSTANTIATE_TEST_SUITE_P(Examples, TwoZoneWatering,
                                            WaterCase{0, 0, false, 0, 0, {}}));
 
 TEST(Sowing, TwoZonesUnderAndWithoutTheHelmet) {
-    RulesDriver d(17);
-    d.act(20);  // helmet on
-    d.act(4);
-    EXPECT_EQ(d.growth.graslen, 1);
-    EXPECT_EQ(d.growth.graslen2, 0);
+    PlayState d = startState(17);
+    play(d, 20);  // helmet on
+    play(d, 4);
+    EXPECT_EQ(d.graslen, 1);
+    EXPECT_EQ(d.graslen2, 0);
     EXPECT_EQ(showing(d.bal, {zaad}), (Pictures{{zaad, 2}}));
-    d.act(99);
-    d.act(4);
-    EXPECT_EQ(d.growth.graslen2, 1);
+    play(d, 99);
+    play(d, 4);
+    EXPECT_EQ(d.graslen2, 1);
     EXPECT_EQ(showing(d.bal, {zaad}), (Pictures{{zaad, 1}}));
     // Both zones sown: another seed dip changes nothing but still counts.
     const Ball before = d.bal;
-    d.act(4);
+    play(d, 4);
     EXPECT_TRUE(d.bal.sameState(before));
-    EXPECT_EQ(d.moves, 3);
+    EXPECT_EQ(d.counted, 3);
 }
 
 TEST(Sowing, BesideGrassTheSeedPictureNamesTheSownZone) {
-    RulesDriver d(35);
-    d.growth.graslen = 2;
-    d.act(1);
-    EXPECT_EQ(d.growth.graslen2, 1);
+    PlayState d = startState(35);
+    d.graslen = 2;
+    play(d, 1);
+    EXPECT_EQ(d.graslen2, 1);
     EXPECT_EQ(d.bal.frame(zaad), 3);
 
-    RulesDriver e(35);
-    e.growth.graslen2 = 3;
-    e.act(1);
-    EXPECT_EQ(e.growth.graslen, 1);
-    EXPECT_EQ(e.growth.graslen2, 3);
+    PlayState e = startState(35);
+    e.graslen2 = 3;
+    play(e, 1);
+    EXPECT_EQ(e.graslen, 1);
+    EXPECT_EQ(e.graslen2, 3);
     EXPECT_EQ(e.bal.frame(zaad), 2);
 }
 
 TEST(Sowing, Level12HasOneZone) {
-    RulesDriver d(12);
-    d.act(1);  // no pot there: nothing
-    EXPECT_EQ(d.growth.graslen, 0);
-    d.act(4);
-    EXPECT_EQ(d.growth.graslen, 1);
+    PlayState d = startState(12);
+    EXPECT_EQ(actions::act(d, 1), test::Outcome::NotOffered);  // no pot there
+    EXPECT_EQ(d.graslen, 0);
+    play(d, 4);
+    EXPECT_EQ(d.graslen, 1);
     EXPECT_EQ(showing(d.bal, {zaad}), (Pictures{{zaad, 1}}));
 }
 
@@ -114,144 +117,145 @@ TEST(Sowing, Level45FourZones) {
         {false, true, 1, 1, 0, 0, {{zaad, 4}, {zaad2, 1}}},
     };
     for (const Case& c : cases) {
-        RulesDriver d(45);
-        d.worn.used_helm = c.helm;
-        d.worn.used_riemb = c.riemb;
-        d.act(4);
-        EXPECT_EQ(d.growth.graslen, c.z1);
-        EXPECT_EQ(d.growth.graslen2, c.z2);
-        EXPECT_EQ(d.growth.graslenb, c.zb);
-        EXPECT_EQ(d.growth.graslenb2, c.zb2);
+        PlayState d = startState(45);
+        // Strap b first: the helmet refuses it over itself, not under.
+        if (c.riemb) play(d, 27);
+        if (c.helm) play(d, 20);
+        play(d, 4);
+        EXPECT_EQ(d.graslen, c.z1);
+        EXPECT_EQ(d.graslen2, c.z2);
+        EXPECT_EQ(d.graslenb, c.zb);
+        EXPECT_EQ(d.graslenb2, c.zb2);
         EXPECT_EQ(showing(d.bal, {zaad, zaad2, zaadb}), c.seeds) << c.helm << c.riemb;
     }
 }
 
 TEST(Flowers, TheHelmetKeepsPatchesThreeAndFourBare) {
-    RulesDriver d(73);
-    d.act(20);
-    d.act(2);  // white
-    EXPECT_EQ(d.growth.bloemenwit1len, 1);
-    EXPECT_EQ(d.growth.bloemenwit2len, 1);
-    EXPECT_EQ(d.growth.bloemenwit3len, 0);
-    EXPECT_EQ(d.growth.bloemenblauw1len, 0);
+    PlayState d = startState(73);
+    play(d, 20);
+    play(d, 2);  // white
+    EXPECT_EQ(d.bloemenwit1len, 1);
+    EXPECT_EQ(d.bloemenwit2len, 1);
+    EXPECT_EQ(d.bloemenwit3len, 0);
+    EXPECT_EQ(d.bloemenblauw1len, 0);
     EXPECT_TRUE(d.bal.shown(bloemenwit1));
     EXPECT_FALSE(d.bal.shown(bloemenwit3));
-    d.act(36);  // patches 1 and 2 to stage 2
-    d.act(99);
-    d.act(2);
-    EXPECT_EQ(d.growth.bloemenwit1len, 2);  // a flower pot never resets growth
+    play(d, 36);  // patches 1 and 2 to stage 2
+    play(d, 99);
+    play(d, 2);
+    EXPECT_EQ(d.bloemenwit1len, 2);  // a flower pot never resets growth
     EXPECT_EQ(d.bal.frame(bloemenwit1), 2);
-    EXPECT_EQ(d.growth.bloemenwit3len, 1);
-    EXPECT_EQ(d.growth.bloemenwit4len, 1);
+    EXPECT_EQ(d.bloemenwit3len, 1);
+    EXPECT_EQ(d.bloemenwit4len, 1);
     EXPECT_EQ(showing(d.bal, {bloemenwit3, bloemenwit4}),
               (Pictures{{bloemenwit3, 1}, {bloemenwit4, 1}}));
-    d.act(3);  // blue
-    EXPECT_EQ(d.growth.bloemenblauw1len, 1);
-    EXPECT_EQ(d.growth.bloemenblauw3len, 1);
+    play(d, 3);  // blue
+    EXPECT_EQ(d.bloemenblauw1len, 1);
+    EXPECT_EQ(d.bloemenblauw3len, 1);
 }
 
 TEST(Clearing, UnderTheHelmetZoneTwoAndTheHighPatchesStay) {
-    RulesDriver d(95);
-    d.act(1);   // sow both zones
-    d.act(2);   // white everywhere
-    d.act(3);   // blue everywhere
-    d.act(36);  // zones at 2, patches at 2
-    d.act(36);  // zones at 3 (whole-ball grass), patches at 3
+    PlayState d = startState(95);
+    play(d, 1);   // sow both zones
+    play(d, 2);   // white everywhere
+    play(d, 3);   // blue everywhere
+    play(d, 36);  // zones at 2, patches at 2
+    play(d, 36);  // zones at 3 (whole-ball grass), patches at 3
     ASSERT_EQ(d.bal.frame(gras), 2);
     ASSERT_FALSE(d.bal.shown(gras2));
-    d.act(20);
-    d.act(4);
-    EXPECT_EQ(d.moves, 6);  // the clearing dip under the helmet keeps the count
-    EXPECT_EQ(d.growth.graslen, 0);
-    EXPECT_EQ(d.growth.graslen2, 3);
+    play(d, 20);
+    play(d, 4);
+    EXPECT_EQ(d.counted, 6);  // the clearing dip under the helmet keeps the count
+    EXPECT_EQ(d.graslen, 0);
+    EXPECT_EQ(d.graslen2, 3);
     EXPECT_EQ(showing(d.bal, {zaad, gras, gras2}), (Pictures{{gras2, 2}}));
     EXPECT_EQ(d.bal.frame(gras), 2);  // hidden, its frame kept
     for (Part p : {bloemenwit1, bloemenwit2, bloemenblauw1, bloemenblauw2}) {
         EXPECT_FALSE(d.bal.shown(p));
         EXPECT_EQ(d.bal.frame(p), 1);
     }
-    EXPECT_EQ(d.growth.bloemenwit1len, 0);
-    EXPECT_EQ(d.growth.bloemenblauw2len, 0);
-    EXPECT_EQ(d.growth.bloemenwit3len, 3);
-    EXPECT_EQ(d.growth.bloemenblauw4len, 3);
+    EXPECT_EQ(d.bloemenwit1len, 0);
+    EXPECT_EQ(d.bloemenblauw2len, 0);
+    EXPECT_EQ(d.bloemenwit3len, 3);
+    EXPECT_EQ(d.bloemenblauw4len, 3);
     EXPECT_TRUE(d.bal.shown(bloemenblauw4));
 }
 
 TEST(Clearing, WithNothingWornEverythingGoesAndTheCountStartsOver) {
     for (int32_t lvl : {27, 95}) {
-        RulesDriver d(lvl);
-        d.act(1);
-        d.act(36);
-        d.act(36);
-        d.act(36);
-        if (lvl == 95) d.act(2);
-        d.act(4);
-        EXPECT_EQ(d.moves, 0) << lvl;
-        EXPECT_EQ(d.growth.graslen, 0);
-        EXPECT_EQ(d.growth.graslen2, 0);
-        EXPECT_EQ(d.growth.bloemenwit1len, 0);
-        EXPECT_EQ(d.growth.bloemenwit3len, 0);
+        PlayState d = startState(lvl);
+        play(d, 1);
+        play(d, 36);
+        play(d, 36);
+        play(d, 36);
+        if (lvl == 95) play(d, 2);
+        play(d, 4);
+        EXPECT_EQ(d.counted, 0) << lvl;
+        EXPECT_EQ(d.graslen, 0);
+        EXPECT_EQ(d.graslen2, 0);
+        EXPECT_EQ(d.bloemenwit1len, 0);
+        EXPECT_EQ(d.bloemenwit3len, 0);
         EXPECT_EQ(showing(d.bal, {zaad, gras, gras2, bloemenwit1, bloemenwit3}), Pictures{});
         EXPECT_EQ(d.bal.frame(gras), 3);  // only a later watering of zone 1 sets it again
-        d.act(36);
-        EXPECT_EQ(d.moves, 1) << lvl;
+        play(d, 36);
+        EXPECT_EQ(d.counted, 1) << lvl;
     }
-    RulesDriver bare(27);
-    EXPECT_TRUE(rules::dip(27, 4, 0, bare.worn, bare.growth, bare.plusArmed, bare.bal));
+    PlayState bare = startState(27);
+    EXPECT_TRUE(rules::dip(27, 4, 0, bare, bare, bare.is_doneverfplus, bare.bal));
 }
 
 TEST(Watering, CoveredAndFinishedGrowthStays) {
-    RulesDriver bare(62);
+    PlayState bare = startState(62);
     const Ball before = bare.bal;
-    bare.act(36);
+    play(bare, 36);
     EXPECT_TRUE(bare.bal.sameState(before));
-    EXPECT_EQ(bare.moves, 1);
+    EXPECT_EQ(bare.counted, 1);
 
-    RulesDriver twelve(12);
-    twelve.act(4);
-    for (int i = 0; i < 5; ++i) twelve.act(36);
-    EXPECT_EQ(twelve.growth.graslen, 4);
+    PlayState twelve = startState(12);
+    play(twelve, 4);
+    for (int i = 0; i < 5; ++i) play(twelve, 36);
+    EXPECT_EQ(twelve.graslen, 4);
     EXPECT_EQ(showing(twelve.bal, {zaad, gras}), (Pictures{{gras, 3}}));
 
     // A flower watered at stage 3 is gone, and watering plants nothing.
-    RulesDriver f(53);
-    f.act(2);
-    f.act(36);
-    f.act(36);
-    EXPECT_EQ(f.growth.bloemenwit1len, 3);
+    PlayState f = startState(53);
+    play(f, 2);
+    play(f, 36);
+    play(f, 36);
+    EXPECT_EQ(f.bloemenwit1len, 3);
     EXPECT_EQ(f.bal.frame(bloemenwit1), 3);
-    f.act(36);
-    EXPECT_EQ(f.growth.bloemenwit1len, 0);
+    play(f, 36);
+    EXPECT_EQ(f.bloemenwit1len, 0);
     EXPECT_FALSE(f.bal.shown(bloemenwit1));
     EXPECT_EQ(f.bal.frame(bloemenwit1), 1);
-    f.act(36);
-    EXPECT_EQ(f.growth.bloemenwit1len, 0);
+    play(f, 36);
+    EXPECT_EQ(f.bloemenwit1len, 0);
 
     // Not a garden level: nothing.
-    RulesDriver plain(5);
-    plain.growth.graslen = 1;
-    plain.act(36);
-    EXPECT_EQ(plain.growth.graslen, 1);
+    PlayState plain = startState(5);
+    plain.graslen = 1;
+    rules::water(5, plain, plain, plain.bal);
+    EXPECT_EQ(plain.graslen, 1);
 }
 
 TEST(Watering, Level45ZonesUnderTheHelmetAndStrapB) {
-    RulesDriver d(45);
-    d.act(4);  // all four zones at seed
-    d.worn.used_riemb = true;
-    d.act(36);
-    EXPECT_EQ(d.growth.graslen, 2);
-    EXPECT_EQ(d.growth.graslen2, 2);
-    EXPECT_EQ(d.growth.graslenb, 1);
-    EXPECT_EQ(d.growth.graslenb2, 1);
+    PlayState d = startState(45);
+    play(d, 4);  // all four zones at seed
+    play(d, 27);
+    play(d, 36);
+    EXPECT_EQ(d.graslen, 2);
+    EXPECT_EQ(d.graslen2, 2);
+    EXPECT_EQ(d.graslenb, 1);
+    EXPECT_EQ(d.graslenb2, 1);
     EXPECT_EQ(showing(d.bal, {zaad, zaad2, zaadb, gras, gras2, grasb, grasb2}),
               (Pictures{{zaadb, 1}, {gras, 7}, {gras2, 4}}));
-    d.worn.used_riemb = false;
-    d.worn.used_helm = true;
-    d.act(36);  // zone b grows, zone b2 keeps its seed
-    EXPECT_EQ(d.growth.graslen, 3);
-    EXPECT_EQ(d.growth.graslen2, 2);
-    EXPECT_EQ(d.growth.graslenb, 2);
-    EXPECT_EQ(d.growth.graslenb2, 1);
+    play(d, 99);
+    play(d, 20);
+    play(d, 36);  // zone b grows, zone b2 keeps its seed
+    EXPECT_EQ(d.graslen, 3);
+    EXPECT_EQ(d.graslen2, 2);
+    EXPECT_EQ(d.graslenb, 2);
+    EXPECT_EQ(d.graslenb2, 1);
     EXPECT_EQ(showing(d.bal, {zaad, zaad2, zaadb, gras, gras2, grasb, grasb2}),
               (Pictures{{zaadb, 3}, {gras, 8}, {gras2, 4}, {grasb, 1}}));
 }

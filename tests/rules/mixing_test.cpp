@@ -2,69 +2,81 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "catalogue/level_setup.h"
 #include "rules/dip_steps.h"
-#include "rules_driver.h"
+#include "support/plain_level.h"
 
 namespace vx {
 namespace {
 
 using enum Part;
-using test::RulesDriver;
+using actions::startState;
+using test::play;
+using test::PlayState;
 
 // Levels 31 and 61: colours 2, 3, 6, 1 in slots 1 to 4, the plus pot in slot 5.
-RulesDriver plusLevel(int32_t lvl) {
-    RulesDriver d(lvl);
-    d.verfArray = {0, 2, 3, 6, 1, 8};
+PlayState plusLevel(int32_t lvl) {
+    PlayState d = startState(lvl);
+    EXPECT_EQ(d.verfArray, (std::array<int32_t, 6>{0, 2, 3, 6, 1, 8}));
     return d;
 }
 
 TEST(PlusPot, Level31MixesUnderTheToolsWornAtTheMixingDip) {
-    RulesDriver d = plusLevel(31);
-    d.act(4);  // colour 1
-    d.act(5);  // plus
-    EXPECT_TRUE(d.plusArmed);
+    PlayState d = plusLevel(31);
+    play(d, 4);  // colour 1
+    play(d, 5);  // plus
+    EXPECT_TRUE(d.is_doneverfplus);
     EXPECT_EQ(d.bal.frame(b1), 2);  // the plus pot paints nothing
-    d.act(2);                       // colour 3 mixes with colour 1: colour 5
-    EXPECT_FALSE(d.plusArmed);
+    play(d, 2);                     // colour 3 mixes with colour 1: colour 5
+    EXPECT_FALSE(d.is_doneverfplus);
     EXPECT_EQ(d.bal.frame(b1), 6);
     EXPECT_EQ(d.bal.frame(b2), 6);
-    d.act(20);  // helmet on
-    d.act(1);   // colour 2, plain: the pot is not armed
+    play(d, 20);  // helmet on
+    play(d, 1);   // colour 2, plain: the pot is not armed
     EXPECT_EQ(d.bal.frame(b1), 3);
     EXPECT_EQ(d.bal.frame(b2), 6);
-    d.act(5);
-    d.act(2);  // colour 2 mixed with 3: colour 4
+    play(d, 5);
+    play(d, 2);  // colour 2 mixed with 3: colour 4
     EXPECT_EQ(d.bal.frame(b1), 5);
     EXPECT_EQ(d.bal.frame(b2), 6);
 }
 
 TEST(PlusPot, Level61MixesEveryUncoveredRegion) {
-    RulesDriver d = plusLevel(61);
-    d.act(4);
-    d.act(5);
-    d.act(1);  // colour 2 into colour 1: the mixed colour
+    PlayState d = plusLevel(61);
+    play(d, 4);
+    play(d, 5);
+    play(d, 1);  // colour 2 into colour 1: the mixed colour
     for (Part p : {b1, b2, riembband, riembband2}) EXPECT_EQ(d.bal.frame(p), 9) << partName(p);
 }
 
 TEST(PlusPot, ArmingTwiceMixesOnceAndAToolPutOnLaterStillDisarms) {
-    RulesDriver d = plusLevel(31);
-    d.act(5);
-    d.act(5);
-    d.act(20);  // helmet on while armed
-    d.act(4);   // mixing dip in colour 1: b1 1 -> 2, b2 covered
+    PlayState d = plusLevel(31);
+    play(d, 5);
+    play(d, 5);
+    play(d, 20);  // helmet on while armed
+    play(d, 4);   // mixing dip in colour 1: b1 1 -> 2, b2 covered
     EXPECT_EQ(d.bal.frame(b1), 2);
     EXPECT_EQ(d.bal.frame(b2), 1);
-    EXPECT_FALSE(d.plusArmed);
-    d.act(2);  // plain again: colour 3 over colour 1 is frame 4, not the mix's 6
+    EXPECT_FALSE(d.is_doneverfplus);
+    play(d, 2);  // plain again: colour 3 over colour 1 is frame 4, not the mix's 6
     EXPECT_EQ(d.bal.frame(b1), 4);
 }
 
 TEST(PlusPot, ASetUpDisarms) {
-    RulesDriver d = plusLevel(31);
-    d.act(5);
-    d.setUp();
-    d.verfArray = {0, 2, 3, 6, 1, 8};
-    d.act(1);
+    PlayState d = plusLevel(31);
+    play(d, 5);
+    ASSERT_TRUE(d.is_doneverfplus);
+    LevelElements elements;
+    LayerState layers;
+    layers.is_doneverfplus = d.is_doneverfplus;
+    BoxState box;
+    Ball target;
+    setupLevelModel({31, elements, d, d, d, layers, box, d.bal, target});
+    EXPECT_FALSE(layers.is_doneverfplus);
+    d.is_doneverfplus = layers.is_doneverfplus;
+    play(d, 1);
     EXPECT_EQ(d.bal.frame(b1), 3);
 }
 
@@ -94,31 +106,28 @@ TEST(MixTable, ReadsAsColours) {
 }
 
 TEST(VariantPot, FramesOneEightAndTwentyUpGoToEight) {
-    RulesDriver d(41);
-    d.verfArray = {0, 1, 6, 3, 105, 10};
-    d.act(2);  // colour 6: frame 7 on every region of the row
+    PlayState d = startState(41);
+    play(d, 2);  // colour 6: frame 7 on every region of the row
     EXPECT_EQ(d.bal.frame(oog), 7);
-    d.act(5);
+    play(d, 5);
     EXPECT_EQ(d.bal.frame(oog), 27);
-    d.act(5);
+    play(d, 5);
     EXPECT_EQ(d.bal.frame(oog), 8);
-    d.act(5);
+    play(d, 5);
     EXPECT_EQ(d.bal.frame(oog), 8);
-    d.act(1);  // a plain dip after the variant: colour 1
+    play(d, 1);  // a plain dip after the variant: colour 1
     EXPECT_EQ(d.bal.frame(oog), 2);
 
-    RulesDriver fresh(41);
-    fresh.verfArray = d.verfArray;
-    fresh.act(5);
+    PlayState fresh = startState(41);
+    play(fresh, 5);
     EXPECT_EQ(fresh.bal.frame(b1), 8);  // unpainted
 }
 
 TEST(VariantPot, CoveredRegionsKeepTheirFrames) {
-    RulesDriver d(71);
-    d.verfArray = {0, 1, 3, 6, 105, 10};
-    d.act(1);   // colour 1 everywhere: frame 2
-    d.act(23);  // small glasses on
-    d.act(5);
+    PlayState d = startState(71);
+    play(d, 1);   // colour 1 everywhere: frame 2
+    play(d, 23);  // small glasses on
+    play(d, 5);
     for (Part p : {b1, b2, oog, oog2}) EXPECT_EQ(d.bal.frame(p), 22) << partName(p);
     EXPECT_EQ(d.bal.frame(oogmini), 2);
     EXPECT_EQ(d.bal.frame(oogmini2), 2);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/input.h"
-#include "play/play_fixture.h"
+#include "support/little_scene.h"
 
 namespace vx::sdl {
 namespace {

@@ -8,16 +8,25 @@
 
 #include <SDL_image.h>
 
-#include "platform/sdl/app.h"
+#include "app/fixed_step.h"
+#include "app/options.h"
+#include "app/run.h"
+#include "app/script.h"
+#include "assets_dir.h"
+#include "platform/sdl/window.h"
 #include "support/harness.h"
 
-namespace vx::sdl {
+namespace vx::app {
+
+using sdl::placeStage;
+using sdl::StagePlacement;
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string sceneLibrary() {
-    return (fs::path(__FILE__).parent_path() / "scene" / "library").string();
+    return (fs::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "sdl" / "scene" / "library")
+        .string();
 }
 
 fs::path tempDir() {
@@ -103,11 +112,11 @@ TEST(StagePlacement, TheStageIsFittedIntoTheWindowAndCentred) {
 }
 
 TEST(Script, ReadsTimedEventsAndNamesTheLineOfAMistake) {
-    const auto ev = parseScript(
+    const auto ev = parseInputScript(
         "# a comment\n\n30 press verfbutton3\n10 tap 270 480.5  # first\n"
-        "40 back\n41 deactivate\n42 activate\n50 down 1 2\n51 move 3 4\n52 up 5 6\n",
+        "40 back\n41 deactivate\n42 activate\n50 down 1 2\n51 move 3 4\r\n52 up 5 6\n60 quit",
         "in.txt");
-    ASSERT_EQ(ev.size(), 8u);
+    ASSERT_EQ(ev.size(), 9u);
     EXPECT_EQ(ev[0].tick, 10);  // sorted by tick
     EXPECT_EQ(ev[0].kind, ScriptEvent::Kind::Tap);
     EXPECT_EQ(ev[0].y, 480.5);
@@ -115,13 +124,15 @@ TEST(Script, ReadsTimedEventsAndNamesTheLineOfAMistake) {
     EXPECT_EQ(ev[1].clip, "verfbutton3");
     EXPECT_EQ(ev[2].kind, ScriptEvent::Kind::Back);
     EXPECT_EQ(ev[7].kind, ScriptEvent::Kind::Up);
+    EXPECT_EQ(ev[8].kind, ScriptEvent::Kind::Quit);  // a last line without its newline
 
-    for (const std::string text :
-         {"ten tap 1 2", "5 tap 1", "5 press", "5 jump", "5 back now", "-1 back"}) {
+    for (const std::string text : {"ten tap 1 2", "5 tap 1", "5 press", "5 jump", "5 back now",
+                                   "-1 back", "5 tap nan 2", "5 tap 1 inf", "5 tap 1e999 2",
+                                   "5 tap 0x10 2", "5 quit now", "99999999999999999999 back"}) {
         try {
-            parseScript("1 back\n" + text + "\n", "in.txt");
+            parseInputScript("1 back\n" + text + "\n", "in.txt");
             ADD_FAILURE() << "accepted: " << text;
-        } catch (const std::runtime_error& e) {
+        } catch (const ScriptError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("in.txt:2: ", 0), 0u) << e.what();
         }
     }
@@ -165,6 +176,10 @@ TEST(Script, PressesFindClipsByNameAndKeepTheStagesRules) {
     e.kind = ScriptEvent::Kind::Back;  // nobody swallows it: the program leaves
     applyEvent(e, stage, app);
     EXPECT_TRUE(app.exitRequested);
+    AppEvents closed;
+    e.kind = ScriptEvent::Kind::Quit;  // the window closed
+    applyEvent(e, stage, closed);
+    EXPECT_TRUE(closed.exitRequested);
 }
 
 Options shot(const fs::path& png, long ticks) {
@@ -313,4 +328,4 @@ TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
 }
 
 }  // namespace
-}  // namespace vx::sdl
+}  // namespace vx::app

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "assets_dir.h"
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/palette.h"
@@ -16,7 +17,9 @@ namespace vx::sdl {
 namespace {
 
 std::string sceneLibrary() {
-    return (std::filesystem::path(__FILE__).parent_path() / "scene" / "library").string();
+    return (std::filesystem::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "sdl" / "scene" /
+            "library")
+        .string();
 }
 
 int channel(uint32_t rgb, int i) { return static_cast<int>((rgb >> (16 - 8 * i)) & 0xFF); }

@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "assets_dir.h"
+
 namespace vx::test {
 
 std::string gameLibraryDir() { return std::string(VELMORIX_ASSETS_DIR) + "/library"; }
 
 std::string testLibraryDir() {
-    return (std::filesystem::path(__FILE__).parent_path() / "test_library").string();
+    return (std::filesystem::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "support" /
+            "test_library")
+        .string();
 }
 
 namespace {

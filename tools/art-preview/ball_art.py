@@ -722,33 +722,64 @@ def _poly_dashes(line, on, off):
     return out
 
 
+# The worn feet stand out to both sides from under the ball, toes outwards, so their soles show
+# above the pot row at the ball's resting place and stay inside the box when the solved ball
+# sits in it (8 above the box's y): nothing of them lies below y FOOT_FLOOR.
+FOOT_TOP = 93.0        # where the shoe meets its sole
+FOOT_FLOOR = 112.0     # the sole's underside at stage 1
+SOLE_LAYERS = {1: [(FOOT_TOP, 99.5, 'mid'), (99.5, 105.5, 'mid2'), (105.5, FOOT_FLOOR, 'tread')],
+               2: [(FOOT_TOP, 99.0, 'mid'), (99.0, 103.5, 'tread')],
+               3: [(FOOT_TOP, 97.0, 'tread')]}
+SOLE_LOOK = {'mid': '#c8b4a6', 'mid2': '#a98f80', 'tread': '#6d4c41'}
+
+
+def _foot_x(side, xs):
+    """Outward distance from the ball's middle to x: the left foot's toe points left."""
+    return [((-x if side == 'l' else x), y) for x, y in xs]
+
+
 def foot_sole(side, stage):
-    """The sole under one shoe: the hammer beats it flatter, stage by stage."""
-    sx = -42 if side == 'l' else 42
-    h = {1: 56, 2: 22, 3: 6}[stage]
-    top = 116
+    """The platform sole under one shoe, in layers the hammer beats flat: three at stage 1,
+    two at stage 2, one thin and splayed tread at stage 3."""
     items = []
-    if h > 8:
-        # a springy stack of soles
-        n = max(1, int(h / 11))
-        for i in range(n):
-            y0 = top + i * h / n
-            y1 = top + (i + 1) * h / n
-            w = 26 - (i % 2) * 4
-            items.append(Shape(round_rect_pts(sx - w, y0, sx + w, y1 + 1, 4), fill='#5d4037' if i % 2 else '#795548', stroke=OUT, sw=2.2))
-    items.append(Shape(round_rect_pts(sx - 30, top + h, sx + 30, top + h + 9, 4), fill='#3e2723', stroke=OUT, sw=2.4))
+    toe = {1: 104.0, 2: 105.0, 3: 108.0}[stage]
+    for y0, y1, look in SOLE_LAYERS[stage]:
+        pts = round_rect_pts(18, y0, toe, y1, min(4.0, (y1 - y0) / 2))
+        items.append(Shape(_foot_x(side, pts), fill=SOLE_LOOK[look], stroke=OUT, sw=2.2))
+        if look == 'tread':
+            # the tread's grip: short notches along its underside
+            for x in range(30, int(toe) - 4, 9):
+                items.append(Shape(_foot_x(side, [(x, y1 - 0.5), (x + 3, y1 - min(3.0, y1 - y0 - 1))]),
+                                   stroke='#3e2a22', sw=1.6, closed=False))
+        else:
+            items.append(Shape(_foot_x(side, [(24, y0 + 1.8), (toe - 6, y0 + 1.8)]), stroke='#ffffff', sw=1.4,
+                               closed=False, opacity=0.6))
+    if stage == 3:
+        # beaten flat: the sole squeezed out past the toe
+        for dy in (-2.5, 2.5):
+            items.append(Shape(_foot_x(side, [(toe + 3, 95 + dy), (toe + 8, 95 + dy * 1.6)]), stroke='#cfd8dc',
+                               sw=1.8, closed=False, opacity=0.8))
     return items
 
 
+SHOE = [(22, FOOT_TOP), (20, 72), (26, 60), (38, 55), (50, 57), (62, 65), (80, 72), (96, 78), (103, 86),
+        (101, FOOT_TOP)]
+
+
 def shoe_upper(side):
-    """The shoe that takes the paint (`voet`)."""
-    sx = -42 if side == 'l' else 42
-    d = -1 if side == 'l' else 1
-    pts = smooth_closed([(sx - 22 * 1, 94), (sx + 20, 94), (sx + 26 + d * 4, 108), (sx + 20 + d * 8, 118),
-                         (sx - 20 + d * 4, 118), (sx - 26, 108)], 6)
+    """The shoe that takes the paint (`voet`), seen from the side with its toe outwards: a
+    rounded toe cap, laces over the instep and a pale welt along its foot."""
+    pts = _foot_x(side, smooth_closed(SHOE, 6))
     items = [Shape(pts, fill=PAINT, stroke=OUT, sw=2.6)]
-    items.append(Shape([(sx - 8, 102), (sx + 8, 102)], stroke='#ffffff', sw=2, closed=False, opacity=0.7))
-    items.append(Shape([(sx - 6, 108), (sx + 6, 108)], stroke='#ffffff', sw=2, closed=False, opacity=0.7))
+    toecap = _foot_x(side, smooth_open([(84, 92), (84, 82), (92, 78.5), (100, 82.5)], 5))
+    items.append(Shape(toecap, stroke=OUT, sw=1.8, closed=False, opacity=0.55))
+    for k in range(3):
+        x = 56 + 8.5 * k
+        y = 64.5 + 4 * k
+        items.append(Shape(_foot_x(side, [(x - 3, y - 1.5), (x + 4, y + 3.5)]), stroke='#ffffff', sw=2.2,
+                           closed=False, opacity=0.85))
+    items.append(Shape(_foot_x(side, [(30, FOOT_TOP - 3.5), (98, FOOT_TOP - 3.5)]), stroke='#ffffff', sw=1.6,
+                       closed=False, opacity=0.45))
     items.append(_raw_group('voet' + side, [pts]))
     items.append(_burnt_group('voet' + side, [pts]))
     items.append(_variant_group('voet' + side, [pts]))

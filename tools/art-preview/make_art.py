@@ -49,7 +49,7 @@ TOOL_CELL = {
     'handr': 'H', 'handrb': 'H', 'riemb': 'H',
 }
 TANG_AT = (236.0, 150.0)
-TANDWIEL_AT = (-218.0, 150.0)
+TANDWIEL_AT = (-218.0, 258.0)
 
 # Tool button numbers 1-25, in the game's order.
 TOOLS = ['helm', 'spin', 'spinb', 'brilmini', 'bril', 'riem', 'riemv', 'riemb', 'flamer', 'voetl',

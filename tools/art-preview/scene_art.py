@@ -309,14 +309,49 @@ def strap_tool(kind):
     if kind == 'riemv':
         centre = smooth_open([(-42, -14), (-16, -4), (10, 8), (30, 20), (44, 18)], 8)
         return fit(halo(belt(centre, 11, '#8d6e63', '#d7ccc8'), 0.08), ICON * 0.9)
+    return fit(parcel_strap(), ICON * 0.95)
+
+
+def parcel_strap():
+    """Strap b as it ties the ball: a buckled belt round the middle and a band over the top
+    and down the front, standing in their loops as if the ball were still inside, the far
+    halves darker behind, a keeper where the two cross at the front."""
     col, stitch = '#26a69a', '#b2dfdb'
-    h = smooth_open([(-40, 6), (-20, -1), (0, 1), (20, -3), (38, 4)], 8)
-    v = smooth_open([(3, -36), (-1, -16), (1, 0), (-2, 18), (2, 36)], 8)
-    items = _band_only(v, 10, col, stitch)
-    items += belt(h, 10, col, stitch, holes=3)
-    items.append(Shape(round_rect_pts(-13, -12, 15, 13, 6), fill='#1f8a80', stroke=OUT, sw=2.4))
-    items.append(Shape(round_rect_pts(-8, -7, 0, -3, 2), fill='#ffffff', opacity=0.3))
-    return fit(items, ICON * 0.9)
+    back, w = darker(col, 0.62), 5.5
+    belt_loop = ellipse_pts(0, 10, 38, 12, 72)        # round the middle, seen a little from above
+    band_loop = ellipse_pts(0, -2, 14, 38, 72)        # over the top, turned a little to the left
+
+    def half(loop, keep):
+        return [p for p in loop if keep(p)]
+
+    def ribbon(pts, colour, sw_out=2.4):
+        return [Shape(pts, stroke=OUT, sw=2 * w + sw_out, closed=False), Shape(pts, stroke=colour, sw=2 * w, closed=False)]
+    items = []
+    # the far halves: the belt's back, the band's back
+    items += ribbon(sorted(half(belt_loop, lambda p: p[1] < 10), key=lambda p: p[0]), back)
+    items += ribbon(sorted(half(band_loop, lambda p: p[0] > 0), key=lambda p: p[1]), back)
+    # the near halves with their stitching
+    front_belt = sorted(half(belt_loop, lambda p: p[1] >= 10), key=lambda p: p[0])
+    front_band = sorted(half(band_loop, lambda p: p[0] <= 0), key=lambda p: p[1])
+    for line in (front_band, front_belt):
+        items += ribbon(line, col)
+        from ball_art import _poly_dashes
+        for off in (-w + 2.2, w - 2.2):
+            items += [Shape(seg, stroke=stitch, sw=1.2, closed=False, opacity=0.9)
+                      for seg in _poly_dashes(_offset(line, off), 4, 3.5)]
+        items.append(Shape(_offset(line, -w * 0.35)[3:-3], stroke=lighter(col, 0.35), sw=1.6, closed=False, opacity=0.6))
+    # the keeper where they cross, and the buckle on the belt's left front
+    kx = -10.0
+    for _ in range(30):
+        ky = 10 + 12 * math.sqrt(1 - (kx / 38) ** 2)
+        kx = -14 * math.sqrt(max(0.0, 1 - ((ky + 2) / 38) ** 2))
+    items.append(Shape(round_rect_pts(kx - 7, ky - 8, kx + 7, ky + 8, 3), fill='#1f8a80', stroke=OUT, sw=2.2))
+    bx, by = 18, 21
+    frame = round_rect_pts(bx - 6, by - w - 3.5, bx + 6, by + w + 3.5, 2.5)
+    hole = round_rect_pts(bx - 3, by - w + 0.5, bx + 3, by + w - 0.5, 1.2)
+    items.append(Shape(frame, fill='#ffd54f', stroke=OUT, sw=2.2, holes=[hole[::-1]]))
+    items.append(Shape([(bx - 2, by), (bx + 8, by - 1)], stroke='#8d99ae', sw=2.4, closed=False))
+    return items
 
 
 def _band_only(centre, w, col, stitch):
@@ -377,23 +412,55 @@ def flame_frames(dist, n=12):
 
 
 def shoes(ghostly):
+    """The feet waiting on their plinth: a pair of orange shoes on their platform soles, one
+    a step behind the other. The ghost feet: two pale bare feet, toes and all, standing out
+    from under the scalloped hem of a ghost's sheet."""
+    if ghostly:
+        return on_plinth(fit(ghost_feet(), ICON * 0.9))
     items = []
-    for side in ('l', 'r'):
-        sx = -22 if side == 'l' else 22
-        upper = tf(B.shoe_upper(side), dx=-(-42 if side == 'l' else 42) + sx, dy=-106)
-        sole = tf(B.foot_sole(side, 1), dx=-(-42 if side == 'l' else 42) + sx, dy=-106)
-        col = '#eceff1' if ghostly else '#ef6c00'
-        for it in upper:
+    for k, (dx, dy, col) in enumerate(((18, -9, '#c75400'), (0, 0, '#ef6c00'))):
+        shoe = tf(B.foot_sole('l', 1) + B.shoe_upper('l'), dx=dx, dy=dy)
+        for it in shoe:
             if isinstance(it, Shape) and it.fill == B.PAINT:
                 it.fill = col
-        upper = [u for u in upper if not isinstance(u, Group)]
-        part = sole + upper
-        if ghostly:
-            part = with_opacity(part, 0.75)
-        items += part
-    if ghostly:
-        items.append(Shape(arc_pts(0, -22, 10, 200, 340, 10), stroke='#b0bec5', sw=2, closed=False))
-    return fit(items, ICON * 0.9)
+        items += [it for it in shoe if not isinstance(it, Group)]
+    return on_plinth(fit(items, ICON * 0.95))
+
+
+def on_plinth(items, floor=40.0):
+    """A low, wide picture moved down to stand on its plinth instead of hovering over it."""
+    return tf(items, dy=floor - items_bbox(items)[3])
+
+
+def ghost_feet():
+    """Two pale bare feet whose ankles thin into a ghost's wisps."""
+    skin, shade = '#eef3fb', '#c9d3e6'
+    items = []
+    for cx, curl in ((-15, -1), (15, 1)):
+        # the ankle fades upwards into the air, as a ghost's does: layers that reach higher
+        # and higher, each faint, so it is thickest at the foot
+        for k in range(5):
+            top = -4 - 8 * k
+            wob = curl * 2.4 * k
+            band = smooth_closed([(cx - 8.6, 6), (cx + 8.6, 6), (cx + 8 + wob * 0.6, top + 6),
+                                  (cx + 3 + wob, top), (cx - 2 + wob, top + 3), (cx - 8 + wob * 0.6, top + 6)], 5)
+            items.append(Shape(band, fill=skin, opacity=0.24))
+        foot = smooth_closed([(cx - 8.6, 2), (cx + 8.6, 2), (cx + 9, 14), (cx + 13, 23), (cx + 11.5, 30),
+                              (cx - 11.5, 30), (cx - 13, 23), (cx - 9, 14)], 6)
+        items.append(Shape(foot, fill=skin, stroke=OUT, sw=2.6))
+        items.append(Shape(clip_convex(foot, [(cx + 3, -10), (cx + 20, -10), (cx + 20, 40), (cx + 3, 40)]),
+                           fill=shade, opacity=0.55))
+        # five toes along the front, the big toe on the inside
+        side = 1 if cx < 0 else -1
+        for i, r in enumerate((3.8, 3.1, 2.8, 2.5, 2.2)):
+            tx = cx + side * (7.8 - 4.2 * i)
+            ty = 29.5 - (0.8 if i in (0, 4) else 0)
+            items.append(Shape(circle_pts(tx, ty, r, 14), fill=skin, stroke=OUT, sw=1.8))
+            items.append(Shape(circle_pts(tx - 0.6, ty - 0.9, r * 0.42, 8), fill='#ffffff', opacity=0.8))
+    # a ghost's faint sparkle beside them
+    for x, y, r in ((-30, -30, 4.5), (28, -10, 3.5)):
+        items.append(Shape(star_pts(x, y, r, r * 0.4, 4, 0), fill='#ffffff', opacity=0.8))
+    return items
 
 
 def hammer_pic(rot=0.0):

@@ -21,3 +21,7 @@ done
 "$game" --level 1 --input "$shots/solve.txt" --screenshot "$out/level-stars.png" --ticks 240
 "$game" --level 1 --input "$shots/solve-in-two.txt" --screenshot "$out/level-stars-retry.png" --ticks 300
 "$game" --level 1 --input "$shots/solve-and-next.txt" --screenshot "$out/level-next-entry.png" --ticks 312
+# The feet: level 10 solved with one star (the worn feet inside the closed box, the retry
+# button clear of the cogwheel); level 44 with the feet on and once hammered (stage 2).
+"$game" --level 10 --input "$shots/feet-solve-in-six.txt" --screenshot "$out/level-feet-solved.png" --ticks 420
+"$game" --level 44 --input "$shots/feet-hammer-once.txt" --screenshot "$out/level-feet-hammered.png" --ticks 110

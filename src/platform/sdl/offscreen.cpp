@@ -5,22 +5,17 @@
 namespace vx::sdl {
 
 Offscreen::Offscreen(const Library& library, int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface_) return;
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!sdl_) return;
-    renderer_ = std::make_unique<Renderer>(sdl_, library);
-}
-
-Offscreen::~Offscreen() {
-    renderer_.reset();
-    if (sdl_) SDL_DestroyRenderer(sdl_);
-    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = std::make_unique<Renderer>(sdl_.get(), library);
 }
 
 void Offscreen::draw(Stage& stage, double scale, double offsetX, double offsetY) {
+    if (!renderer_) return;
     renderer_->draw(stage, scale, offsetX, offsetY);
-    SDL_RenderPresent(sdl_);
+    SDL_RenderPresent(sdl_.get());
 }
 
 uint32_t Offscreen::pixel(int x, int y) const {
@@ -32,7 +27,11 @@ uint32_t Offscreen::pixel(int x, int y) const {
 }
 
 bool Offscreen::savePng(const std::string& file, std::string& why) {
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    if (!surface_) {
+        why = "nothing to save: no software renderer";
+        return false;
+    }
+    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
         why = SDL_GetError();
         return false;
     }

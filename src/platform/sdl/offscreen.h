@@ -11,13 +11,13 @@
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/window.h"
 
 namespace vx::sdl {
 
 class Offscreen {
   public:
     Offscreen(const Library& library, int width, int height);
-    ~Offscreen();
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
@@ -27,11 +27,12 @@ class Offscreen {
     uint32_t pixel(int x, int y) const;  // 0xRRGGBB of the last drawn frame
     bool savePng(const std::string& file, std::string& why);
     Renderer& renderer() { return *renderer_; }
-    SDL_Renderer* sdlRenderer() { return sdl_; }
+    SDL_Renderer* sdlRenderer() { return sdl_.get(); }
 
   private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
+    // Freed in reverse: the game's renderer, SDL's, then the pixels they draw into.
+    SurfacePtr surface_;
+    RendererPtr sdl_;
     std::unique_ptr<Renderer> renderer_;
 };
 

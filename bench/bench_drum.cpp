@@ -1,0 +1,45 @@
+// One tick of the level select's drum: the cogwheel, the ten balls' step and the turn, on a
+// heaped drum (the balls touching each other and the wall, as they do from the first second
+// on), which is when the push loop does the most work.
+
+#include <benchmark/benchmark.h>
+
+#include "shell/drum_model.h"
+
+namespace {
+
+using namespace vx;
+
+DrumModel heapedDrum(const DrumState& k) {
+    const double start[kDrumBallCount][2] = {{-112, -104}, {0, -108}, {112, -104}, {-165, 2},
+                                             {-55, -2},    {55, 2},   {165, -2},   {-110, 106},
+                                             {2, 108},     {112, 104}};
+    DrumModel d;
+    for (int i = 0; i < kDrumBallCount; ++i)
+        d.balls[static_cast<size_t>(i)] = {start[i][0], start[i][1], 0, 0};
+    for (int t = 0; t < 60; ++t) drumTick(d, k);
+    return d;
+}
+
+void BM_DrumTick(benchmark::State& state) {
+    const DrumState k;
+    const DrumModel heaped = heapedDrum(k);
+    DrumModel d = heaped;
+    int t = 0;
+    for (auto _ : state) {
+        drumTick(d, k);
+        benchmark::DoNotOptimize(d);
+        // keep measuring a drum in play, not one that has long since come to rest
+        if (++t == 600) {
+            state.PauseTiming();
+            d = heaped;
+            t = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_DrumTick);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,98 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace vx::app {
+
+std::string usage() {
+    return "usage: velmorix [options]\n"
+           "  --size WxH         window size in pixels (default 540x960)\n"
+           "  --fullscreen       full screen (the game keeps to a portrait area of it)\n"
+           "  --cutout N         pretend a display cut-out of N pixels at the top\n"
+           "  --headless         no window and no sound; runs --ticks N ticks and stops\n"
+           "  --ticks N          ticks to run with --headless or --screenshot (default 0)\n"
+           "  --screenshot FILE  runs headless and writes the frame after N ticks as a PNG\n"
+           "  --input FILE       plays a script of timed presses and keys from the start\n"
+           "                     (lines: TICK press NAME | tap X Y | down|move|up X Y |\n"
+           "                      back | deactivate | activate)\n"
+           "  --library DIR      the symbol library (default: the game's assets/library)\n"
+           "  --scene SYMBOL     shows one library symbol as a screen instead of the game\n"
+           "  --seed N           seed of the random numbers\n"
+           "  --level N          for developers: skips the opening screens and plays level N\n"
+           "                     (1-100) at once, locked or not; its progress is kept\n"
+           "  --help             this text\n"
+           "Headless and screenshot runs keep no progress.\n"
+           "In a window the mouse is the finger and Escape or Backspace is the back key.\n";
+}
+
+namespace {
+
+bool toLong(const std::string& s, long& v) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, v);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) -> bool {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--size") {
+            if (!value(v)) return "--size needs WxH, for example --size 540x960";
+            const auto x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !toLong(v.substr(0, x), w) ||
+                !toLong(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
+                return "--size needs WxH with both sides 64 to 16384 pixels, not '" + v + "'";
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--cutout") {
+            long n = 0;
+            if (!value(v) || !toLong(v, n) || n < 0 || n > 4096)
+                return "--cutout needs a number of pixels (0 to 4096)";
+            o.cutout = static_cast<int>(n);
+        } else if (a == "--ticks") {
+            long n = 0;
+            if (!value(v) || !toLong(v, n) || n < 0)
+                return "--ticks needs a number of ticks (0 or more)";
+            o.ticks = n;
+        } else if (a == "--seed") {
+            long n = 0;
+            if (!value(v) || !toLong(v, n) || n < 0) return "--seed needs a whole number";
+            o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--level") {
+            long n = 0;
+            if (!value(v) || !toLong(v, n) || n < 1 || n > 100)
+                return "--level needs a level number 1 to 100";
+            o.level = static_cast<int>(n);
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return "--screenshot needs a file name";
+        } else if (a == "--input") {
+            if (!value(o.input)) return "--input needs a file name";
+        } else if (a == "--library") {
+            if (!value(o.library)) return "--library needs a folder";
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return "--scene needs a symbol name";
+        } else {
+            return "unknown option '" + a + "' (try --help)";
+        }
+    }
+    if (o.ticks >= 0 && !o.headless && o.screenshot.empty())
+        return "--ticks goes with --headless or --screenshot";
+    return std::nullopt;
+}
+
+}  // namespace vx::app

@@ -1,0 +1,80 @@
+#pragma once
+// The desktop window: SDL's video, the window and its renderer, each held by an owner that
+// frees it however the run ends. Also where a stage of a fixed size sits in a window.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace vx::sdl {
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// SDL's video and events for as long as it lives.
+class VideoSubsystem {
+  public:
+    VideoSubsystem() = default;
+    ~VideoSubsystem();
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    // False when there is no display to show a window on (SDL's error says why).
+    bool open();
+
+  private:
+    bool open_ = false;
+};
+
+struct WindowConfig {
+    std::string title = "Velmorix";
+    int width = 540, height = 960;
+    bool fullscreen = false;
+};
+
+// A shown window with a renderer that presents in step with the display where it can.
+class Window {
+  public:
+    // Nothing on failure; `why` says what was missing, in a few words.
+    static std::unique_ptr<Window> open(const WindowConfig& config, std::string& why);
+
+    SDL_Window* sdl() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    bool vsync() const;
+    // Drawable pixels (high-DPI aware) and window units.
+    void outputSize(int& w, int& h) const;
+    void windowSize(int& w, int& h) const;
+
+  private:
+    Window() = default;
+    // Members go in reverse: the renderer, then the window, then SDL's video.
+    VideoSubsystem video_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+};
+
+// Where a stage of a fixed size is drawn in a window's output: as large as fits, centred.
+struct StagePlacement {
+    double scale = 1, offsetX = 0, offsetY = 0;
+};
+StagePlacement placeStage(int stageW, int stageH, int outW, int outH);
+
+// The stage for an output size: all of it, or its widest portrait (9:16) part when it is
+// wider than tall (a landscape full screen).
+void portraitStage(int outW, int outH, int& stageW, int& stageH);
+
+}  // namespace vx::sdl
