@@ -24,6 +24,7 @@
 #include "platform/sdl/services.h"
 #include "platform/sdl/store.h"
 #include "platform/sdl/window.h"
+#include "shell/sounds.h"
 
 namespace vx::app {
 namespace {
@@ -81,7 +82,7 @@ class Session {
           err_(err),
           library_(library),
           stage_(stageW, stageH),
-          audio_(!o.offscreen(), err),
+          audio_(gameSoundBook(), !o.offscreen(), err),
           store_(o.offscreen() ? std::unique_ptr<Store>(std::make_unique<MemoryStore>())
                                : sdl::openPrefStore(err)),  // smoke runs keep nothing
           display_(stageW, stageH, o.cutout),

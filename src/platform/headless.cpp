@@ -5,12 +5,6 @@
 
 namespace vx {
 
-const std::vector<std::string> kGameSoundNames = {
-    "snd_beep", "snd_paint", "snd_zaad",     "snd_water",   "snd_switch",     "snd_clink",
-    "snd_boo",  "snd_slide", "snd_torch",    "snd_no",      "snd_balls",      "snd_balls2",
-    "snd_pop",  "snd_break", "sample_intro", "sample_song", "sample_endsong",
-};
-
 namespace {
 
 class HSound : public Sound {

@@ -16,9 +16,6 @@
 
 namespace vx {
 
-// Every sound the game makes by name: the fourteen effects and the three songs.
-extern const std::vector<std::string> kGameSoundNames;
-
 // ---- audio
 
 // One line of the sound log: a sound started, or a channel stopped.
@@ -33,8 +30,8 @@ struct SoundEvent {
 
 class HeadlessAudio : public Audio {
   public:
-    // Knows the game's sounds; a test may give another list.
-    explicit HeadlessAudio(std::vector<std::string> names = kGameSoundNames);
+    // Knows the sounds named here (the game hands it its own).
+    explicit HeadlessAudio(std::vector<std::string> names);
 
     SoundPtr sound(const std::string& name) override;  // throws std::runtime_error if unknown
     ChannelPtr play(const SoundPtr& s, int loops) override;

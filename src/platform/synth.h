@@ -1,8 +1,12 @@
 #pragma once
-// The game's sounds, made in code at start-up (tones, noise, envelopes) so the game ships no
-// audio files: the fourteen effects and the three looping songs. Pure sample generation, no
-// device: the desktop audio hands the samples to the mixer, tests look at them directly.
+// A small sound synthesiser: oscillators read from a wavetable by a phase increment, envelopes
+// and pitch glides stepped sample by sample, noise and filters, and a little sequencer of
+// instruments for looping songs. It plays whatever sound descriptions it is handed (a name, a
+// length and a recipe that draws into a buffer) and knows none of its own: the game's effects
+// and songs are the game's. Pure sample generation, no device.
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,24 +15,110 @@ namespace vx::synth {
 
 constexpr int kRate = 44100;  // samples a second, mono
 
-struct SoundInfo {
-    const char* name;  // library name (snd_beep, sample_song, ...)
-    double seconds;    // intended length
-    bool song;         // a looping song (music channel) rather than an effect
+// Effects peak here and songs lower, so that an effect over a song, or two effects started in
+// one tick over it, stay below full scale.
+constexpr double kEffectPeak = 0.36;
+constexpr double kSongPeak = 0.26;
+
+// The buffer a recipe draws into, with the flag that asks an unfinished song to give up
+// (quitting never waits for music). Drawing into a stopped mix does nothing.
+class Mix {
+  public:
+    Mix(size_t samples, const std::atomic<bool>* stop = nullptr) : s(samples, 0.0f), stop_(stop) {}
+    std::vector<float> s;
+    size_t size() const { return s.size(); }
+    bool stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
+
+  private:
+    const std::atomic<bool>* stop_;
 };
 
-// Every sound the game plays by name, effects first, then the songs.
-const std::vector<SoundInfo>& sounds();
-// The entry for a name, or nullptr when the game has no such sound.
-const SoundInfo* find(const std::string& name);
+using Recipe = void (*)(Mix&);
 
-// The samples of a sound in [-1, 1], exactly round(seconds * kRate) long; the same on every
-// run. Throws std::invalid_argument for an unknown name.
-std::vector<float> generate(const std::string& name);
+struct SoundDef {
+    const char* name;  // library name the game asks for
+    double seconds;    // length
+    bool song;         // a looping song (music channel) rather than an effect
+    Recipe make;
+};
+using SoundBook = std::vector<SoundDef>;
 
-// 16-bit PCM, clipped.
-std::vector<int16_t> toPcm16(const std::vector<float>& samples);
-// A complete mono 16-bit WAV file in memory (what the mixer loads).
-std::vector<uint8_t> toWav(const std::vector<float>& samples);
+const SoundDef* find(const SoundBook& book, const std::string& name);
+
+// The sound as 16-bit samples, exactly round(seconds * kRate) long and the same on every run:
+// an effect normalised to kEffectPeak with short fades at both ends, a song to kSongPeak.
+// Empty when `stop` was raised before it was done.
+std::vector<int16_t> render(const SoundDef& def, const std::atomic<bool>* stop = nullptr);
+
+size_t samplesFor(double seconds);
+
+// ---- building blocks for recipes
+
+// sin(2 pi x) from a table, linearly interpolated; x in turns (any real).
+double sinTurns(double x);
+
+// A small deterministic noise source, so every run makes the same sounds.
+struct Noise {
+    uint32_t s;
+    explicit Noise(uint32_t seed) : s(seed ? seed : 1) {}
+    double next() {  // [-1, 1)
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return (s >> 8) * (2.0 / 16777216.0) - 1.0;
+    }
+    double uniform() { return (next() + 1) / 2; }
+};
+
+// One-pole low-pass, for taking the hiss off noise.
+struct LowPass {
+    double y = 0, cutoff = -1, a = 0;
+    double step(double x, double hz);
+};
+
+// State-variable band-pass: noise through it sounds like air, water or a sweep.
+struct BandPass {
+    double low = 0, band = 0;
+    double step(double x, double hz, double q);
+};
+
+// An envelope: a linear attack, then an exponential decay at `rate` a second (0 holds), and a
+// linear fade from 1 at `fadeFrom` to 0 at `fadeTo` seconds (fadeTo 0: none).
+struct Env {
+    double attack = 0.002, rate = 0, fadeFrom = 0, fadeTo = 0;
+};
+inline Env pluck(double attack, double rate) { return {attack, rate, 0, 0}; }
+// The envelope's level at t seconds (0 before it starts), for recipes that shape noise.
+double envAt(const Env& e, double t);
+
+// A pitch: base + glide * e^(-glideRate t) + slope * t hertz, times a vibrato
+// (1 + vibDepth sin(2 pi vibHz t)).
+struct Pitch {
+    double base = 440, glide = 0, glideRate = 0, slope = 0, vibDepth = 0, vibHz = 0;
+};
+inline Pitch hz(double f) { return {f}; }
+
+enum class Wave { Sine, Triangle, SoftSquare };
+
+// A tone added at `start` seconds for `dur` seconds. Wraps past the end to the start when
+// `wrap` (songs, so their loop joins without a seam), else stops at the end.
+void addTone(Mix& m, double start, double dur, const Pitch& p, const Env& e, double amp,
+             Wave w = Wave::Sine, bool wrap = false);
+
+double decay(double t, double rate);
+double midiHz(double note);
+
+// ---- the sequencer: notes in beats on a few instruments, every note wrapping round the loop.
+
+struct Note {
+    double beat, beats, midi;
+};
+
+enum class Voice { Pluck, Bell, Pad, Bass, Kick, Hat };
+
+void addNote(Mix& m, double bpm, const Note& n, Voice v, double amp);
+// One chord of notes each `beatsPerChord` beats.
+void addChords(Mix& m, double bpm, const std::vector<std::vector<double>>& chords,
+               double beatsPerChord, Voice v, double amp);
 
 }  // namespace vx::synth

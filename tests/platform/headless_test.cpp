@@ -7,7 +7,7 @@ namespace vx {
 namespace {
 
 TEST(HeadlessAudio, LogsPlaysAndStopsInOrderAndKnowsWhatStillLoops) {
-    HeadlessAudio audio;
+    HeadlessAudio audio({"snd_beep", "sample_song"});
     const SoundPtr song = audio.sound("sample_song");
     EXPECT_EQ(audio.sound("sample_song"), song);  // one sound per name
     EXPECT_THROW(audio.sound("snd_missing"), std::runtime_error);

@@ -1,13 +1,14 @@
-// The sounds made at start-up, looked at as samples: each one there, of its length, not
-// silent, not clipped, distinct from every other, the same on every run, and playable by the
-// mixer (dummy audio driver).
+// The synthesiser on a small book of its own, and the mixer playing it (dummy audio driver):
+// effects over one music channel, songs made on the worker and started when made if still
+// wanted, the end of a song nobody wants any more, and silence without a device.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <set>
 #include <sstream>
 
 #include "platform/sdl/audio.h"
@@ -16,72 +17,57 @@
 namespace vx {
 namespace {
 
-double rms(const std::vector<float>& s, size_t from, size_t to) {
-    double sum = 0;
-    for (size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
-    return std::sqrt(sum / double(to - from));
+using namespace synth;
+
+void tick(Mix& m) { addTone(m, 0, 0.05, hz(880), pluck(0.002, 30), 0.5); }
+void hum(Mix& m) {
+    for (int k = 0; k < 16; ++k) addNote(m, 120, {k * 1.0, 1, 57.0 + k % 5}, Voice::Pluck, 0.2);
 }
 
-TEST(Synth, EverySoundIsThereWithItsLengthAudibleAndUnclipped) {
-    const std::set<std::string> game = {
-        "snd_beep", "snd_paint", "snd_zaad",     "snd_water",   "snd_switch",    "snd_clink",
-        "snd_boo",  "snd_slide", "snd_torch",    "snd_no",      "snd_balls",     "snd_balls2",
-        "snd_pop",  "snd_break", "sample_intro", "sample_song", "sample_endsong"};
-    std::set<std::string> made;
-    for (const synth::SoundInfo& info : synth::sounds()) {
-        made.insert(info.name);
-        const std::vector<float> s = synth::generate(info.name);
-        ASSERT_EQ(s.size(), static_cast<size_t>(std::lround(info.seconds * synth::kRate)))
-            << info.name;
-        EXPECT_GT(rms(s, 0, s.size()), 0.02) << info.name << " is (nearly) silent";
-        float peak = 0;
-        for (float v : s) peak = std::max(peak, std::abs(v));
-        EXPECT_LE(peak, 1.0f) << info.name;
-        EXPECT_EQ(info.song, std::string(info.name).rfind("sample_", 0) == 0) << info.name;
-        if (info.song) {
-            // A loop that sounds all the way through: no quiet bar at its end or start.
-            const size_t bar = s.size() / 8;
-            EXPECT_GT(rms(s, 0, bar), 0.02) << info.name;
-            EXPECT_GT(rms(s, s.size() - bar, s.size()), 0.02) << info.name;
-            EXPECT_GE(info.seconds, 8.0) << info.name;
-        } else {
-            EXPECT_LE(info.seconds, 1.5) << info.name << ": an effect is short";
-            EXPECT_EQ(s.front(), 0.0f) << info.name << " starts with a click";
-        }
+const SoundBook& book() {
+    static const SoundBook b = {
+        {"snd_tick", 0.05, false, tick},
+        {"song_a", 8.0, true, hum},
+        {"song_b", 8.0, true, hum},
+        {"song_c", 8.0, true, hum},
+    };
+    return b;
+}
+
+TEST(Synth, TheTableSineFollowsSinEverywhere) {
+    double worst = 0;
+    for (int i = -20000; i <= 20000; ++i) {
+        const double x = i * 0.000731;
+        worst = std::max(worst, std::abs(sinTurns(x) - std::sin(2 * 3.14159265358979323846 * x)));
     }
-    EXPECT_EQ(made, game);
+    EXPECT_LT(worst, 1e-6);
 }
 
-TEST(Synth, NoTwoSoundsAreAlikeAndEachIsTheSameEveryRun) {
-    const auto& all = synth::sounds();
-    std::vector<std::vector<float>> made;
-    for (const auto& info : all) made.push_back(synth::generate(info.name));
-    for (size_t i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(made[i], synth::generate(all[i].name)) << all[i].name;
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            // Not merely unequal: not one sound at another length or loudness either. Compare
-            // the loudness over time in 20 ms steps.
-            const size_t step = synth::kRate / 50;
-            const size_t n = std::min(made[i].size(), made[j].size()) / step;
-            double diff = 0;
-            for (size_t k = 0; k < n; ++k)
-                diff += std::abs(rms(made[i], k * step, (k + 1) * step) -
-                                 rms(made[j], k * step, (k + 1) * step));
-            EXPECT_NE(made[i], made[j]) << all[i].name << " = " << all[j].name;
-            EXPECT_GT(diff / double(n), 0.005) << all[i].name << " sounds like " << all[j].name;
-        }
-    }
+TEST(Synth, TonesKeepTheirPitchAndEnvelope) {
+    // 441 Hz for one second: 441 rising zero crossings, and a pluck that decays
+    const SoundDef def{"t", 1.0, false,
+                       [](Mix& m) { addTone(m, 0, 1.0, hz(441), pluck(0.01, 3), 1.0); }};
+    const std::vector<int16_t> s = render(def);
+    ASSERT_EQ(s.size(), static_cast<size_t>(kRate));
+    int rises = 0;
+    for (size_t i = 1; i < s.size(); ++i) rises += s[i - 1] < 0 && s[i] >= 0;
+    EXPECT_NEAR(rises, 441, 1);
+    auto loud = [&](size_t from) {
+        int m = 0;
+        for (size_t i = from; i < from + 2000; ++i) m = std::max(m, std::abs(int(s[i])));
+        return m;
+    };
+    EXPECT_GT(loud(1000), 2 * loud(20000));
+    EXPECT_LE(loud(0), static_cast<int>(kEffectPeak * 32767) + 1);
 }
 
-TEST(Synth, UnknownNamesAreRefusedAndWavesAreWellFormed) {
-    EXPECT_THROW(synth::generate("snd_quack"), std::invalid_argument);
-    EXPECT_EQ(synth::find("snd_quack"), nullptr);
-    const std::vector<uint8_t> wav = synth::toWav({0.0f, 1.0f, -1.0f, 2.0f});
-    ASSERT_EQ(wav.size(), 44u + 8u);
-    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
-    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
-    const std::vector<int16_t> pcm = synth::toPcm16({0.0f, 1.0f, -1.0f, 2.0f});
-    EXPECT_EQ(pcm, (std::vector<int16_t>{0, 32767, -32767, 32767}));  // clipped, not wrapped
+TEST(Synth, ASoundAskedToStopGivesUpAndUnknownNamesAreNotFound) {
+    std::atomic<bool> stop{true};
+    EXPECT_TRUE(render(book()[1], &stop).empty());
+    stop = false;
+    EXPECT_EQ(render(book()[1], &stop).size(), static_cast<size_t>(8 * kRate));
+    EXPECT_EQ(find(book(), "snd_quack"), nullptr);
+    EXPECT_EQ(find(book(), "song_b"), &book()[2]);
 }
 
 struct Mixer : ::testing::Test {
@@ -90,19 +76,22 @@ struct Mixer : ::testing::Test {
 };
 
 TEST_F(Mixer, PlaysEffectsOverOneMusicChannelAndStopsOnlyItsOwnSound) {
-    sdl::SdlAudio audio(true, log);
+    sdl::SdlAudio audio(book(), true, log);
     if (audio.silent()) GTEST_SKIP() << "no audio driver here: " << log.str();
+    EXPECT_TRUE(audio.ready("snd_tick"));  // effects are there at once
     EXPECT_THROW(audio.sound("snd_quack"), std::runtime_error);
     EXPECT_TRUE(audio.idleChannel()->idle());
-    ChannelPtr song = audio.play(audio.sound("sample_intro"), 9999);
-    ChannelPtr beep = audio.play(audio.sound("snd_beep"), 0);
+    const SoundPtr a = audio.sound("song_a"), b = audio.sound("song_b");
+    audio.waitForSongs();
+    ChannelPtr song = audio.play(a, 9999);
+    ChannelPtr beep = audio.play(audio.sound("snd_tick"), 0);
     EXPECT_FALSE(song->idle());
     EXPECT_FALSE(beep->idle());
     beep->stop();
     EXPECT_TRUE(beep->idle());
     EXPECT_FALSE(song->idle());
     // A new song takes the music channel; the old handle no longer owns it.
-    ChannelPtr next = audio.play(audio.sound("sample_song"), 9999);
+    ChannelPtr next = audio.play(b, 9999);
     EXPECT_TRUE(song->idle());
     song->stop();
     EXPECT_FALSE(next->idle());
@@ -110,14 +99,50 @@ TEST_F(Mixer, PlaysEffectsOverOneMusicChannelAndStopsOnlyItsOwnSound) {
     EXPECT_TRUE(next->idle());
 }
 
+TEST_F(Mixer, SongsAreMadeWhenFirstAskedForAndStartWhenMadeIfStillWanted) {
+    sdl::SdlAudio audio(book(), true, log);
+    if (audio.silent()) GTEST_SKIP() << "no audio driver here: " << log.str();
+    EXPECT_FALSE(audio.ready("song_a"));  // nothing is made before it is asked for
+    // Played at once, before it can be made: it waits, and starts once made.
+    ChannelPtr a = audio.play(audio.sound("song_a"), 9999);
+    EXPECT_FALSE(a->idle());
+    audio.waitForSongs();
+    EXPECT_TRUE(audio.ready("song_a"));
+    EXPECT_FALSE(a->idle());
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_FALSE(audio.ready("song_c"));
+    // One stopped before it is made never starts; one replaced before it is made neither.
+    a->stop();
+    ChannelPtr b = audio.play(audio.sound("song_b"), 9999);
+    ChannelPtr c = audio.play(audio.sound("song_c"), 9999);
+    EXPECT_TRUE(b->idle());
+    EXPECT_FALSE(c->idle());
+    c->stop();
+    audio.waitForSongs();
+    EXPECT_TRUE(audio.ready("song_b") && audio.ready("song_c"));
+    EXPECT_EQ(Mix_Playing(0), 0);
+    EXPECT_TRUE(b->idle() && c->idle());
+}
+
+TEST_F(Mixer, ClosingWhileSongsAreMadeLeavesThemUnfinished) {
+    for (int k = 0; k < 3; ++k) {
+        sdl::SdlAudio audio(book(), true, log);
+        if (audio.silent()) GTEST_SKIP() << "no audio driver here: " << log.str();
+        audio.play(audio.sound("song_a"), 9999);
+        audio.sound("song_b");
+        audio.sound("song_c");
+    }
+}
+
 TEST_F(Mixer, WithoutSoundEverythingIsQuietButTheNamesStillHold) {
-    sdl::SdlAudio audio(false, log);
+    sdl::SdlAudio audio(book(), false, log);
     EXPECT_TRUE(audio.silent());
     EXPECT_EQ(log.str(), "");  // asked for silence: nothing to say
     EXPECT_THROW(audio.sound("snd_quack"), std::runtime_error);
-    ChannelPtr c = audio.play(audio.sound("sample_song"), 9999);
+    ChannelPtr c = audio.play(audio.sound("song_a"), 9999);
     EXPECT_TRUE(c->idle());
     c->stop();
+    audio.waitForSongs();  // nothing to wait for
 }
 
 TEST_F(Mixer, NoAudioDeviceMeansSilenceSaidOnce) {
@@ -125,10 +150,10 @@ TEST_F(Mixer, NoAudioDeviceMeansSilenceSaidOnce) {
     const std::string keep = was ? was : "";
     SDL_setenv("SDL_AUDIODRIVER", "no-such-device", 1);
     {
-        sdl::SdlAudio audio(true, log);
+        sdl::SdlAudio audio(book(), true, log);
         EXPECT_TRUE(audio.silent());
-        EXPECT_TRUE(audio.play(audio.sound("snd_pop"), 0)->idle());
-        audio.play(audio.sound("snd_pop"), 0);
+        EXPECT_TRUE(audio.play(audio.sound("snd_tick"), 0)->idle());
+        audio.play(audio.sound("snd_tick"), 0);
     }
     SDL_setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
     const std::string said = log.str();

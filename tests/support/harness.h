@@ -19,6 +19,7 @@
 
 #include "catalogue/main.h"
 #include "platform/headless.h"
+#include "shell/sounds.h"
 
 namespace vx::test {
 
@@ -79,7 +80,7 @@ class Harness {
     Library library;
     Stage stage;
     Ticker ticker;
-    HeadlessAudio audio;
+    HeadlessAudio audio{gameSoundNames()};
     MemoryStore store;
     RecordingBrowser browser;
     HeadlessDisplayServices display;

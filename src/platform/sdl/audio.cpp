@@ -1,27 +1,65 @@
 #include "platform/sdl/audio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/sdl/quiet.h"
-#include "platform/synth.h"
 
 namespace vx::sdl {
 
 namespace {
 constexpr int kMusicChannel = 0;
-
 constexpr int kChannels = 24;
+
+// A sound the mixer plays straight from its samples (it copies nothing and frees only the
+// chunk, never the samples).
+struct Made {
+    std::vector<int16_t> pcm;
+    Mix_Chunk* chunk = nullptr;
+};
 }  // namespace
 
-// Each play stamps its mixer channel with a serial, so an old handle whose channel has since
-// been given to another sound neither stops it nor reports it as its own.
 struct SdlAudio::Shared {
+    mutable std::mutex lock;
+    std::condition_variable wake;          // the worker: a song to make, or stop
+    mutable std::condition_variable done;  // a song made
     bool open = false;
+    std::atomic<bool> stop{false};
+    std::map<std::string, Made> made;
+    std::deque<std::string> toMake;  // songs asked for and not made yet
+    std::string making;              // the song the worker is making now
+    // Each play stamps its mixer channel with a serial, so an old handle whose channel has
+    // since been given to another sound neither stops it nor reports it as its own.
     uint64_t next = 0;
     std::vector<uint64_t> serial = std::vector<uint64_t>(kChannels, 0);
+    // The song played before it was made: it starts when it is, unless stopped or replaced.
+    struct Waiting {
+        std::string name;
+        int loops;
+        uint64_t serial;
+    };
+    std::optional<Waiting> waiting;
+
+    Mix_Chunk* chunk(const std::string& name) const {
+        auto it = made.find(name);
+        return it == made.end() ? nullptr : it->second.chunk;
+    }
+    void keep(const std::string& name, std::vector<int16_t> pcm) {
+        Made& m = made[name];
+        m.pcm = std::move(pcm);
+        m.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(m.pcm.data()),
+                                    static_cast<Uint32>(m.pcm.size() * sizeof(int16_t)));
+    }
 };
 
 namespace {
@@ -39,88 +77,153 @@ class MixChannel : public Channel {
     MixChannel(std::shared_ptr<SdlAudio::Shared> s, int ch, uint64_t serial)
         : shared_(std::move(s)), ch_(ch), serial_(serial) {}
     bool idle() const override {
-        if (ch_ < 0 || !shared_->open || shared_->serial[static_cast<size_t>(ch_)] != serial_)
-            return true;
+        std::lock_guard<std::mutex> g(shared_->lock);
+        if (!owns()) return true;
+        if (shared_->waiting && shared_->waiting->serial == serial_) return false;
         return Mix_Playing(ch_) == 0;
     }
     void stop() override {
-        if (!idle()) Mix_HaltChannel(ch_);
+        std::lock_guard<std::mutex> g(shared_->lock);
+        if (owns()) {
+            if (shared_->waiting && shared_->waiting->serial == serial_) shared_->waiting.reset();
+            Mix_HaltChannel(ch_);
+        }
         ch_ = -1;
     }
 
   private:
+    bool owns() const {
+        return ch_ >= 0 && shared_->open && shared_->serial[static_cast<size_t>(ch_)] == serial_;
+    }
     std::shared_ptr<SdlAudio::Shared> shared_;
     int ch_;
     uint64_t serial_;
 };
 
+// The worker: makes the songs asked for, the one waiting to play first, and starts that one
+// when it is made. Gives up at once when the audio closes.
+void makeSongs(const synth::SoundBook& book, SdlAudio::Shared& s) {
+    std::unique_lock<std::mutex> g(s.lock);
+    for (;;) {
+        s.wake.wait(g, [&] { return s.stop || !s.toMake.empty(); });
+        if (s.stop) return;
+        auto pick = s.toMake.begin();
+        if (s.waiting) {
+            auto w = std::find(s.toMake.begin(), s.toMake.end(), s.waiting->name);
+            if (w != s.toMake.end()) pick = w;
+        }
+        const std::string name = *pick;
+        s.toMake.erase(pick);
+        s.making = name;
+        const synth::SoundDef* def = synth::find(book, name);
+        g.unlock();
+        std::vector<int16_t> pcm = synth::render(*def, &s.stop);
+        g.lock();
+        if (s.stop) return;
+        s.keep(name, std::move(pcm));
+        s.making.clear();
+        if (s.waiting && s.waiting->name == name && s.serial[kMusicChannel] == s.waiting->serial) {
+            Mix_PlayChannel(kMusicChannel, s.chunk(name), s.waiting->loops);
+            s.waiting.reset();
+        }
+        s.done.notify_all();
+    }
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio(bool enabled, std::ostream& log) : shared_(std::make_shared<Shared>()) {
+SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log)
+    : book_(book), shared_(std::make_shared<Shared>()) {
     if (!enabled) return;
     bool opened;
     {
         // A machine without a sound card has its sound library complain at length on stderr;
         // the game says it once, in its own words, below.
         QuietStderr quiet;
+        // The synthesiser's format exactly (no changes allowed: SDL converts for the hardware),
+        // so the mixer can play the samples as they are.
         opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+                 Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
     }
     if (!opened) {
         log << "velmorix: no audio device (" << SDL_GetError() << "), playing silent\n";
         return;
     }
-    open_ = shared_->open = true;
+    shared_->open = true;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // channel 0 is the music channel
-    for (const synth::SoundInfo& info : synth::sounds()) {
-        const std::string name = info.name;
-        if (info.song) {
-            songs_[name] = std::async(std::launch::async,
-                                      [name] { return synth::toWav(synth::generate(name)); });
-            continue;
-        }
-        const std::vector<uint8_t> wav = synth::toWav(synth::generate(name));
-        chunks_[name] =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    }
-}
-
-Mix_Chunk* SdlAudio::chunk(const std::string& name) {
-    auto it = chunks_.find(name);
-    if (it != chunks_.end()) return it->second;
-    auto song = songs_.find(name);
-    if (song == songs_.end()) return nullptr;
-    const std::vector<uint8_t> wav = song->second.get();
-    songs_.erase(song);
-    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    chunks_[name] = c;
-    return c;
+    for (const synth::SoundDef& def : book_)
+        if (!def.song) shared_->keep(def.name, synth::render(def));
+    worker_ = std::thread([this, s = shared_.get()] { makeSongs(book_, *s); });
 }
 
 SdlAudio::~SdlAudio() {
-    songs_.clear();  // waits for songs still being made
-    if (!open_) return;
+    {
+        std::lock_guard<std::mutex> g(shared_->lock);
+        shared_->stop = true;  // a song being made gives up at its next note
+    }
+    shared_->wake.notify_all();
+    if (worker_.joinable()) worker_.join();
+    if (!shared_->open) return;
     Mix_HaltChannel(-1);
-    for (auto& [n, c] : chunks_) Mix_FreeChunk(c);
+    for (auto& [n, m] : shared_->made) Mix_FreeChunk(m.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::lock_guard<std::mutex> g(shared_->lock);
     shared_->open = false;
+    shared_->waiting.reset();
+}
+
+bool SdlAudio::silent() const { return !shared_->open; }
+
+bool SdlAudio::ready(const std::string& name) const {
+    std::lock_guard<std::mutex> g(shared_->lock);
+    return shared_->chunk(name) != nullptr;
+}
+
+void SdlAudio::waitForSongs() const {
+    std::unique_lock<std::mutex> g(shared_->lock);
+    shared_->done.wait(g, [&] { return shared_->toMake.empty() && shared_->making.empty(); });
 }
 
 SoundPtr SdlAudio::sound(const std::string& name) {
-    const synth::SoundInfo* info = synth::find(name);
-    if (!info) throw std::runtime_error("the game has no sound '" + name + "'");
-    return std::make_shared<NamedSound>(name, info->song);
+    const synth::SoundDef* def = synth::find(book_, name);
+    if (!def) throw std::runtime_error("the game has no sound '" + name + "'");
+    if (def->song) {
+        std::lock_guard<std::mutex> g(shared_->lock);
+        if (shared_->open && !shared_->chunk(name) &&
+            std::find(shared_->toMake.begin(), shared_->toMake.end(), name) ==
+                shared_->toMake.end() &&
+            shared_->making != name) {
+            shared_->toMake.push_back(name);
+            shared_->wake.notify_one();
+        }
+    }
+    return std::make_shared<NamedSound>(name, def->song);
 }
 
 ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
     auto* ns = dynamic_cast<NamedSound*>(s.get());
-    Mix_Chunk* c = open_ && ns ? chunk(ns->name()) : nullptr;
-    if (!c) return idleChannel();
-    const int ch = Mix_PlayChannel(ns->song ? kMusicChannel : -1, c, loops);
-    if (ch < 0 || ch >= kChannels) return idleChannel();
-    const uint64_t serial = ++shared_->next;
+    std::lock_guard<std::mutex> g(shared_->lock);
+    if (!shared_->open || !ns) return std::make_shared<MixChannel>(shared_, -1, 0);
+    Mix_Chunk* c = shared_->chunk(ns->name());
+    const uint64_t serial = shared_->next + 1;
+    int ch;
+    if (ns->song) {
+        // A new song takes the music channel from whatever played or waited there.
+        Mix_HaltChannel(kMusicChannel);
+        shared_->waiting.reset();
+        if (c) {
+            ch = Mix_PlayChannel(kMusicChannel, c, loops);
+        } else {
+            ch = kMusicChannel;
+            shared_->waiting = Shared::Waiting{ns->name(), loops, serial};
+        }
+    } else {
+        ch = c ? Mix_PlayChannel(-1, c, loops) : -1;
+    }
+    if (ch < 0 || ch >= kChannels) return std::make_shared<MixChannel>(shared_, -1, 0);
+    shared_->next = serial;
     shared_->serial[static_cast<size_t>(ch)] = serial;
     return std::make_shared<MixChannel>(shared_, ch, serial);
 }

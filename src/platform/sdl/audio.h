@@ -1,48 +1,49 @@
 #pragma once
-// The desktop's sound: SDL2_mixer plays the synthesised effects and songs. One reserved
-// mixer channel is the music channel; effects take any other and mix freely over it.
-// With no audio device the game runs silent and says so once.
+// The desktop's sound: SDL2_mixer plays the sounds the synthesiser makes from the book it is
+// handed. One reserved mixer channel is the music channel; effects take any other and mix
+// freely over it. The device is opened in the synthesiser's own format (mono 16-bit), so the
+// mixer plays each sound straight from its one buffer. Effects are made when the audio opens
+// (they are short); a song is made on a worker thread once it is first asked for, and one
+// played before it is made starts from its beginning when it is, if still wanted. Closing
+// abandons a song still being made. With no audio device the game runs silent and says so once.
 
-#include <SDL_mixer.h>
-
-#include <cstdint>
-#include <future>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
+#include <thread>
 
 #include "platform/audio.h"
+#include "platform/synth.h"
 
 namespace vx::sdl {
 
 class SdlAudio : public Audio {
   public:
     // `enabled` false: silent without a word (headless runs). Otherwise opens the device and
-    // makes every sound; a missing device is one line on `log` and silence.
-    explicit SdlAudio(bool enabled, std::ostream& log);
+    // makes the effects; a missing device is one line on `log` and silence. `book` outlives it.
+    SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // A song is handed to the worker the first time it is asked for here.
     SoundPtr sound(const std::string& name) override;
     ChannelPtr play(const SoundPtr& s, int loops) override;
     ChannelPtr idleChannel() override;
     void setAmbientMode() override {}  // a desktop mixes with other programs already
 
-    bool silent() const { return !open_; }
+    bool silent() const;
+    // The sound's samples are made and the mixer holds them.
+    bool ready(const std::string& name) const;
+    // Waits until every song asked for so far is made (tests).
+    void waitForSongs() const;
 
-    struct Shared;  // what the channels look at after a play (serials per mixer channel)
+    struct Shared;  // what the channels and the worker share, under one lock
 
   private:
-    Mix_Chunk* chunk(const std::string& name);  // waits for a song still being made
-
-    bool open_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
-    // The songs take a moment to make; they are made beside the start-up, not in its way.
-    std::map<std::string, std::future<std::vector<uint8_t>>> songs_;
+    const synth::SoundBook& book_;
     std::shared_ptr<Shared> shared_;
+    std::thread worker_;
 };
 
 }  // namespace vx::sdl
