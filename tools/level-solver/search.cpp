@@ -6,6 +6,7 @@
 #include <queue>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "catalogue/levels.h"
@@ -333,7 +334,8 @@ SearchResult bestFirst(const Context& c, bool fillStack) {
     SearchResult res;
     std::vector<Node> nodes;
     std::unordered_map<Key, uint32_t, KeyHash> best;  // key -> its cheapest node so far
-    using Item = std::pair<uint64_t, uint32_t>;       // (cost and bound, node)
+    // (cost and bound, bound, node): among equals, the state nearer a solve first.
+    using Item = std::tuple<uint64_t, int32_t, uint32_t>;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
     auto add = [&](const PlayState& s, bool full, uint32_t parent, int32_t code, uint32_t actions) {
         const int32_t h = c.bound(s);
@@ -348,11 +350,11 @@ SearchResult bestFirst(const Context& c, bool fillStack) {
             it->second = idx;  // a cheaper way in: the state is searched again from here
         }
         nodes.push_back({k, parent, code, s.counted, actions});
-        open.push({order(s.counted + h, actions), idx});
+        open.push({order(s.counted + h, actions), h, idx});
     };
     add(c.start, false, UINT32_MAX, 0, 0);
     while (!open.empty()) {
-        const uint32_t idx = open.top().second;
+        const uint32_t idx = std::get<2>(open.top());
         open.pop();
         const Node n = nodes[idx];
         if (best.find(n.key)->second != idx) continue;  // a cheaper way in came later
@@ -424,19 +426,63 @@ CountedSearch withCount(const Context& c, int32_t counted) {
     return res;
 }
 
-// Where a clearing dip can empty the count: the count rises from 0 until a solve has it.
+// The fewest counted moves where a clearing dip can empty the count. The count of a solve is
+// the number of counted moves since the count was last emptied (or since the start), so it is
+// the breadth-first distance, in counted moves, to a solved state from the start and from every
+// state just after an emptying dip at once. Those are found by searching every reachable state
+// first; the fewest actions with that count follow from withCount.
 SearchResult fewestWithEmptying(const Context& c) {
     SearchResult res;
-    for (int32_t counted = 0;; ++counted) {
-        const CountedSearch s = withCount(c, counted);
-        res.states += s.states;
-        if (s.best) {
-            res.best = s.best;
-            return res;
+    std::unordered_map<Key, int32_t, KeyHash> dist;  // -1: reached, distance not yet known
+    std::vector<Key> todo = {c.key(c.start)};
+    std::vector<Key> zero = todo;
+    dist.emplace(todo[0], -1);
+    while (!todo.empty()) {
+        PlayState here = c.state(todo.back());
+        todo.pop_back();
+        if (actions::accepted(here)) continue;
+        for (int32_t code : c.codes) {
+            PlayState s = here;
+            s.counted = 1;
+            if (!step(s, code)) continue;
+            const Key k = c.key(s);
+            if (dist.emplace(k, -1).second) todo.push_back(k);
+            if (s.counted == 0) zero.push_back(k);  // the dip emptied the count
         }
-        // Every reachable state held a count within this one, and none solved: no solve.
-        if (!s.overCount) return res;
     }
+    res.states = dist.size();
+    // Breadth-first in layers of counted moves, each closed under the free actions.
+    std::vector<Key> layer;
+    for (const Key& k : zero)
+        if (dist[k] < 0) dist[k] = 0, layer.push_back(k);
+    for (int32_t d = 0; !layer.empty(); ++d) {
+        std::vector<Key> next;
+        for (size_t i = 0; i < layer.size(); ++i) {
+            PlayState here = c.state(layer[i]);
+            if (actions::accepted(here)) {
+                const CountedSearch w = withCount(c, d);
+                res.states += w.states;
+                res.best = w.best;
+                return res;
+            }
+            for (int32_t code : c.codes) {
+                PlayState s = here;
+                s.counted = 0;
+                if (!step(s, code)) continue;
+                int32_t& e = dist[c.key(s)];
+                if (e >= 0) continue;
+                if (s.counted == 0) {
+                    e = d;
+                    layer.push_back(c.key(s));
+                } else {
+                    e = d + 1;
+                    next.push_back(c.key(s));
+                }
+            }
+        }
+        layer.swap(next);
+    }
+    return res;  // no reachable state is solved
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // A* on (counted moves, actions) with a lower bound on the dips and hammer blows still
 // needed (CountBound); a state reached again more cheaply is searched again, so the first
 // solved state taken from the queue is the best. In a level whose clearing pot can empty the
-// move count, the count is part of the state and the search is breadth-first by actions.
+// move count, every reachable state is searched: the fewest counted moves are the distance from
+// the start and every emptied count at once, and the fewest actions with that count follow by a
+// breadth-first search with the count part of the state.
 // proof.h proves the results by a search that shares nothing with this one.
 
 #include <cstdint>
