@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "assets_dir.h"
@@ -15,6 +16,7 @@
 #include "platform/library.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -149,6 +151,90 @@ void BM_LevelSceneAllShown(benchmark::State& state) {
     state.counters["clips"] = static_cast<double>(clips);
 }
 BENCHMARK(BM_LevelSceneAllShown)->Unit(benchmark::kMillisecond);
+
+// A level as a player sees it at 1080 x 2340 (a tall phone, cut-out 120): level `n` after its
+// entry, the first pot dipped, drawn with the software renderer.
+struct PlayedLevel {
+    test::Harness h;
+    sdl::Offscreen out;
+    explicit PlayedLevel(int n, int rasterThreads = 0) : h(options()), out(h.library, 1080, 2340) {
+        out.renderer().setRasterThreads(static_cast<unsigned>(rasterThreads));
+        h.game->startAtLevel(n);
+        h.tick(200);
+        h.press("verfbutton1");
+        h.release(-1e9, -1e9);
+        h.tick(120);  // the dip is over and the ball back in place
+    }
+    static test::HarnessOptions options() {
+        test::HarnessOptions o;
+        o.width = 1080;
+        o.height = 2340;
+        o.cutout = 120;
+        return o;
+    }
+};
+
+bool haveGameLibrary(benchmark::State& state) {
+    if (std::filesystem::is_directory(std::string(VELMORIX_ASSETS_DIR) + "/library")) return true;
+    state.SkipWithError("the game's library is not there yet");
+    for (auto _ : state) {
+    }
+    return false;
+}
+
+// One frame of level 77 with every texture made: the tree walked and every copy drawn. Beside
+// it the raw loop of the very copies that frame makes, recorded from it: the difference is
+// what the display tree and the renderer cost over SDL's own copies.
+void BM_LevelFrame1080x2340(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    PlayedLevel p(77);
+    p.out.draw(p.h.stage);
+    p.out.draw(p.h.stage);
+    for (auto _ : state) {
+        p.out.renderer().draw(p.h.stage);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LevelFrame1080x2340)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    PlayedLevel p(77);
+    p.out.draw(p.h.stage);
+    std::vector<sdl::Renderer::Copy> copies;
+    p.out.renderer().logCopies(&copies);
+    p.out.draw(p.h.stage);
+    p.out.renderer().logCopies(nullptr);
+    SDL_Renderer* r = p.out.sdlRenderer();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0x17, 0x1D, 0x25, 255);
+        SDL_RenderClear(r);
+        for (const sdl::Renderer::Copy& c : copies) sdl::Renderer::replay(r, c);
+        benchmark::ClobberMemory();
+    }
+    state.counters["copies"] = static_cast<double>(copies.size());
+}
+BENCHMARK(BM_LevelFrame1080x2340_RawCopies)->Unit(benchmark::kMillisecond);
+
+// The first frame of a level, every picture rasterised: on one thread, and on the workers.
+void BM_FirstLevelFrame1080x2340(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = std::make_unique<PlayedLevel>(77, static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        p->out.draw(p->h.stage);
+        state.PauseTiming();
+        state.counters["pictures"] = static_cast<double>(p->out.renderer().rasterisations());
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstLevelFrame1080x2340)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

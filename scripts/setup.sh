@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth clang-format
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -15,11 +15,15 @@ std::string usage() {
            "  --input FILE       plays a script of timed presses and keys from the start\n"
            "                     (lines: TICK press NAME | tap X Y | down|move|up X Y |\n"
            "                      back | deactivate | activate)\n"
+           "  --renderer R       auto (the GPU unless its GL is a software rasteriser),\n"
+           "                     software (SDL's own) or hardware (the GPU)\n"
            "  --library DIR      the symbol library (default: the game's assets/library)\n"
            "  --scene SYMBOL     shows one library symbol as a screen instead of the game\n"
            "  --seed N           seed of the random numbers\n"
            "  --level N          for developers: skips the opening screens and plays level N\n"
            "                     (1-100) at once, locked or not; its progress is kept\n"
+           "  --first-frame      quits once the first frame is shown, saying so on stdout\n"
+           "                     (for timing the start-up)\n"
            "  --help             this text\n"
            "Headless and screenshot runs keep no progress.\n"
            "In a window the mouse is the finger and Escape or Backspace is the back key.\n";
@@ -48,6 +52,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.help = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--first-frame") {
+            o.firstFrameOnly = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
@@ -82,6 +88,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(o.screenshot)) return "--screenshot needs a file name";
         } else if (a == "--input") {
             if (!value(o.input)) return "--input needs a file name";
+        } else if (a == "--renderer") {
+            if (!value(o.renderer) ||
+                (o.renderer != "auto" && o.renderer != "software" && o.renderer != "hardware"))
+                return "--renderer needs auto, software or hardware";
         } else if (a == "--library") {
             if (!value(o.library)) return "--library needs a folder";
         } else if (a == "--scene") {

@@ -20,7 +20,8 @@ struct Options {
     std::string library;     // symbol library folder
     std::string scene;       // show this symbol instead of the game (art check)
     uint64_t seed = 0;       // random seed (0: fixed seed headless, from the clock in a window)
-    int level = 0;           // developers: enter this level (1-100) straight away (0: no)
+    std::string renderer = "auto";  // auto, software or hardware
+    int level = 0;                  // developers: enter this level (1-100) straight away (0: no)
     bool help = false;
     bool firstFrameOnly = false;         // stop once the first frame is presented (start-up timing)
     std::function<void()> onFirstFrame;  // called when the first frame has been presented

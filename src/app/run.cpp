@@ -212,16 +212,21 @@ int runOffscreen(const Options& o, const Library& library, std::vector<ScriptEve
 
 // A window, ticks at 60 a second of real time, a frame drawn after every tick that ran.
 int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent> script,
-              std::ostream& err) {
+              std::ostream& out, std::ostream& err) {
     std::string why;
-    const std::unique_ptr<sdl::Window> window =
-        sdl::Window::open({.width = o.width, .height = o.height, .fullscreen = o.fullscreen}, why);
+    const sdl::RendererChoice choice = o.renderer == "software"   ? sdl::RendererChoice::Software
+                                       : o.renderer == "hardware" ? sdl::RendererChoice::Hardware
+                                                                  : sdl::RendererChoice::Auto;
+    const std::unique_ptr<sdl::Window> window = sdl::Window::open(
+        {.width = o.width, .height = o.height, .fullscreen = o.fullscreen, .renderer = choice},
+        why);
     if (!window) {
         err << "velmorix: " << why
             << ": try --headless --ticks 600, --screenshot shot.png --ticks 120, or xvfb-run "
                "scripts/run.sh\n";
         return 1;
     }
+    err << "velmorix: " << window->rendererNote() << "\n";
     int outW = 0, outH = 0, stageW = 0, stageH = 0;
     window->outputSize(outW, outH);
     sdl::portraitStage(outW, outH, stageW, stageH);
@@ -261,7 +266,10 @@ int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent>
             SDL_RenderPresent(window->renderer());
             if (first && o.onFirstFrame) o.onFirstFrame();
             first = false;
-            if (o.firstFrameOnly) break;
+            if (o.firstFrameOnly) {
+                out << "velmorix: first frame" << std::endl;
+                break;
+            }
         }
         if (!vsync || n == 0) {
             const uint64_t now = SDL_GetPerformanceCounter();
@@ -285,7 +293,7 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
     Library library;
     if (!loadLibrary(o, err, library)) return 1;
     if (o.offscreen()) return runOffscreen(o, library, std::move(script), err);
-    return runWindow(o, library, std::move(script), err);
+    return runWindow(o, library, std::move(script), out, err);
 }
 
 }  // namespace vx::app

@@ -10,6 +10,15 @@
 #include "catalogue/level_setup.h"
 #include "catalogue/state.h"
 #include "platform/platform.h"
+// The shell's screens, one state family each (docs/screens.md).
+#include "shell/balls_gallery.h"
+#include "shell/end_screen.h"
+#include "shell/info.h"
+#include "shell/interlude.h"
+#include "shell/level_select.h"
+#include "shell/settings.h"
+#include "shell/splash.h"
+#include "shell/title_intro.h"
 
 namespace vx {
 
@@ -27,7 +36,16 @@ class Main : public BuildState,
              public ScreensState,
              public DrumState,
              public SoundState,
-             public BallState {
+             public BallState,
+             // the shell's screens
+             public SplashState,
+             public TitleIntroState,
+             public LevelSelectState,
+             public SettingsState,
+             public InfoState,
+             public BallsGalleryState,
+             public InterludeState,
+             public EndScreenState {
   public:
     explicit Main(Platform& platform);
     Main(const Main&) = delete;
@@ -50,20 +68,20 @@ class Main : public BuildState,
     void init();  // once Main's clip is on the stage; runs once
     void handleDeactivate();
     void handleActivate();
-    bool onKeyDown();  // the back key; true when swallowed
+    // The back key; true when swallowed. What it does in each screen state is a row of the
+    // screen table (src/shell/screen_table.cpp), which also gives the song of the state.
+    bool onKeyDown();
     bool initDone = false;
-    // The screens' builders and exits that start-up and the back key call. Each is defined
-    // with its screen; until a screen is built its entry in src/shell/screen_hooks.cpp stands
-    // in, and the screen's own file takes it over.
-    void initTKGame();            // the logo splash
-    void leaveLevelByBackKey();   // the level scene's back teardown, as its back button
-    void leaveInfoByBackKey();    // the info screen's exit, as its back button
-    void leaveConfigByBackKey();  // the settings screen's exit, as its back button
-    void leaveBallsByBackKey();   // the balls gallery's exit, as its back button
-    void leaveEndByBackKey();     // the end screen's exit, as its back button
     // Screen states held in backstatus (3 never occurs).
     static constexpr int32_t BACK_SPLASH = 0, BACK_MENU = 1, BACK_LEVEL = 2, BACK_INFO = 4,
                              BACK_CONFIG = 5, BACK_BALLS = 6, BACK_INTERLUDE = 99, BACK_END = 100;
+    // Leaves the screen of `state` as its back button does: the teardown its row names, then
+    // the screen that follows. The back key sets backstatus first; a back button does not.
+    void leaveScreenOfState(int32_t state);
+    // The two ways out that the back key and the back buttons lead to: the title intro with
+    // pauzetel -1, the level select with pauzetel 0.
+    void toTitleIntro();
+    void toLevelSelect();
 
     // ---- shell: screen frame (src/shell/screen_frame.cpp)
     // Every screen is drawn 600 units wide around its centre and scaled to the stage width.
@@ -228,11 +246,12 @@ class Main : public BuildState,
     void onRetryClickEvent(TouchEvent& e);
     void end_Level();
     void onBackClickEvent(TouchEvent& e);
+    // The level's back teardown, for its back button and the back key: the music stops, the
+    // scene's buttons and the level loop go, the scene is dropped.
+    void tearDownLevelScene();
+    bool levelBackShown() const;  // the back key leaves a level only while this holds
     // After levels 10, 20, ... 100 on next: the milestone interlude takes over from here.
     void startMilestoneInterlude();
-    // Declared here until their screens land (stand-ins in src/shell/screen_hooks.cpp):
-    void initIntro();     // the title intro, after the level's back
-    void initTussen99();  // the milestone interlude, after levels 10, 20, ... 100
 
   private:
     // The common steps of every level reset; the ball goes to (6, -150) for the hint.
@@ -252,7 +271,41 @@ class Main : public BuildState,
     void slideSolvedBoxOut(bool retry);
 
   public:
-    // ---- shell: screens (src/shell)
+    // ---- shell: the screens, one block each (docs/screens.md). A screen's engineer edits
+    // only the lines of its own block; a function whose screen is not built yet is a
+    // stand-in in src/shell/screen_hooks.cpp until the screen's own file defines it.
+
+    // ==== logo splash and short pause (src/shell/splash.cpp)
+    void initTKGame();  // the logo splash: start-up's last step
+    // ==== end: logo splash
+
+    // ==== title intro (src/shell/title_intro.cpp)
+    void initIntro();  // callers set pauzetel first: -30 at start-up, -1 after a back
+    // ==== end: title intro
+
+    // ==== level select (src/shell/level_select.cpp)
+    void initTumbler();  // callers set pauzetel 0 and backstatus 1 first
+    // ==== end: level select
+
+    // ==== settings screen (src/shell/settings.cpp)
+    void tearDownConfig();  // unwires it, its handler and overlay go, the clip is dropped
+    // ==== end: settings screen
+
+    // ==== info screen (src/shell/info.cpp)
+    void tearDownInfo();
+    // ==== end: info screen
+
+    // ==== balls gallery (src/shell/balls_gallery.cpp)
+    void tearDownBalls();
+    // ==== end: balls gallery
+
+    // ==== milestone interlude (src/shell/interlude.cpp)
+    void initTussen99();  // after levels 10, 20, ... 100, from the level's exit
+    // ==== end: milestone interlude
+
+    // ==== end screen (src/shell/end_screen.cpp)
+    void tearDownEndScreen();  // the end song stops, the screen goes (an overlay stays)
+                               // ==== end: end screen
 
   private:
     // Installs / removes a per-tick handler that calls a member function.

@@ -1,6 +1,7 @@
 #include "platform/library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -228,7 +229,7 @@ void Library::addDocument(const std::string& text, const std::string& file) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large for a double
         throw LibraryError(file + ": not valid JSON: " + e.what());
     }
     Where w{file, {}, {}};
@@ -263,6 +264,11 @@ bool readViewBox(const std::filesystem::path& p, ArtDef& a) {
     std::istringstream vs(v);
     double x, y, w, h;
     if (!(vs >> x >> y >> w >> h) || w <= 0 || h <= 0) return false;
+    // Pictures are drawn in scene units (a screen is 600 wide): a box beyond this is no picture
+    // of the game, and its pixel size would not fit the renderer's integers.
+    constexpr double kFarthest = 1e5;
+    for (double v : {x, y, w, h})
+        if (!(std::abs(v) <= kFarthest)) return false;
     a.boxX = x;
     a.boxY = y;
     a.boxW = w;
@@ -294,20 +300,36 @@ void Library::validate() {
             }
         }
     }
-    // No symbol may contain itself, however deep.
+    // No symbol may contain itself, however deep: a depth-first walk on a stack of its own, so
+    // a long chain of symbols cannot run the program's stack out.
     std::map<std::string, int> state;  // 1 visiting, 2 done
-    std::function<void(const Symbol&)> visit = [&](const Symbol& s) {
-        state[s.name] = 1;
-        for (const auto& c : s.children) {
-            int st = state[c.symbol];
+    struct Step {
+        const Symbol* symbol;
+        size_t next;  // the next child to look at
+    };
+    std::vector<Step> path;
+    for (const auto& [name, root] : symbols_) {
+        if (state[name] != 0) continue;
+        state[name] = 1;
+        path.push_back({&root, 0});
+        while (!path.empty()) {
+            Step& top = path.back();
+            if (top.next == top.symbol->children.size()) {
+                state[top.symbol->name] = 2;
+                path.pop_back();
+                continue;
+            }
+            const Symbol& s = *top.symbol;
+            const ChildDef& c = s.children[top.next++];
+            int& st = state[c.symbol];
             if (st == 1)
                 Where{s.file, s.name, c.name}.fail("symbol '" + c.symbol + "' contains itself");
-            if (st == 0) visit(get(c.symbol));
+            if (st == 0) {
+                st = 1;
+                path.push_back({&get(c.symbol), 0});
+            }
         }
-        state[s.name] = 2;
-    };
-    for (const auto& [name, s] : symbols_)
-        if (state[name] == 0) visit(s);
+    }
 }
 
 Library Library::loadDirectory(const std::string& dir) {

@@ -86,16 +86,21 @@ void Main::dropLevelScene() {
     dropScreen(false);  // the scene's listeners go with it
 }
 
-void Main::onBackClickEvent(TouchEvent&) { leaveLevelByBackKey(); }
+// The back button leaves backstatus at 2 until the title intro's tick 0; the back key has
+// already set it to 1.
+void Main::onBackClickEvent(TouchEvent&) { leaveScreenOfState(BACK_LEVEL); }
 
 // The back teardown, for the back button and for the back key while the back button shows.
-void Main::leaveLevelByBackKey() {
+void Main::tearDownLevelScene() {
     stopMusic();
     unwireSceneButtons();
     removeTick("levelLoop");
     dropLevelScene();
-    pauzetel = -1;
-    initIntro();
+}
+
+bool Main::levelBackShown() const {
+    return scene.bound() && sceneScherm.get() == scene.spel && scene.buttonback &&
+           scene.buttonback->shown;
 }
 
 }  // namespace vx

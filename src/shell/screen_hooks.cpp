@@ -1,51 +1,50 @@
-// Stand-ins for the builders and exits of screens that live in their own files. Start-up and
-// the back key call them by these names; when a screen is built, its file defines its
-// function and the stand-in here is deleted. Until then each does the part of its exit that
-// the screen frame gives (the clip, the overlay, the counter of the next screen).
+// Stand-ins for the builders and teardowns of screens that are not built yet. Start-up, the
+// screen table and the other screens call them by these names; when a screen is built, its
+// own file defines its functions and the stand-ins here go. Until then each does what its
+// screen frame gives (the clip, the overlay) and the game goes on as the screen's exit would.
 
 #include "catalogue/main.h"
 
 namespace vx {
 
-// The logo splash comes with its own screen; start-up goes no further until then.
+// The logo splash: start-up goes no further until it is built.
 void Main::initTKGame() {}
 
 // The title intro: until it is built, the screen state moves on as its tick 0 would, so a
 // second back key leaves the game.
 void Main::initIntro() { backstatus = BACK_MENU; }
 
+// The level select: until it is built, an empty screen in state 1 (the back key leaves the
+// game), with the level numbers clamped as the drum's opening clamps them.
+void Main::initTumbler() {
+    if (lvl > endlvl) lvl = endlvl;
+    if (hoogste > endlvl) hoogste = endlvl;
+}
+
 // The milestone interlude: until it is built, the game goes on as the interlude's end does,
-// with the next level on a fresh scene (or the title intro after level 100). The level's exit
-// still adds 1 to pauzetel after this call, so the entry starts at its tick 0.
+// with the next level on a fresh scene (or, after level 100, the title intro as the end
+// screen's back leads there). The level's exit still adds 1 to pauzetel after this call, so
+// the entry and the intro both start at their tick 0.
 void Main::initTussen99() {
     if (lvl <= endlvl) {
         backstatus = BACK_LEVEL;
         initTheScene();
         pauzetel = -1;
     } else {
+        backstatus = BACK_MENU;
         initIntro();
+        pauzetel = -2;
     }
 }
 
-void Main::leaveInfoByBackKey() {
-    dropScreen(true);
-    pauzetel = 0;
-}
-
-void Main::leaveConfigByBackKey() {
-    dropScreen(true);
-    pauzetel = 0;
-}
-
-void Main::leaveBallsByBackKey() {
-    dropScreen(true);
-    pauzetel = 0;
-}
-
-void Main::leaveEndByBackKey() {
+// Settings, info and the balls gallery take an overlay still up with them; the end screen
+// stops its song and leaves an overlay to the title intro.
+void Main::tearDownConfig() { dropScreen(true); }
+void Main::tearDownInfo() { dropScreen(true); }
+void Main::tearDownBalls() { dropScreen(true); }
+void Main::tearDownEndScreen() {
+    stopMusic();
     dropScreen(false);
-    pauzetel = -1;
-    initIntro();
 }
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/main.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 
@@ -60,45 +61,28 @@ void Main::handleActivate() {
     restartSongOfState();
 }
 
-// The back key, by screen state. Returns whether the key was swallowed; when it is not, the
-// application has been asked to exit.
+// The back key, by the screen table's row of the screen state. Returns whether the key was
+// swallowed; when it is not, the application has been asked to exit.
 bool Main::onKeyDown() {
-    switch (backstatus) {
-        case BACK_LEVEL: {
+    const ScreenStateRow* row = screenStateRow(backstatus);
+    switch (row ? row->back : BackKey::Exit) {
+        case BackKey::Exit: platform.app.exit(); return false;
+        case BackKey::Swallow: return true;
+        case BackKey::Leave: {
+            const int32_t state = backstatus;
             backstatus = BACK_MENU;
-            // Only while the level's back button shows: not during the entry, a rise after a
-            // restart or a break, hint playback, the solved pause or sequence, or the exit.
-            Clip* back = nullptr;
-            if (sceneScherm && sceneScherm->symbol() && sceneScherm->symbol()->name == "spel")
-                back = sceneScherm->find("buttonback");
-            if (back && back->shown)
-                leaveLevelByBackKey();
-            else
-                backstatus = BACK_LEVEL;
+            // A level is left only while its back button shows: not during the entry, a rise
+            // after a restart or a break, hint playback, the solved pause or sequence, or the
+            // exit, nor in the tick between its back button and the title intro.
+            if (row->leaves && !(this->*row->leaves)()) {
+                backstatus = state;
+                return true;
+            }
+            leaveScreenOfState(state);
             return true;
         }
-        case BACK_INFO:
-            backstatus = BACK_MENU;
-            leaveInfoByBackKey();
-            return true;
-        case BACK_CONFIG:
-            backstatus = BACK_MENU;
-            leaveConfigByBackKey();
-            return true;
-        case BACK_BALLS:
-            backstatus = BACK_MENU;
-            leaveBallsByBackKey();
-            return true;
-        case BACK_INTERLUDE: return true;  // the interlude runs on
-        case BACK_END:
-            backstatus = BACK_MENU;
-            stopMusic();
-            leaveEndByBackKey();
-            return true;
-        default:  // the logo splash, the title intro, the level select, anything unknown
-            platform.app.exit();
-            return false;
     }
+    return true;
 }
 
 }  // namespace vx

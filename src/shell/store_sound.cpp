@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogue/main.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 
@@ -137,16 +138,9 @@ void Main::restartSongOfState() {
         myChannel->stop();
         myChannel.reset();
     }
-    switch (backstatus) {
-        case BACK_MENU:
-        case BACK_INFO:
-        case BACK_CONFIG:
-        case BACK_BALLS: startSong(Song::Intro); break;
-        case BACK_LEVEL:
-        case BACK_INTERLUDE: startSong(Song::Game); break;
-        case BACK_END: startSong(Song::End); break;
-        default: break;  // the logo splash: no song yet
-    }
+    // The song of the screen state; the logo splash has none yet.
+    const ScreenStateRow* row = screenStateRow(backstatus);
+    if (row && row->song) startSong(*row->song);
 }
 
 }  // namespace vx

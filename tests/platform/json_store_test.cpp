@@ -3,12 +3,16 @@
 #include "platform/json_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/harness.h"
 
@@ -38,7 +42,21 @@ struct JsonStore : ::testing::Test {
         ss << in.rdbuf();
         return ss.str();
     }
+    // The names in the folder that are temp files of the record.
+    std::vector<std::string> tempFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("vmrxo.json.tmp", 0) == 0) names.push_back(n);
+        }
+        return names;
+    }
 };
+
+// `depth` lists inside one another, the innermost holding `inner`.
+std::string nested(int depth, const std::string& inner = "") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
 
 TEST_F(JsonStore, ARecordSurvivesARestartAndAMissingKeyReadsAbsent) {
     {
@@ -55,7 +73,7 @@ TEST_F(JsonStore, ARecordSurvivesARestartAndAMissingKeyReadsAbsent) {
     EXPECT_EQ(r.get("sohigh"), nlohmann::json(12));
     EXPECT_EQ(r.get("starsarray"), nlohmann::json({0, 3, 2}));
     EXPECT_FALSE(r.get("musicon"));
-    EXPECT_FALSE(fs::exists(dir / "vmrxo.json.tmp"));
+    EXPECT_TRUE(tempFiles().empty());
 }
 
 TEST_F(JsonStore, ABadFileReadsEmptyAndIsKeptAside) {
@@ -117,6 +135,23 @@ TEST_F(JsonStore, AStaleTempFileFromAnInterruptedCommitLeavesTheRecordWhole) {
     EXPECT_EQ(nlohmann::json::parse(readFile(file()))["sohigh"], 10);
 }
 
+// Files may grow to `bytes` at most while it lives (writes beyond fail instead of killing).
+struct FileSizeLimit {
+    rlimit before{};
+    void (*oldHandler)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = before;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+};
+
 TEST_F(JsonStore, AFailingWriteLeavesThePreviousRecordWhole) {
     JsonFileStore store(dir);
     JsonFileRecord& r = store.open("vmrxo");
@@ -124,17 +159,193 @@ TEST_F(JsonStore, AFailingWriteLeavesThePreviousRecordWhole) {
     r.commit();
     const std::string before = readFile(file());
 
-    fs::create_directories(dir / "vmrxo.json.tmp");  // the temp file cannot be written
-    r.set("sohigh", 10);
-    r.commit();
+    r.set("starsarray", std::vector<int>(5000, 3));
+    {
+        FileSizeLimit full(before.size() + 16);  // as on a disk that is nearly full
+        r.commit();
+    }
     EXPECT_TRUE(r.lastCommitFailed());
     EXPECT_EQ(readFile(file()), before);
-    EXPECT_EQ(r.get("sohigh"), nlohmann::json(10));  // the run goes on with what it has
+    EXPECT_TRUE(tempFiles().empty());               // the half-written temp file is gone
+    EXPECT_EQ(r.get("starsarray")->size(), 5000u);  // the run goes on with what it has
 
-    fs::remove(dir / "vmrxo.json.tmp");
     r.commit();  // the next commit writes it
     EXPECT_FALSE(r.lastCommitFailed());
-    EXPECT_EQ(nlohmann::json::parse(readFile(file()))["sohigh"], 10);
+    EXPECT_EQ(nlohmann::json::parse(readFile(file()))["starsarray"].size(), 5000u);
+}
+
+// A file nested far deeper, or far larger, than any record the game writes is a bad file: read
+// whole, it would overflow the stack when written back or copied.
+TEST_F(JsonStore, AFileBeyondTheBoundsIsABadFile) {
+    const std::string deepObjects = [] {
+        std::string t;
+        for (int i = 0; i < 100000; ++i) t += "{\"a\":";
+        t += "0";
+        for (int i = 0; i < 100000; ++i) t += "}";
+        return t;
+    }();
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"lists 100,000 deep under an unknown key",
+         R"({"sohigh": 7, "x": )" + nested(100000) + "}"},
+        {"lists 100,000 deep in starsarray", R"({"starsarray": )" + nested(100000, "0") + "}"},
+        {"records 100,000 deep", deepObjects},
+        {"one level deeper than the bound", R"({"sohigh": 7, "x": )" + nested(64) + "}"},
+        {"larger than the bound",
+         R"({"sohigh": 7, "x": ")" + std::string(JsonFileRecord::kMaxFileBytes, 'a') + "\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        writeFile(file(), c.text);
+        JsonFileStore store(dir);
+        JsonFileRecord& r = store.open("vmrxo");
+        EXPECT_FALSE(r.get("sohigh"));
+        EXPECT_EQ(r.keptAside(), dir / "vmrxo.json.bad-1");
+        EXPECT_EQ(readFile(dir / "vmrxo.json.bad-1"), c.text);
+        r.set("sohigh", 3);
+        r.commit();
+        EXPECT_FALSE(r.lastCommitFailed());
+        EXPECT_EQ(nlohmann::json::parse(readFile(file())), nlohmann::json({{"sohigh", 3}}));
+    }
+}
+
+// Right at the bounds a record is good, and writing it back costs no more than reading it.
+TEST_F(JsonStore, ARecordAtTheBoundsIsKeptAndWrittenBackAtItsOwnSize) {
+    std::string zeros = "0";
+    for (int i = 0; i < 100000; ++i) zeros += ",0";
+    const std::string deep = R"({"sohigh": 7, "x": )" + nested(63, zeros) + "}";  // 64 deep
+    const std::string large =
+        R"({"sohigh": 7, "x": ")" + std::string(JsonFileRecord::kMaxFileBytes - 22, 'a') + "\"}";
+    ASSERT_EQ(large.size(), JsonFileRecord::kMaxFileBytes);
+    for (const std::string& text : {deep, large}) {
+        fs::remove_all(dir);
+        writeFile(file(), text);
+        {
+            JsonFileStore store(dir);
+            JsonFileRecord& r = store.open("vmrxo");
+            EXPECT_EQ(r.get("sohigh"), nlohmann::json(7));
+            EXPECT_TRUE(r.keptAside().empty());
+            r.set("sohigh", 8);
+            r.commit();
+            EXPECT_FALSE(r.lastCommitFailed());
+        }
+        EXPECT_LE(fs::file_size(file()), text.size() + 64);
+        JsonFileStore again(dir);
+        EXPECT_EQ(again.open("vmrxo").get("sohigh"), nlohmann::json(8));
+        EXPECT_TRUE(again.open("vmrxo").get("x") == nlohmann::json::parse(text)["x"]);
+    }
+
+    // A record grown past the bound is not written: the next start would not read it back.
+    JsonFileStore store(dir);
+    JsonFileRecord& r = store.open("vmrxo");
+    const std::string before = readFile(file());
+    r.set("x", std::string(JsonFileRecord::kMaxFileBytes, 'b'));
+    r.commit();
+    EXPECT_TRUE(r.lastCommitFailed());
+    EXPECT_TRUE(readFile(file()) == before);
+}
+
+// Temp files left by a copy of the game that was killed mid-commit are cleared once they are
+// old enough that no running commit can own them; nothing else in the folder is touched.
+TEST_F(JsonStore, OldTempFilesOfTheRecordAreClearedAndNothingElse) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    auto make = [&](const std::string& name, bool isOld) {
+        writeFile(dir / name, "{\"sohigh\": 5");
+        if (isOld) fs::last_write_time(dir / name, old);
+    };
+    make("vmrxo.json", false);
+    fs::remove(file());
+    make("vmrxo.json.tmp", true);  // an older version's fixed name
+    make("vmrxo.json.tmp-4242-1-0123456789abcdef", true);
+    make("vmrxo.json.tmp-4243-7-fedcba9876543210", false);  // a commit running now
+    make("other.json.tmp-4242-1-0123456789abcdef", true);   // another record's
+    make("vmrxo.json.bad-1", true);
+    make("vmrxo.json.tmpnote", true);
+    fs::create_directories(dir / "vmrxo.json.tmp-1-1-dir");
+    fs::last_write_time(dir / "vmrxo.json.tmp-1-1-dir", old);
+    const fs::path outside = dir.string() + "-outside";
+    writeFile(outside, "keep");
+    fs::create_symlink(outside, dir / "vmrxo.json.tmp-9-9-link");
+    fs::last_write_time(outside, old);
+
+    JsonFileStore store(dir);
+    store.open("vmrxo");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{
+                        "other.json.tmp-4242-1-0123456789abcdef",
+                        "vmrxo.json.bad-1",
+                        "vmrxo.json.tmp-1-1-dir",
+                        "vmrxo.json.tmp-4243-7-fedcba9876543210",
+                        "vmrxo.json.tmp-9-9-link",
+                        "vmrxo.json.tmpnote",
+                    }));
+    EXPECT_EQ(readFile(outside), "keep");
+    fs::remove(outside);
+}
+
+// Two copies of the game commit to one folder at once, again and again: whenever anyone looks,
+// the file is one whole record of one of them, never a mix, and no commit fails.
+TEST_F(JsonStore, TwoCopiesCommittingAtOnceAlwaysLeaveOneWholeRecord) {
+    constexpr int kCommits = 400;
+    // Copy w writes serials w * 1000 + 1, + 2, ...; every field of a commit carries its serial.
+    auto pad = [](int serial) {
+        return std::string(30000, static_cast<char>('a' + serial / 1000));
+    };
+    fs::create_directories(dir);
+    auto copyOfTheGame = [&](int w) {
+        JsonFileStore store(dir);
+        JsonFileRecord& r = store.open("vmrxo");
+        bool failed = false;
+        for (int serial = w * 1000 + 1; serial <= w * 1000 + kCommits; ++serial) {
+            r.set("serial", serial);
+            r.set("pad", pad(serial));
+            r.set("sohigh", serial % 100);
+            r.commit();
+            failed = failed || r.lastCommitFailed();
+        }
+        ::_exit(failed ? 3 : 0);
+    };
+    auto whole = [&](const std::string& text) -> testing::AssertionResult {
+        const auto j = nlohmann::json::parse(text, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !j["serial"].is_number_integer())
+            return testing::AssertionFailure() << "not a record: " << text.substr(0, 80);
+        const int serial = j["serial"];
+        if (j["pad"] != pad(serial) || j["sohigh"] != serial % 100)
+            return testing::AssertionFailure() << "fields of two commits, serial " << serial;
+        return testing::AssertionSuccess();
+    };
+    std::vector<pid_t> running;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) copyOfTheGame(w);
+        running.push_back(pid);
+    }
+    int looks = 0;
+    while (!running.empty()) {
+        for (auto it = running.begin(); it != running.end();) {
+            int status = 0;
+            if (::waitpid(*it, &status, WNOHANG) == *it) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a commit failed";
+                it = running.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!fs::exists(file())) continue;
+        EXPECT_TRUE(whole(readFile(file())));
+        ++looks;
+    }
+    const auto last = nlohmann::json::parse(readFile(file()));
+    EXPECT_TRUE(whole(last.dump()));
+    EXPECT_TRUE(last["serial"] == kCommits || last["serial"] == 1000 + kCommits);
+    EXPECT_TRUE(tempFiles().empty());
+    EXPECT_GT(looks, 0);
 }
 
 // The game on a broken file starts from the defaults and never writes over what it found.
@@ -149,6 +360,24 @@ TEST_F(JsonStore, TheGameStartsFromDefaultsOnABadFileAndKeepsIt) {
     EXPECT_EQ(h.game->starsarray, std::vector<int32_t>(106, 0));
     EXPECT_TRUE(h.game->musicon);
     EXPECT_TRUE(fs::exists(dir / "vmrxo.json.bad-1"));
+}
+
+// A file nested 100,000 deep once crashed the game at start-up and again at every save.
+TEST_F(JsonStore, TheGameStartsAndSavesOnAFileNestedFarTooDeep) {
+    const std::string text = R"({"sohigh": 40, "starsarray": )" + nested(100000, "3") + "}";
+    writeFile(file(), text);
+    JsonFileStore disk(dir);
+    test::HarnessOptions o;
+    o.store = &disk;
+    test::Harness h(o);
+    EXPECT_EQ(h.game->hoogste, 1);
+    EXPECT_EQ(h.game->starsarray, std::vector<int32_t>(106, 0));
+    h.game->starsarray[1] = 3;
+    h.game->storeProgress(2, true);  // the save after a level is solved
+    const auto saved = nlohmann::json::parse(readFile(file()));
+    EXPECT_EQ(saved["sohigh"], 2);
+    EXPECT_EQ(saved["starsarray"][1], 3);
+    EXPECT_EQ(readFile(dir / "vmrxo.json.bad-1"), text);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ std::string slurp(const fs::path& p) {
 TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
     Options o;
     ASSERT_EQ(parseOptions({"--size", "720x1280", "--fullscreen", "--cutout", "80", "--screenshot",
-                            "a.png", "--ticks", "30", "--input", "in.txt", "--seed", "9"},
+                            "a.png", "--ticks", "30", "--input", "in.txt", "--seed", "9",
+                            "--renderer", "software", "--first-frame"},
                            o),
               std::nullopt);
     EXPECT_EQ(o.width, 720);
@@ -56,12 +57,15 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
     EXPECT_EQ(o.ticks, 30);
     EXPECT_EQ(o.input, "in.txt");
     EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.renderer, "software");
+    EXPECT_TRUE(o.firstFrameOnly);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x960x2"},
         {"--size"},        {"--cutout", "-3"},  {"--ticks", "ten", "--headless"},
         {"--ticks", "5"},  // ticks alone
-        {"--screenshot"},  {"--frobnicate"}};
+        {"--screenshot"},  {"--frobnicate"},    {"--renderer", "gpu"},
+        {"--renderer"}};
     for (const auto& args : bad) {
         Options b;
         const auto why = parseOptions(args, b);
@@ -73,8 +77,18 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
     std::ostringstream out, err;
     EXPECT_EQ(runApp(h, out, err), 0);
     for (const char* opt : {"--size", "--fullscreen", "--cutout", "--headless", "--ticks",
-                            "--screenshot", "--input", "--help"})
+                            "--screenshot", "--input", "--renderer", "--level", "--help"})
         EXPECT_NE(out.str().find(opt), std::string::npos) << opt;
+}
+
+TEST(RendererChoice, SoftwareRasterisersAreToldFromGpusByTheirGlName) {
+    for (const char* soft : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer",
+                             "swrast", "Google SwiftShader", "GDI Generic"})
+        EXPECT_TRUE(sdl::softwareRasteriser(soft)) << soft;
+    for (const char* gpu :
+         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (radeonsi)",
+          "NVIDIA GeForce RTX 3060/PCIe/SSE2", "Apple M1", ""})
+        EXPECT_FALSE(sdl::softwareRasteriser(gpu)) << gpu;
 }
 
 TEST(FixedStep, SixtyTicksASecondAndAtMostFourAfterAStall) {

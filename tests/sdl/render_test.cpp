@@ -293,5 +293,32 @@ TEST(PaintedSvg, ReplacesThePlaceholderInAnyCaseAndNothingElse) {
                      R"(<g id="burnt" display="inline"/><g id="raw" display="none"/>)");
 }
 
+TEST(OpaqueBounds, HoldEveryPixelThatIsNotFullyTransparent) {
+    struct Case {
+        std::vector<std::pair<int, int>> seen;  // pixels with some alpha, on an 8 x 6 picture
+        SDL_Rect want;
+    };
+    const Case cases[] = {
+        {{}, {0, 0, 0, 0}},                        // nothing to draw
+        {{{3, 2}}, {3, 2, 1, 1}},                  // one pixel
+        {{{0, 0}, {7, 5}}, {0, 0, 8, 6}},          // opposite corners: all of it
+        {{{2, 1}, {5, 1}, {4, 4}}, {2, 1, 4, 4}},  // a scatter
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));  // white, see-through
+        for (auto [x, y] : c.seen) {
+            const SDL_Rect px{x, y, 1, 1};
+            SDL_FillRect(s, &px, SDL_MapRGBA(s->format, 0, 0, 0, 1));
+        }
+        const SDL_Rect got = Renderer::opaqueBounds(*s);
+        EXPECT_EQ(std::tie(got.x, got.y, got.w, got.h),
+                  std::tie(c.want.x, c.want.y, c.want.w, c.want.h))
+            << c.seen.size() << " pixels";
+        SDL_FreeSurface(s);
+    }
+}
+
 }  // namespace
 }  // namespace vx::sdl

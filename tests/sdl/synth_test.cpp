@@ -78,7 +78,8 @@ struct Mixer : ::testing::Test {
 TEST_F(Mixer, PlaysEffectsOverOneMusicChannelAndStopsOnlyItsOwnSound) {
     sdl::SdlAudio audio(book(), true, log);
     if (audio.silent()) GTEST_SKIP() << "no audio driver here: " << log.str();
-    EXPECT_TRUE(audio.ready("snd_tick"));  // effects are there at once
+    EXPECT_FALSE(audio.play(audio.sound("snd_tick"), 0)->idle());  // an effect plays at once
+    EXPECT_TRUE(audio.ready("snd_tick"));
     EXPECT_THROW(audio.sound("snd_quack"), std::runtime_error);
     EXPECT_TRUE(audio.idleChannel()->idle());
     const SoundPtr a = audio.sound("song_a"), b = audio.sound("song_b");

@@ -199,6 +199,7 @@ struct BackKeyInLevel : ::testing::Test {
         Main& m = *h.game;
         m.buildScreen("spel", true);
         m.scene.spel = m.sceneScherm.get();
+        m.scene.buttonback = &m.sceneScherm->child("buttonback");
         m.backstatus = Main::BACK_LEVEL;
         m.startSong(Main::Song::Game);
     }
@@ -225,6 +226,7 @@ TEST_F(BackKeyInLevel, LeavesTheLevelWithTheStateAlreadyMenuAndTheMusicStopped) 
 
 TEST_F(BackKeyInLevel, DoesNothingWhenAnotherScreenIsUp) {
     // Between the level's back button and the title intro's tick 0 the state is still 2.
+    h.game->detachLevelScene();
     h.game->dropScreen(false);
     h.game->buildScreen("test_screen", true);
     EXPECT_TRUE(h.back());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "assets_dir.h"
@@ -79,6 +80,34 @@ Clip* Harness::find(const std::string& path) const {
         if (Clip* c = game->sceneScherm->find(path)) return c;
     if (Clip* c = game->self->find(path)) return c;
     return stage.rootPtr()->find(path);
+}
+
+int Harness::overlays() const {
+    int n = 0;
+    for (const ClipPtr& k : stage.rootPtr()->children()) n += k->isRect();
+    return n;
+}
+
+Harness::Leftovers Harness::leftovers() const {
+    Leftovers l;
+    l.handlers = ticker.installed();
+    l.overlays = overlays();
+    l.clipsOnMain = static_cast<int>(game->self->children().size());
+    std::function<void(const Clip&)> walk = [&](const Clip& c) {
+        for (TouchKind k : {TouchKind::Down, TouchKind::Release, TouchKind::Leave})
+            if (c.hasAnyListener(k)) {
+                ++l.listeners;
+                break;
+            }
+        for (const ClipPtr& ch : c.children()) walk(*ch);
+    };
+    walk(*stage.rootPtr());
+    return l;
+}
+
+std::string Harness::screenSymbol() const {
+    const Clip* s = game->sceneScherm.get();
+    return s && s->symbol() ? s->symbol()->name : std::string();
 }
 
 bool Harness::press(const std::string& path) {

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/main.h"
 #include "platform/headless.h"
@@ -74,6 +75,21 @@ class Harness {
     MemoryRecord& record() { return store.record("vmrxo"); }
     int commits() { return record().commits(); }
     bool exitRequested() const { return app.exitRequested; }
+    // What a screen left behind: per-tick handlers, fade overlays on the stage, clips on Main
+    // and clips anywhere on the stage with a touch listener. A screen's teardown leaves none.
+    struct Leftovers {
+        std::vector<std::string> handlers;
+        int overlays = 0;
+        int clipsOnMain = 0;
+        int listeners = 0;
+        bool none() const {
+            return handlers.empty() && overlays == 0 && clipsOnMain == 0 && listeners == 0;
+        }
+    };
+    Leftovers leftovers() const;
+    int overlays() const;  // fade overlays on the stage now
+    // The symbol of the screen on show in sceneScherm, or "" when none is.
+    std::string screenSymbol() const;
 
     // --- the platform, in the order it is built (Main is destroyed first)
     HarnessOptions options;

@@ -20,6 +20,9 @@ namespace vx::sdl {
 namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 24;
+// A short device buffer (5.8 ms): effects answer a tap at once, and closing the device, which
+// lets about two buffers drain, takes little more than 10 ms.
+constexpr int kBufferFrames = 256;
 
 // A sound the mixer plays straight from its samples (it copies nothing and frees only the
 // chunk, never the samples).
@@ -36,7 +39,7 @@ struct SdlAudio::Shared {
     bool open = false;
     std::atomic<bool> stop{false};
     std::map<std::string, Made> made;
-    std::deque<std::string> toMake;  // songs asked for and not made yet
+    std::deque<std::string> toMake;  // the effects, then the songs asked for, not made yet
     std::string making;              // the song the worker is making now
     // Each play stamps its mixer channel with a serial, so an old handle whose channel has
     // since been given to another sound neither stops it nor reports it as its own.
@@ -100,15 +103,16 @@ class MixChannel : public Channel {
     uint64_t serial_;
 };
 
-// The worker: makes the songs asked for, the one waiting to play first, and starts that one
-// when it is made. Gives up at once when the audio closes.
-void makeSongs(const synth::SoundBook& book, SdlAudio::Shared& s) {
+// The worker: makes the effects, then the songs asked for (the one waiting to play first), and
+// starts that one when it is made. Gives up at once when the audio closes.
+void makeSounds(const synth::SoundBook& book, SdlAudio::Shared& s) {
     std::unique_lock<std::mutex> g(s.lock);
     for (;;) {
         s.wake.wait(g, [&] { return s.stop || !s.toMake.empty(); });
         if (s.stop) return;
         auto pick = s.toMake.begin();
-        if (s.waiting) {
+        const bool effect = !synth::find(book, *pick)->song;
+        if (s.waiting && !effect) {
             auto w = std::find(s.toMake.begin(), s.toMake.end(), s.waiting->name);
             if (w != s.toMake.end()) pick = w;
         }
@@ -143,7 +147,7 @@ SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log
         // The synthesiser's format exactly (no changes allowed: SDL converts for the hardware),
         // so the mixer can play the samples as they are.
         opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+                 Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
     }
     if (!opened) {
         log << "velmorix: no audio device (" << SDL_GetError() << "), playing silent\n";
@@ -152,9 +156,11 @@ SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log
     shared_->open = true;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // channel 0 is the music channel
+    // The effects are made first thing, on the worker, beside the rest of the start-up; an
+    // effect played before it is made waits the millisecond or two it takes.
     for (const synth::SoundDef& def : book_)
-        if (!def.song) shared_->keep(def.name, synth::render(def));
-    worker_ = std::thread([this, s = shared_.get()] { makeSongs(book_, *s); });
+        if (!def.song) shared_->toMake.push_back(def.name);
+    worker_ = std::thread([this, s = shared_.get()] { makeSounds(book_, *s); });
 }
 
 SdlAudio::~SdlAudio() {
@@ -204,7 +210,7 @@ SoundPtr SdlAudio::sound(const std::string& name) {
 
 ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
     auto* ns = dynamic_cast<NamedSound*>(s.get());
-    std::lock_guard<std::mutex> g(shared_->lock);
+    std::unique_lock<std::mutex> g(shared_->lock);
     if (!shared_->open || !ns) return std::make_shared<MixChannel>(shared_, -1, 0);
     Mix_Chunk* c = shared_->chunk(ns->name());
     const uint64_t serial = shared_->next + 1;
@@ -220,7 +226,11 @@ ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
             shared_->waiting = Shared::Waiting{ns->name(), loops, serial};
         }
     } else {
-        ch = c ? Mix_PlayChannel(-1, c, loops) : -1;
+        if (!c) {
+            shared_->done.wait(g, [&] { return shared_->chunk(ns->name()) != nullptr; });
+            c = shared_->chunk(ns->name());
+        }
+        ch = Mix_PlayChannel(-1, c, loops);
     }
     if (ch < 0 || ch >= kChannels) return std::make_shared<MixChannel>(shared_, -1, 0);
     shared_->next = serial;

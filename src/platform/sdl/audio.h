@@ -2,10 +2,11 @@
 // The desktop's sound: SDL2_mixer plays the sounds the synthesiser makes from the book it is
 // handed. One reserved mixer channel is the music channel; effects take any other and mix
 // freely over it. The device is opened in the synthesiser's own format (mono 16-bit), so the
-// mixer plays each sound straight from its one buffer. Effects are made when the audio opens
-// (they are short); a song is made on a worker thread once it is first asked for, and one
-// played before it is made starts from its beginning when it is, if still wanted. Closing
-// abandons a song still being made. With no audio device the game runs silent and says so once.
+// mixer plays each sound straight from its one buffer. A worker thread makes the effects as
+// the audio opens (they are short: one played before it is made waits for it) and then each
+// song once it is first asked for; a song played before it is made starts from its beginning
+// when it is, if still wanted. Closing abandons a song still being made. With no audio device
+// the game runs silent and says so once.
 
 #include <memory>
 #include <ostream>
@@ -20,7 +21,8 @@ namespace vx::sdl {
 class SdlAudio : public Audio {
   public:
     // `enabled` false: silent without a word (headless runs). Otherwise opens the device and
-    // makes the effects; a missing device is one line on `log` and silence. `book` outlives it.
+    // sets the worker on the effects; a missing device is one line on `log` and silence.
+    // `book` outlives it.
     SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -35,7 +37,7 @@ class SdlAudio : public Audio {
     bool silent() const;
     // The sound's samples are made and the mixer holds them.
     bool ready(const std::string& name) const;
-    // Waits until every song asked for so far is made (tests).
+    // Waits until every sound asked for so far is made (tests).
     void waitForSongs() const;
 
     struct Shared;  // what the channels and the worker share, under one lock

@@ -3,12 +3,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/palette.h"
 
@@ -16,7 +20,10 @@ namespace vx::sdl {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr size_t kCacheBudget = 192u << 20;  // bytes of textures kept before unused ones go
+// Textures kept: this many screenfuls of the output (4 bytes a pixel), and never less than
+// the floor. A level at 540 x 960 keeps about three screenfuls of pictures in play.
+constexpr size_t kBudgetScreens = 4;
+constexpr size_t kBudgetFloor = 4u << 20;
 constexpr int kMaxTexture = 8192;
 
 SDL_Color rgba(uint32_t rgb, double alpha) {
@@ -155,22 +162,16 @@ const std::string& Renderer::svgText(const std::string& svg) {
     return svgText_.emplace(svg, ss.str()).first->second;
 }
 
-SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale, bool exact,
-                                  SDL_Point* origin) {
+Renderer::Cached& Renderer::entry(const ArtDef& a, int paintFrame, double scale, bool& exact) {
     // Exact scales are kept to 1/4096: closer than that, one texture serves (the picture is off
     // by less than a pixel in 4096).
     if (exact && !(scale > 0 && scale * 4096 < 2e9)) exact = false;
     const int step = exact ? static_cast<int>(std::lround(scale * 4096)) : scaleStep(scale);
     const uint32_t key = paintFrame > 0 ? paintKey(paintFrame) : 0;
-    auto k = std::make_tuple(a.svg, key, step, exact);
-    auto it = art_.find(k);
-    if (it != art_.end()) {
-        it->second.lastUsed = frame_;
-        if (origin) *origin = it->second.origin;
-        return it->second.tex;
-    }
-    Cached c;
+    auto [it, added] = art_.try_emplace(std::make_tuple(a.svg, key, step, exact));
+    Cached& c = it->second;
     c.lastUsed = frame_;
+    if (!added) return c;
     const double rs = exact ? scale : stepScale(step);
     int w = std::clamp(static_cast<int>(std::ceil(a.boxW * rs)), 1, kMaxTexture);
     int h = std::clamp(static_cast<int>(std::ceil(a.boxH * rs)), 1, kMaxTexture);
@@ -184,33 +185,130 @@ SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale,
                        kMaxTexture);
         c.origin = SDL_Point{static_cast<int>(-x0), static_cast<int>(-y0)};
     }
+    Job job;
+    job.entry = &c;
+    job.w = w;
+    job.h = h;
     const std::string& text = svgText(a.svg);
-    std::string painted;
-    if (paintFrame > 0) painted = paintedSvg(text, paintFrame);
-    if (exact && !text.empty())
-        painted = sizedSvg(paintFrame > 0 ? painted : text, x0 / rs, y0 / rs, w / rs, h / rs);
-    const std::string& src = paintFrame > 0 || exact ? painted : text;
-    SDL_Surface* surf = nullptr;
-    if (!src.empty()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
-        surf = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
+    if (!text.empty()) {
+        job.svg = paintFrame > 0 ? paintedSvg(text, paintFrame) : text;
+        if (exact) job.svg = sizedSvg(job.svg, x0 / rs, y0 / rs, w / rs, h / rs);
     }
+    jobs_.push_back(std::move(job));
+    return c;
+}
+
+namespace {
+
+SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
+    if (svg.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return surf;
+}
+
+}  // namespace
+
+SDL_Rect Renderer::opaqueBounds(const SDL_Surface& s) {
+    if (s.format->BytesPerPixel != 4 || s.format->Amask == 0) return SDL_Rect{0, 0, s.w, s.h};
+    const Uint32 mask = s.format->Amask;
+    int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s.pixels) +
+                                                          static_cast<size_t>(y) * s.pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < s.w; ++x)
+            if (row[x] & mask) {
+                first = x;
+                break;
+            }
+        if (first < 0) continue;
+        for (int x = s.w - 1; x >= first; --x)
+            if (row[x] & mask) {
+                last = x;
+                break;
+            }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void Renderer::rasterise(std::vector<Job>& jobs) {
+    // The SVG rasteriser keeps no state between pictures, so pictures are made side by side;
+    // the textures are made here, on the renderer's thread, each as soon as its picture is
+    // done, so only a few rasterised pictures are held at once beside the cache.
+    auto work = [](Job& j) {
+        j.surface = rasteriseSvg(j.svg, j.w, j.h);
+        if (j.surface) j.opaque = opaqueBounds(*j.surface);
+    };
+    // Four workers give most of the speed; each more keeps its own heap for little gain.
+    const unsigned cores = threads_ ? threads_ : std::min(4u, std::thread::hardware_concurrency());
+    const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, cores));
+    if (threads <= 1) {
+        for (Job& j : jobs) {
+            work(j);
+            make(j);
+        }
+        jobs.clear();
+        return;
+    }
+    std::atomic<size_t> next{0};
+    std::mutex m;
+    std::condition_variable doneCv;
+    std::vector<char> done(jobs.size(), 0);
+    auto worker = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            work(jobs[i]);
+            {
+                std::lock_guard<std::mutex> lock(m);
+                done[i] = 1;
+            }
+            doneCv.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t i = 0; i < threads; ++i) pool.emplace_back(worker);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        {
+            std::unique_lock<std::mutex> lock(m);
+            doneCv.wait(lock, [&] { return done[i] != 0; });
+        }
+        make(jobs[i]);
+    }
+    for (std::thread& t : pool) t.join();
+    jobs.clear();
+}
+
+void Renderer::make(Job& j) {
+    Cached& c = *j.entry;
     ++rasterisations_;
-    if (surf) {
-        c.tex = SDL_CreateTextureFromSurface(r_, surf);
-        c.w = surf->w;
-        c.h = surf->h;
-        SDL_FreeSurface(surf);
-    }
+    c.made = true;
+    if (!j.surface) return;
+    c.tex = SDL_CreateTextureFromSurface(r_, j.surface);
+    c.w = j.surface->w;
+    c.h = j.surface->h;
+    c.opaque = j.opaque;
+    SDL_FreeSurface(j.surface);
+    j.surface = nullptr;
     if (c.tex) {
         SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(c.tex, SDL_ScaleModeLinear);
         c.bytes = static_cast<size_t>(c.w) * static_cast<size_t>(c.h) * 4;
         bytes_ += c.bytes;
     }
+}
+
+SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale, bool exact,
+                                  SDL_Point* origin) {
+    Cached& c = entry(a, paintFrame, scale, exact);
+    if (!c.made) rasterise(jobs_);
     if (origin) *origin = c.origin;
-    return art_.emplace(k, c).first->second.tex;
+    return c.tex;
 }
 
 TTF_Font* Renderer::font(int px, bool bold) {
@@ -225,40 +323,57 @@ TTF_Font* Renderer::font(int px, bool bold) {
 
 void Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) {
     ++frame_;
-    const uint32_t bg = stage.background;
-    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(bg >> 16), static_cast<Uint8>(bg >> 8),
-                           static_cast<Uint8>(bg), 255);
-    SDL_RenderClear(r_);
+    if (budget_ == 0) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r_, &w, &h);
+        budget_ = std::max(kBudgetFloor, kBudgetScreens * 4 * static_cast<size_t>(std::max(w, 1)) *
+                                             static_cast<size_t>(std::max(h, 1)));
+    }
     Transform origin;
     origin.a = origin.d = scale;
     origin.tx = offsetX;
     origin.ty = offsetY;
-    drawClip(stage.root(), origin, 1.0);
+    ops_.clear();
+    collect(stage.root(), origin, 1.0);
+    if (!jobs_.empty()) rasterise(jobs_);
+    const uint32_t bg = stage.background;
+    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(bg >> 16), static_cast<Uint8>(bg >> 8),
+                           static_cast<Uint8>(bg), 255);
+    SDL_RenderClear(r_);
+    for (const Op& op : ops_) {
+        switch (op.kind) {
+            case Op::Kind::Art: drawArt(op); break;
+            case Op::Kind::Rect: drawRect(*op.clip, op.t, op.alpha); break;
+            case Op::Kind::Text: drawText(*op.clip, *op.text, op.t, op.alpha); break;
+        }
+    }
+    ops_.clear();
     // Clips not drawn this frame have no scale to follow any more.
     for (auto it = drawnScale_.begin(); it != drawnScale_.end();)
         it = it->second.frame + 1 < frame_ ? drawnScale_.erase(it) : std::next(it);
     trimCaches();
 }
 
-void Renderer::drawClip(Clip& c, const Transform& parent, double alpha) {
+void Renderer::collect(Clip& c, const Transform& parent, double alpha) {
     if (!c.shown) return;
     alpha *= c.alpha;
     if (alpha <= 0.0) return;
     const Transform t = c.localTransform().then(parent);
-    if (c.isRect()) drawRect(c, t, alpha);
+    if (c.isRect()) ops_.push_back(Op{.kind = Op::Kind::Rect, .clip = &c, .t = t, .alpha = alpha});
     const Symbol* s = c.symbol();
     if (s) {
         for (const ArtDef& a : s->art)
             if (!a.above && c.currentFrame() >= a.firstFrame && c.currentFrame() <= a.lastFrame)
-                drawArt(c, a, t, alpha);
-        if (s->text && !c.text.empty()) drawText(c, *s->text, t, alpha);
+                collectArt(c, a, t, alpha);
+        if (s->text && !c.text.empty())
+            ops_.push_back(
+                Op{.kind = Op::Kind::Text, .clip = &c, .text = &*s->text, .t = t, .alpha = alpha});
     }
-    // Children may be removed by nothing here, but keep the list stable while drawing.
-    for (const ClipPtr& k : c.children()) drawClip(*k, t, alpha);
+    for (const ClipPtr& k : c.children()) collect(*k, t, alpha);
     if (s)
         for (const ArtDef& a : s->art)
             if (a.above && c.currentFrame() >= a.firstFrame && c.currentFrame() <= a.lastFrame)
-                drawArt(c, a, t, alpha);
+                collectArt(c, a, t, alpha);
 }
 
 bool Renderer::scaleMoving(const Clip& c, double scale) {
@@ -275,40 +390,75 @@ bool Renderer::scaleMoving(const Clip& c, double scale) {
     return d.moving;
 }
 
-void Renderer::drawArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha) {
+void Renderer::collectArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha) {
     if (a.boxW <= 0 || a.boxH <= 0) return;
     const Placement p = place(t);
-    double w = a.boxW * p.sx, h = a.boxH * p.sy;
-    if (w < 0.25 || h < 0.25) return;
+    if (a.boxW * p.sx < 0.25 || a.boxH * p.sy < 0.25) return;
     const int paintFrame = c.symbol()->paint ? c.currentFrame() : 0;
     const double scale = std::max(p.sx, p.sy);
     // Sharp: rasterised at the very scale it is drawn at and copied one to one, unless it is
     // stretched or its scale is on the move.
-    const bool exact = std::abs(p.sx - p.sy) <= 1e-9 * scale && !scaleMoving(c, scale);
-    SDL_Point origin{0, 0};
-    SDL_Texture* tex = artTexture(a, paintFrame, scale, exact, &origin);
-    if (!tex) return;
+    bool exact = std::abs(p.sx - p.sy) <= 1e-9 * scale && !scaleMoving(c, scale);
+    Cached& e = entry(a, paintFrame, scale, exact);
+    ops_.push_back(Op{.kind = Op::Kind::Art,
+                      .clip = &c,
+                      .art = &a,
+                      .entry = &e,
+                      .t = t,
+                      .alpha = alpha,
+                      .exact = exact});
+}
+
+void Renderer::drawArt(const Op& op) {
+    const Cached& e = *op.entry;
+    if (!e.tex) return;
+    const ArtDef& a = *op.art;
+    const Transform& t = op.t;
+    const Placement p = place(t);
+    double w = a.boxW * p.sx, h = a.boxH * p.sy;
     // The picture's origin (0,0) sits at -boxX, -boxY inside it (an exact one's at `origin`);
     // it lands on t's origin and the picture turns about it. A mirror flips the picture top to
     // bottom inside the rectangle, which moves the origin to h - y.
     SDL_FPoint centre{static_cast<float>(-a.boxX * p.sx), static_cast<float>(-a.boxY * p.sy)};
     double ox = t.tx, oy = t.ty;
-    if (exact) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        w = tw;
-        h = th;
-        centre = SDL_FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)};
+    if (op.exact) {
+        w = e.w;
+        h = e.h;
+        centre = SDL_FPoint{static_cast<float>(e.origin.x), static_cast<float>(e.origin.y)};
         // The origin on a whole pixel, so the copy is one to one.
         ox = std::round(ox);
         oy = std::round(oy);
     }
     if (p.mirrored) centre.y = static_cast<float>(h) - centre.y;
-    const SDL_FRect dst{static_cast<float>(ox - centre.x), static_cast<float>(oy - centre.y),
-                        static_cast<float>(w), static_cast<float>(h)};
-    SDL_SetTextureAlphaMod(tex, rgba(0, alpha).a);
-    SDL_RenderCopyExF(r_, tex, nullptr, &dst, p.degrees, &centre,
-                      p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_FRect dst{static_cast<float>(ox - centre.x), static_cast<float>(oy - centre.y),
+                  static_cast<float>(w), static_cast<float>(h)};
+    const Uint8 alpha = rgba(0, op.alpha).a;
+    if (op.exact && p.degrees == 0 && !p.mirrored) {
+        // A one to one copy: only the part that is not fully transparent, which blends to the
+        // very same pixels with less work.
+        if (e.opaque.w <= 0 || e.opaque.h <= 0) return;
+        dst.x += static_cast<float>(e.opaque.x);
+        dst.y += static_cast<float>(e.opaque.y);
+        dst.w = static_cast<float>(e.opaque.w);
+        dst.h = static_cast<float>(e.opaque.h);
+        copy(e.tex, &e.opaque, dst, 0, SDL_FPoint{0, 0}, SDL_FLIP_NONE, alpha);
+        return;
+    }
+    copy(e.tex, nullptr, dst, p.degrees, centre, p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
+         alpha);
+}
+
+void Renderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double degrees,
+                    const SDL_FPoint& centre, SDL_RendererFlip flip, Uint8 alpha) {
+    Copy c{tex, src ? *src : SDL_Rect{0, 0, 0, 0}, dst, degrees, centre, flip, alpha};
+    if (copyLog_) copyLog_->push_back(c);
+    replay(r_, c);
+}
+
+void Renderer::replay(SDL_Renderer* r, const Copy& c) {
+    SDL_SetTextureAlphaMod(c.tex, c.alpha);
+    SDL_RenderCopyExF(r, c.tex, c.src.w > 0 ? &c.src : nullptr, &c.dst, c.degrees, &c.centre,
+                      c.flip);
 }
 
 void Renderer::drawRect(const Clip& c, const Transform& t, double alpha) {
@@ -371,27 +521,35 @@ void Renderer::drawText(const Clip& c, const TextDef& def, const Transform& t, d
     SDL_FPoint centre{static_cast<float>(-ox), static_cast<float>(h / 2)};
     const SDL_FRect dst{static_cast<float>(t.tx + ox), static_cast<float>(t.ty - h / 2),
                         static_cast<float>(w), static_cast<float>(h)};
-    SDL_SetTextureAlphaMod(it->second.tex, rgba(0, alpha).a);
-    SDL_RenderCopyExF(r_, it->second.tex, nullptr, &dst, p.degrees, &centre,
-                      p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    copy(it->second.tex, nullptr, dst, p.degrees, centre,
+         p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, rgba(0, alpha).a);
 }
 
 void Renderer::trimCaches() {
-    if (bytes_ <= kCacheBudget) return;
-    // Keep what this frame and the one before drew; everything else is made again when needed.
-    auto sweep = [&](auto& cache) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (it->second.lastUsed + 1 < frame_) {
-                bytes_ -= it->second.bytes;
-                SDL_DestroyTexture(it->second.tex);
-                it = cache.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    sweep(art_);
-    sweep(text_);
+    if (bytes_ <= budget_) return;
+    // The textures drawn longest ago go first, until the rest fit; what this frame drew stays
+    // (a frame that needs more than the budget keeps what it needs).
+    std::vector<std::pair<uint64_t, decltype(art_)::iterator>> art;
+    std::vector<std::pair<uint64_t, decltype(text_)::iterator>> text;
+    for (auto it = art_.begin(); it != art_.end(); ++it)
+        if (it->second.lastUsed < frame_) art.emplace_back(it->second.lastUsed, it);
+    for (auto it = text_.begin(); it != text_.end(); ++it)
+        if (it->second.lastUsed < frame_) text.emplace_back(it->second.lastUsed, it);
+    auto older = [](const auto& x, const auto& y) { return x.first < y.first; };
+    std::sort(art.begin(), art.end(), older);
+    std::sort(text.begin(), text.end(), older);
+    size_t ia = 0, it = 0;
+    while (bytes_ > budget_ && (ia < art.size() || it < text.size())) {
+        const bool takeText =
+            ia == art.size() || (it < text.size() && text[it].first < art[ia].first);
+        Cached& c = takeText ? text[it].second->second : art[ia].second->second;
+        bytes_ -= c.bytes;
+        SDL_DestroyTexture(c.tex);
+        if (takeText)
+            text_.erase(text[it++].second);
+        else
+            art_.erase(art[ia++].second);
+    }
 }
 
 }  // namespace vx::sdl

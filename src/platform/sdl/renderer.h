@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,8 @@ class Renderer {
 
     // Clears the output to the stage's background and draws the tree with stage pixel (x, y)
     // at output pixel (offsetX + scale x, offsetY + scale y): a window whose size is not the
-    // stage's shows the stage fitted and centred.
+    // stage's shows the stage fitted and centred. Pictures a frame needs for the first time
+    // are rasterised side by side on worker threads before it is drawn.
     void draw(Stage& stage, double scale = 1, double offsetX = 0, double offsetY = 0);
 
     // The texture of one picture at a pixel scale (pixels per unit of the picture), drawn as
@@ -54,25 +56,77 @@ class Renderer {
     // dropped: a viewBox grown to whole pixels at a scale, rasterised at that many pixels,
     // keeps the scale exactly.
     static std::string sizedSvg(const std::string& svg, double x, double y, double w, double h);
+    // The smallest rectangle holding every pixel of a 32-bit surface that is not fully
+    // transparent (empty when there is none).
+    static SDL_Rect opaqueBounds(const SDL_Surface& s);
 
+    // Textures are kept up to this many bytes; past it the ones drawn longest ago go (never
+    // one the frame just drawn needs). By default four screenfuls of the output.
+    void setCacheBudget(size_t bytes) { budget_ = bytes; }
+    size_t cacheBudget() const { return budget_; }
+    size_t cacheBytes() const { return bytes_; }
+    // Worker threads that rasterise a frame's new pictures (0: one a core, up to 4).
+    void setRasterThreads(unsigned n) { threads_ = n; }
     size_t rasterisations() const { return rasterisations_; }
     size_t cachedTextures() const { return art_.size(); }
     static std::string defaultFontDir();
+
+    // Every texture copy of the frames drawn while `log` is set, in order, for benchmarks that
+    // replay exactly what a frame copies.
+    struct Copy {
+        SDL_Texture* tex = nullptr;
+        SDL_Rect src{0, 0, 0, 0};  // w == 0: the whole texture
+        SDL_FRect dst{0, 0, 0, 0};
+        double degrees = 0;
+        SDL_FPoint centre{0, 0};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        Uint8 alpha = 255;
+    };
+    void logCopies(std::vector<Copy>* log) { copyLog_ = log; }
+    static void replay(SDL_Renderer* r, const Copy& c);
 
   private:
     struct Cached {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        SDL_Point origin{0, 0};  // exact pictures: the pixel their origin is on
+        SDL_Point origin{0, 0};       // exact pictures: the pixel their origin is on
+        SDL_Rect opaque{0, 0, 0, 0};  // what is not fully transparent
         uint64_t lastUsed = 0;
         size_t bytes = 0;
+        bool made = false;
+    };
+    // One picture to rasterise: the SVG text and the pixel size, and what comes out.
+    struct Job {
+        Cached* entry = nullptr;
+        std::string svg;
+        int w = 0, h = 0;
+        SDL_Surface* surface = nullptr;
+        SDL_Rect opaque{0, 0, 0, 0};
+    };
+    // One thing the frame draws, in order: art from the cache, a rectangle or a text.
+    struct Op {
+        enum class Kind { Art, Rect, Text } kind = Kind::Art;
+        const Clip* clip = nullptr;
+        const ArtDef* art = nullptr;
+        const TextDef* text = nullptr;
+        Cached* entry = nullptr;
+        Transform t;
+        double alpha = 1;
+        bool exact = false;
     };
     // Whether the clip's drawn scale changed this frame and the frame before too.
     bool scaleMoving(const Clip& c, double scale);
-    void drawClip(Clip& c, const Transform& parent, double alpha);
-    void drawArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha);
+    void collect(Clip& c, const Transform& parent, double alpha);
+    void collectArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha);
+    // The cache entry of a picture; a new one is queued on `jobs_` to be made.
+    Cached& entry(const ArtDef& a, int paintFrame, double scale, bool& exact);
+    void rasterise(std::vector<Job>& jobs);
+    void make(Job& job);
+    void drawArt(const Op& op);
     void drawRect(const Clip& c, const Transform& t, double alpha);
     void drawText(const Clip& c, const TextDef& def, const Transform& t, double alpha);
+    void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double degrees,
+              const SDL_FPoint& centre, SDL_RendererFlip flip, Uint8 alpha);
     const std::string& svgText(const std::string& svg);
     TTF_Font* font(int px, bool bold);
     void trimCaches();
@@ -83,6 +137,8 @@ class Renderer {
     uint64_t frame_ = 0;
     size_t rasterisations_ = 0;
     size_t bytes_ = 0;
+    size_t budget_ = 0;
+    unsigned threads_ = 0;
     std::unordered_map<std::string, std::string> svgText_;
     // (picture, frame colour, scale in 1/4096 or scale step, exact)
     std::map<std::tuple<std::string, uint32_t, int, bool>, Cached> art_;
@@ -95,6 +151,9 @@ class Renderer {
     std::unordered_map<const Clip*, DrawnScale> drawnScale_;
     std::map<std::tuple<std::string, int, uint32_t, bool>, Cached> text_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::vector<Op> ops_;
+    std::vector<Job> jobs_;
+    std::vector<Copy>* copyLog_ = nullptr;
 };
 
 }  // namespace vx::sdl

@@ -1,6 +1,12 @@
 #include "platform/sdl/window.h"
 
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/sdl/quiet.h"
 
@@ -55,10 +61,39 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& wh
         why = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
-    win->renderer_.reset(
-        SDL_CreateRenderer(win->sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!win->renderer_)
+    std::string reason;
+    if (config.renderer == RendererChoice::Software) reason = "asked for";
+    if (config.renderer == RendererChoice::Auto) reason = softwareOnlyReason(win->sdl());
+    if (reason.empty()) {
+        win->renderer_.reset(SDL_CreateRenderer(
+            win->sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        SDL_RendererInfo info{};
+        if (win->renderer_ && SDL_GetRendererInfo(win->renderer(), &info) == 0) {
+            std::string gl;
+            // SDL's GL renderers leave their context current: ask it what draws.
+            using GetString = const unsigned char* (*)(unsigned);
+            const std::string name = info.name ? info.name : "";
+            if (name.rfind("opengl", 0) == 0)
+                if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+                    if (const unsigned char* r = get(0x1F01 /* GL_RENDERER */))
+                        gl = reinterpret_cast<const char*>(r);
+            win->note_ = "drawing on the GPU (" + name + (gl.empty() ? "" : ", " + gl) + ")";
+            if (config.renderer == RendererChoice::Auto && softwareRasteriser(gl)) {
+                win->renderer_.reset();
+                reason = "the only GL here is " + gl;
+            }
+        }
+        if (!win->renderer_ && reason.empty()) {
+            reason = std::string("no GPU renderer: ") + SDL_GetError();
+        }
+    }
+    if (!win->renderer_) {
+        // Straight into the window's own pixels: no GL texture behind the window's surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         win->renderer_.reset(SDL_CreateRenderer(win->sdl(), -1, SDL_RENDERER_SOFTWARE));
+        win->software_ = true;
+        win->note_ = "drawing with SDL's software renderer (" + reason + ")";
+    }
     if (!win->renderer_) {
         why = std::string("no renderer for the window (") + SDL_GetError() + ")";
         return nullptr;
@@ -81,6 +116,50 @@ void Window::outputSize(int& w, int& h) const {
 void Window::windowSize(int& w, int& h) const {
     w = h = 0;
     SDL_GetWindowSize(sdl(), &w, &h);
+}
+
+bool softwareRasteriser(const std::string& glRenderer) {
+    std::string r = glRenderer;
+    for (char& ch : r) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader",
+                             "microsoft basic render", "gdi generic"})
+        if (r.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+std::string softwareOnlyReason(SDL_Window* window) {
+    if (const char* v = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::string(v) != "0")
+        return "LIBGL_ALWAYS_SOFTWARE is set";
+    if (const char* g = SDL_getenv("GALLIUM_DRIVER"); g && softwareRasteriser(g))
+        return std::string("GALLIUM_DRIVER is ") + g;
+#if defined(__linux__)
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (window && SDL_GetWindowWMInfo(window, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+        // Mesa draws on an X display's GPU only through DRI; SDL has Xlib loaded already.
+        using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+        void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        auto query =
+            xlib ? reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension")) : nullptr;
+        if (query) {
+            int op = 0, ev = 0, er = 0;
+            const bool dri = query(wm.info.x11.display, "DRI3", &op, &ev, &er) ||
+                             query(wm.info.x11.display, "DRI2", &op, &ev, &er);
+            dlclose(xlib);
+            if (!dri) return "the X display offers no direct rendering, so its GL is software";
+        } else if (xlib) {
+            dlclose(xlib);
+        }
+    }
+    std::error_code ec;
+    bool renderNode = false;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) renderNode = true;
+    if (!renderNode) return "no GPU render node, so GL is software";
+#else
+    (void)window;
+#endif
+    return "";
 }
 
 StagePlacement placeStage(int stageW, int stageH, int outW, int outH) {

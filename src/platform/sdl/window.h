@@ -40,11 +40,25 @@ class VideoSubsystem {
     bool open_ = false;
 };
 
+// How the window is drawn: on the GPU, with SDL's software renderer, or (auto) on the GPU
+// unless the only GL there is a software rasteriser, which costs far more memory and time
+// than SDL's own software renderer.
+enum class RendererChoice { Auto, Software, Hardware };
+
 struct WindowConfig {
     std::string title = "Velmorix";
     int width = 540, height = 960;
     bool fullscreen = false;
+    RendererChoice renderer = RendererChoice::Auto;
 };
+
+// Why auto should not draw on the GPU here, without loading a GL driver to ask (that alone
+// costs tens of megabytes): the environment asks Mesa for software, or the display offers no
+// direct rendering (an X server without DRI, such as Xvfb), or there is no GPU render node.
+// Empty when nothing says so. `window` is a window already open on the video driver.
+std::string softwareOnlyReason(SDL_Window* window);
+// Whether a GL renderer string names a software rasteriser (llvmpipe, softpipe, swrast...).
+bool softwareRasteriser(const std::string& glRenderer);
 
 // A shown window with a renderer that presents in step with the display where it can.
 class Window {
@@ -55,6 +69,9 @@ class Window {
     SDL_Window* sdl() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     bool vsync() const;
+    bool software() const { return software_; }
+    // One line for the log: which renderer draws and why.
+    const std::string& rendererNote() const { return note_; }
     // Drawable pixels (high-DPI aware) and window units.
     void outputSize(int& w, int& h) const;
     void windowSize(int& w, int& h) const;
@@ -65,6 +82,8 @@ class Window {
     VideoSubsystem video_;
     WindowPtr window_;
     RendererPtr renderer_;
+    bool software_ = false;
+    std::string note_;
 };
 
 // Where a stage of a fixed size is drawn in a window's output: as large as fits, centred.

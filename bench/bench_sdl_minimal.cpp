@@ -1,0 +1,30 @@
+// The yardstick for the desktop program's start-up and memory: the least an SDL program does to
+// show a window. It opens one, clears it, presents once, says "first frame" on stdout and
+// quits. `software` draws as the game does where the only GL is a software rasteriser
+// (SDL's software renderer straight into the window); `hardware` asks for the GPU renderer.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    const bool software = argc > 1 && std::strcmp(argv[1], "software") == 0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                     960, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) return 1;
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* r = SDL_CreateRenderer(
+        w, -1,
+        software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) return 1;
+    SDL_SetRenderDrawColor(r, 0x17, 0x1D, 0x25, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    std::printf("minimal: first frame\n");
+    std::fflush(stdout);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+    return 0;
+}
