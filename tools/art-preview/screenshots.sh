@@ -25,3 +25,6 @@ done
 # button clear of the cogwheel); level 44 with the feet on and once hammered (stage 2).
 "$game" --level 10 --input "$shots/feet-solve-in-six.txt" --screenshot "$out/level-feet-solved.png" --ticks 420
 "$game" --level 44 --input "$shots/feet-hammer-once.txt" --screenshot "$out/level-feet-hammered.png" --ticks 110
+# The level select of a first game, and just after its shake button.
+"$game" --screenshot "$out/level-select.png" --ticks 60
+"$game" --input "$shots/select-shake.txt" --screenshot "$out/level-select-shake.png" --ticks 27
