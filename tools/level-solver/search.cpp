@@ -48,14 +48,18 @@ bool plainColourLevel(int32_t lvl) {
     const rules::CoverRow* row = rules::coverRow(lvl);
     if (!row || row->kind != rules::DipKind::colour) return false;
     for (int32_t e : levelRecord(lvl).elements)
-        if (e == actions::kflamer + 9) return false;
+        if (e == element::tool(Tool::flamer)) return false;
     return true;
 }
+
+// The action code of a tool's element code.
+int32_t toolAction(int32_t e) { return action::toolButton(e - element::toolButton(0)); }
 
 std::vector<int32_t> offeredWornTools(int32_t lvl) {
     std::vector<int32_t> out;
     for (int32_t e : levelRecord(lvl).elements)
-        if (isToolElement(e) && actions::isWornToolCode(e + 10)) out.push_back(e + 10);
+        if (isToolElement(e) && actions::isWornToolCode(toolAction(e)))
+            out.push_back(toolAction(e));
     return out;
 }
 
@@ -70,7 +74,7 @@ CountBound::CountBound(int32_t lvl) {
     const int32_t foot = actions::recordFootColour(lvl);
     int32_t feetCode = 0;
     for (int32_t c : wornCodes)
-        if (c == actions::kvoetl + 19 || c == actions::kvoetghost + 19) feetCode = c;
+        if (c == action::tool(Tool::voetl) || c == action::tool(Tool::voetghost)) feetCode = c;
     if (foot > 1 && feetCode) {
         footAsk_ = static_cast<int>(asks_.size());
         asks_.push_back({Part::b1, foot});
@@ -244,7 +248,7 @@ struct Context {
         for (int32_t c = action::kFirstDip; c <= action::kLastDip; ++c)
             if (actions::offered(start, c)) codes.push_back(c);
         for (int32_t e : r.elements)
-            if (isToolElement(e)) codes.push_back(e + 10);
+            if (isToolElement(e)) codes.push_back(toolAction(e));
         if (actions::offered(start, action::kTakeOff)) codes.push_back(action::kTakeOff);
         parts = r.start;
         garden = std::find(codes.begin(), codes.end(), action::kGieter) != codes.end();
