@@ -156,7 +156,10 @@ TEST(BallsGallery, ThePagesDoNotWrap) {
 TEST(BallsGallery, ButtonsKeepToTheEdges) {
     for (int height : {800, 960, 1400}) {
         SCOPED_TRACE(height);
-        Gallery s({}, {.width = 600, .height = height});
+        HarnessOptions o;
+        o.width = 600;
+        o.height = height;
+        Gallery s({}, o);
         Main& g = s.game();
         const double H = g.sceneschermhoogte;
         EXPECT_DOUBLE_EQ(s.h.find("buttonback")->y, -H + 50 * g.boordfactor);
