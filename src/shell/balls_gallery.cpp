@@ -128,12 +128,15 @@ void Main::onBallsBackClickEvent(TouchEvent&) {
     leaveScreenOfState(BACK_BALLS);
 }
 
+// Safe in state 6 whatever is on show: the listeners go only where the gallery was bound.
 void Main::tearDownBalls() {
-    for (int k = 1; k <= kGalleryPageSize; ++k)
-        unwire(*gallery.entry[static_cast<size_t>(k)].ballbutton, "onBallbuttonyClickEvent");
-    unwire(*gallery.buttonl, "onBallslClick");
-    unwire(*gallery.buttonr, "onBallsrClick");
-    unwire(*gallery.buttonback, "onBallsBackClickEvent");
+    if (gallery.bound()) {
+        for (int k = 1; k <= kGalleryPageSize; ++k)
+            unwire(*gallery.entry[static_cast<size_t>(k)].ballbutton, "onBallbuttonyClickEvent");
+        unwire(*gallery.buttonl, "onBallslClick");
+        unwire(*gallery.buttonr, "onBallsrClick");
+        unwire(*gallery.buttonback, "onBallsBackClickEvent");
+    }
     removeTick("BallsChecker");
     dropScreen(true);
     gallery = {};
