@@ -14,18 +14,8 @@ void Main::initTKGame() {}
 // second back key leaves the game.
 void Main::initIntro() { backstatus = BACK_MENU; }
 
-// Settings, info and the balls gallery as the level select opens them: until they are built,
-// an empty screen in their state, which the back key leaves for a fresh level select.
-void Main::onConfigClickEvent(TouchEvent&) {
-    backstatus = BACK_CONFIG;
-    tearDownLevelSelect();
-    removeFadeOverlay();
-}
-void Main::onInfoClickEvent(TouchEvent&) {
-    backstatus = BACK_INFO;
-    tearDownLevelSelect();
-    removeFadeOverlay();
-}
+// The balls gallery as the level select opens it: until it is built, an empty screen in its
+// state, which the back key leaves for a fresh level select.
 void Main::onStarsClickEvent(TouchEvent&) {
     backstatus = BACK_BALLS;
     tearDownLevelSelect();
@@ -48,10 +38,8 @@ void Main::initTussen99() {
     }
 }
 
-// Settings, info and the balls gallery take an overlay still up with them; the end screen
-// stops its song and leaves an overlay to the title intro.
-void Main::tearDownConfig() { dropScreen(true); }
-void Main::tearDownInfo() { dropScreen(true); }
+// The balls gallery takes an overlay still up with it; the end screen stops its song and
+// leaves an overlay to the title intro.
 void Main::tearDownBalls() { dropScreen(true); }
 void Main::tearDownEndScreen() {
     stopMusic();
