@@ -337,8 +337,13 @@ class Main : public BuildState,
     // ==== end: milestone interlude
 
     // ==== end screen (src/shell/end_screen.cpp)
-    void tearDownEndScreen();  // the end song stops, the screen goes (an overlay stays)
-                               // ==== end: end screen
+    // After level 100, from the milestone interlude (screen state 100, the end song playing).
+    void initEindscherm();
+    void EindschermChecker();  // the count-up, the box and heart, the more-games block
+    void onEindschermBackClickEvent(TouchEvent& e);  // back to the title intro
+    void tearDownEndScreen();      // the end song stops, the screen goes (an overlay stays)
+    Clip* endStoreButton() const;  // the end screen's store button of omgeving
+                                   // ==== end: end screen
 
   private:
     // Installs / removes a per-tick handler that calls a member function.

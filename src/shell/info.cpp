@@ -88,11 +88,14 @@ void Main::onInfoBackClickEvent(TouchEvent&) {
 }
 
 void Main::tearDownInfo() {
-    unwire(*infoStoreButton(), "appsClick");
-    unwire(*info.tklink[1], "tklink1Click");
-    unwire(*info.tklink[2], "tklink2Click");
-    unwire(*info.tklink[3], "tklink3Click");
-    unwire(*info.buttonback, "onInfoBackClickEvent");
+    // The back key can come before the screen was ever built on this state.
+    if (info.bound()) {
+        unwire(*infoStoreButton(), "appsClick");
+        unwire(*info.tklink[1], "tklink1Click");
+        unwire(*info.tklink[2], "tklink2Click");
+        unwire(*info.tklink[3], "tklink3Click");
+        unwire(*info.buttonback, "onInfoBackClickEvent");
+    }
     removeTick("InfoChecker");
     dropScreen(true);
     info = {};

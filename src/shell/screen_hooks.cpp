@@ -23,27 +23,23 @@ void Main::onStarsClickEvent(TouchEvent&) {
 }
 
 // The milestone interlude: until it is built, the game goes on as the interlude's end does,
-// with the next level on a fresh scene (or, after level 100, the title intro as the end
-// screen's back leads there). The level's exit still adds 1 to pauzetel after this call, so
-// the entry and the intro both start at their tick 0.
+// with the next level on a fresh scene or, after level 100, the end screen with the end song. The
+// level's exit still adds 1 to pauzetel after this call, so the entry and the end screen both start
+// at their tick 0.
 void Main::initTussen99() {
     if (lvl <= endlvl) {
         backstatus = BACK_LEVEL;
         initTheScene();
         pauzetel = -1;
     } else {
-        backstatus = BACK_MENU;
-        initIntro();
-        pauzetel = -2;
+        backstatus = BACK_END;
+        startSong(Song::End);
+        initEindscherm();
+        pauzetel = -1;
     }
 }
 
-// The balls gallery takes an overlay still up with it; the end screen stops its song and
-// leaves an overlay to the title intro.
+// The balls gallery takes an overlay still up with it.
 void Main::tearDownBalls() { dropScreen(true); }
-void Main::tearDownEndScreen() {
-    stopMusic();
-    dropScreen(false);
-}
 
 }  // namespace vx

@@ -81,10 +81,13 @@ void Main::onConfigBackClickEvent(TouchEvent&) {
 }
 
 void Main::tearDownConfig() {
-    unwire(*config.buttonsound, "buttonsoundClick");
-    unwire(*config.buttonmusic, "buttonmusicClick");
-    unwire(*config.sprivacy, "onTKPrivacyClickEvent");
-    unwire(*config.buttonback, "onConfigBackClickEvent");
+    // The back key can come before the screen was ever built on this state.
+    if (config.bound()) {
+        unwire(*config.buttonsound, "buttonsoundClick");
+        unwire(*config.buttonmusic, "buttonmusicClick");
+        unwire(*config.sprivacy, "onTKPrivacyClickEvent");
+        unwire(*config.buttonback, "onConfigBackClickEvent");
+    }
     removeTick("ConfigChecker");
     dropScreen(true);
     config = {};

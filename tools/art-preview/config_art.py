@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the settings and info screens: the switches for music and sound effects, the privacy
-button, the store buttons, the maker's three links, the back key, and the paint pot with its
-puddle (and, on the settings screen, the crown it wears). Writes the SVGs under
-assets/art/config/ and the symbol library file assets/library/config.json.
+"""Draws the settings, info and end screens: the switches for music and sound effects, the
+privacy button, the store buttons, the maker's three links, the back key, the paint pot with its
+puddle (and, on the settings screen, the crown it wears), and the end screen's banner, box and
+heart. Writes the SVGs under assets/art/config/ and the symbol library file
+assets/library/config.json.
 
     python3 tools/art-preview/config_art.py
 
@@ -299,7 +300,144 @@ def symbols():
             child('buttonappstore', 'config_store_appstore', 0, STORE_Y, shown=False)]
     kids += [child('tklink%d' % n, 'config_link%d' % n, (n - 2) * LINK_X, LINKS_Y) for n in (1, 2, 3)]
     syms['schermInfo'] = {'art': [{'svg': put('backdrop_info', backdrop(P[3]))}], 'children': kids}
+    end_symbols(syms)
     return syms
+
+
+# --- the end screen -----------------------------------------------------------------------
+# The game slides the box in to x -99 and keeps the heart at the box's x - 107, so both are
+# drawn off their origins to come to rest in the middle. The heart rises to y -40.
+
+BOX_REST_X = -99.0
+HEART_DX = -107.0
+BOX_K = 0.8
+END_BOX_Y = 80.0
+END_HEART_Y = END_BOX_Y - 260   # the game moves it 260 down, into the box, when the box comes
+END_FRAMES = 28
+
+
+def digits(text, cx, cy, k, col, sw=3.4):
+    gap = 15.5 * k
+    x0 = cx - gap * (len(text) - 1) / 2
+    items = []
+    for i, ch in enumerate(text):
+        d = int(ch)
+        for st in S.DIGIT_STROKES[d]:
+            pts = [(x0 + i * gap + x * k * 0.9, cy + y * k) for x, y in st]
+            items.append(Shape(pts, stroke=col, sw=sw * k, closed=(d in (0, 8))))
+    return items
+
+
+def banner():
+    """The completion banner: a gold ribbon with 100 on it, a tick and three stars."""
+    w, h = 150, 36
+    ribbon = [(-w, -h), (w, -h), (w, h), (-w, h)]
+    items = []
+    for sgn in (-1, 1):
+        tail = [(sgn * (w - 20), -h + 14), (sgn * (w + 34), -h + 14), (sgn * (w + 18), 6), (sgn * (w + 34), h + 14), (sgn * (w - 20), h + 14)]
+        items.append(Shape(tail, fill='#c27c0e', stroke=OUT, sw=2.6))
+    items.append(Shape([(x, y + 4) for x, y in ribbon], fill='#000000', opacity=0.25))
+    items.append(Shape(round_rect_pts(-w, -h, w, h, 10), fill=GOLD, stroke=OUT, sw=3))
+    items.append(Shape([(-w + 10, -h + 6), (w - 10, -h + 6)], stroke='#ffe082', sw=2.6, closed=False))
+    items += digits('100', -30, 0, 2.0, INK)
+    items.append(Shape([(34, 2), (48, 16), (74, -14)], stroke='#2e7d32', sw=9, closed=False))
+    for x in (-118, 116):
+        items.append(Shape(star_pts(x, 0, 17, 7.5), fill='#fff8e1', stroke=OUT, sw=2))
+    return items
+
+
+def heart_pts(r):
+    pts = []
+    for i in range(72):
+        a = 2 * math.pi * i / 72
+        x = 16 * math.sin(a) ** 3
+        y = -(13 * math.cos(a) - 5 * math.cos(2 * a) - 2 * math.cos(3 * a) - math.cos(4 * a))
+        pts.append((x * r / 16, y * r / 16))
+    return pts
+
+
+def heart(dx=0.0):
+    body = heart_pts(46)
+    items = [Shape([(x, y + 5) for x, y in body], fill='#000000', opacity=0.25),
+             Shape(body, fill='#e53935', stroke=OUT, sw=3),
+             Shape(ellipse_pts(-18, -18, 10, 6, 20, rot=-35), fill='#ffffff', opacity=0.45)]
+    return tf(items, dx=dx)
+
+
+def thanks():
+    """The thank-you plate: a smiling face between two small hearts."""
+    items = [Shape(round_rect_pts(-96, -26, 96, 30, 28), fill='#000000', opacity=0.25),
+             Shape(round_rect_pts(-96, -30, 96, 26, 28), fill=CREAM, stroke=OUT, sw=3)]
+    items.append(Shape(circle_pts(0, -2, 20, 40), fill=GOLD, stroke=OUT, sw=2.4))
+    for x in (-7, 7):
+        items.append(Shape(circle_pts(x, -7, 2.6, 12), fill=INK))
+    items.append(Shape(arc_pts(0, -3, 11, 25, 155, 12), stroke=INK, sw=2.8, closed=False))
+    for x in (-56, 56):
+        items += tf([Shape(heart_pts(16), fill='#e53935', stroke=OUT, sw=2)], dx=x, dy=-2)
+    return items
+
+
+def more_games():
+    """The heading of the more-games block: three painted balls and a plus."""
+    items = [Shape(round_rect_pts(-110, -4, 110, 4, 4), fill='#2a3344')]
+    for x, c in ((-40, 1), (0, 3), (40, 2)):
+        items.append(Shape(circle_pts(x, 2, 16, 40), fill='#000000', opacity=0.25))
+        items.append(Shape(circle_pts(x, 0, 16, 40), fill=P[c], stroke=OUT, sw=2.4))
+        items.append(Shape(circle_pts(x - 5, -5, 4, 12), fill='#ffffff', opacity=0.6))
+    items.append(Shape(circle_pts(80, 0, 14, 32), fill=CREAM, stroke=OUT, sw=2.4))
+    items.append(Shape([(72, 0), (88, 0)], stroke=INK, sw=4, closed=False))
+    items.append(Shape([(80, -8), (80, 8)], stroke=INK, sw=4, closed=False))
+    return items
+
+
+def maker_label():
+    """The maker's mark: a paint drop on a brush, on a small dark plate."""
+    items = [Shape(round_rect_pts(-70, -18, 70, 18, 18), fill='#2a3344', stroke=OUT, sw=2.4)]
+    drop = smooth_closed([(0, -13), (8, 0), (6, 9), (0, 12), (-6, 9), (-8, 0)], 5)
+    for x, c in ((-36, 1), (0, 4), (36, 2)):
+        items.append(Shape(tf_blob(drop, 1.0, 0) if x == 0 else [(px + x, py) for px, py in drop], fill=P[c], stroke=OUT, sw=1.8))
+    return items
+
+
+def end_box(frame, front):
+    items = S.box_front(frame) if front else S.box_back(frame)
+    return tf(items, sx=BOX_K, dx=-BOX_REST_X)
+
+
+def end_symbols(syms):
+    cache = {}
+    for name, front in (('enddoos', False), ('enddoosvoor', True)):
+        art = []
+        for f in range(1, END_FRAMES + 1):
+            items = end_box(f, front)
+            key = svg_text(items, *fit_box(items))
+            if key not in cache:
+                cache[key] = put('%s_%d' % (name, f), items)
+            art.append({'frame': f, 'svg': cache[key]})
+        syms['config_' + name] = {'frames': END_FRAMES, 'art': art}
+    syms['config_heart'] = {'art': [{'svg': put('heart', heart(-HEART_DX - BOX_REST_X))}]}
+    syms['config_completed'] = {'art': [{'svg': put('completed', banner())}]}
+    syms['config_thanks'] = {'art': [{'svg': put('thanks', thanks())}]}
+    syms['config_moregames'] = {'art': [{'svg': put('moregames', more_games())}]}
+    syms['config_maker'] = {'art': [{'svg': put('maker', maker_label())}]}
+    syms['config_stars_text'] = {'text': {'size': 40, 'color': '#fdd835', 'align': 'center', 'bold': True}}
+    bx, by = BACK_AT
+    k = 0.8
+    kids = [child('endcompleted', 'config_completed', 0, -300),
+            child('porsent', 'config_stars_text', 0, -222),
+            child('endthanks', 'config_thanks', 0, -160),
+            child('enddoos', 'config_enddoos', BOX_REST_X, END_BOX_Y),
+            child('endheart', 'config_heart', BOX_REST_X + HEART_DX, END_HEART_Y),
+            child('enddoosvoor', 'config_enddoosvoor', BOX_REST_X, END_BOX_Y),
+            child('endmoregames', 'config_moregames', 0, 208),
+            child('buttongoogleplay', 'config_store_googleplay', 0, 262, scaleX=k, scaleY=k),
+            child('buttonamazon', 'config_store_amazon', 0, 262, scaleX=k, scaleY=k),
+            child('buttonappstore', 'config_store_appstore', 0, 262, scaleX=k, scaleY=k),
+            child('endmorekravel', 'config_maker', 0, 314),
+            child('buttonback', 'config_back', bx, by)]
+    kids[-1:-1] = [child('tklink%d' % n, 'config_link%d' % n, (n - 2) * 120, 362, scaleX=0.7, scaleY=0.7)
+                   for n in (1, 2, 3)]
+    syms['schermEinde'] = {'art': [{'svg': put('backdrop_end', backdrop(P[1]))}], 'children': kids}
 
 
 def main():
