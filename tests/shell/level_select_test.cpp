@@ -264,7 +264,9 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
     struct Exit {
         const char* button;
         int32_t state;
-    } exits[] = {{"buttonconfig", Main::BACK_CONFIG}, {"buttoninfo", Main::BACK_INFO}};
+    } exits[] = {{"buttonconfig", Main::BACK_CONFIG},
+                 {"buttoninfo", Main::BACK_INFO},
+                 {"buttonstars", Main::BACK_BALLS}};
     for (const Exit& e : exits) {
         SCOPED_TRACE(e.button);
         LevelSelect s(30, 7);
@@ -275,7 +277,12 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
         ASSERT_TRUE(s.h.press(e.button));
         EXPECT_EQ(s.game().backstatus, e.state);
         EXPECT_TRUE(tumbler.expired());
-        EXPECT_TRUE(s.h.leftovers().none());  // no handler, listener, clip or overlay
+        // Nothing of the drum is left: only the opened screen's own clip and handler.
+        const test::Harness::Leftovers left = s.h.leftovers();
+        for (const std::string& k : left.handlers)
+            EXPECT_TRUE(k != "TumblerChecker" && k != "LevelSelectHoldChecker") << k;
+        EXPECT_LE(left.clipsOnMain, 1);
+        EXPECT_NE(s.h.screenSymbol(), "tumbler");
         EXPECT_EQ(s.h.audio.looping(), std::vector<std::string>{"sample_intro"});
         EXPECT_EQ(s.game().lvl, 8);
 

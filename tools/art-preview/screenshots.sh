@@ -28,3 +28,8 @@ done
 # The level select of a first game, and just after its shake button.
 "$game" --screenshot "$out/level-select.png" --ticks 60
 "$game" --input "$shots/select-shake.txt" --screenshot "$out/level-select-shake.png" --ticks 27
+# The settings screen (sound effects switched off) and the info screen, their overlays gone.
+"$game" --input "$shots/settings.txt" --screenshot "$out/settings.png" --ticks 45
+"$game" --input "$shots/info.txt" --screenshot "$out/info.png" --ticks 45
+# The end screen: level 100 solved by its stored moves, then next.
+"$game" --level 100 --input "$shots/end-screen.txt" --screenshot "$out/end-screen.png" --ticks 1700
