@@ -194,7 +194,7 @@ void Clip::runFrameActions() {
                 if (a.kind == FrameActionDef::Kind::Stop)
                     playing_ = false;
                 else
-                    flags[a.flag] = true;
+                    flags[a.flag] = a.value;
             }
         }
     }

@@ -7,13 +7,6 @@
 
 namespace vx {
 
-// The logo splash: start-up goes no further until it is built.
-void Main::initTKGame() {}
-
-// The title intro: until it is built, the screen state moves on as its tick 0 would, so a
-// second back key leaves the game.
-void Main::initIntro() { backstatus = BACK_MENU; }
-
 // The level select: until it is built, an empty screen in state 1 (the back key leaves the
 // game), with the level numbers clamped as the drum's opening clamps them.
 void Main::initTumbler() {
