@@ -197,6 +197,22 @@ void BM_LevelFrame1080x2340(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame1080x2340)->Unit(benchmark::kMillisecond);
 
+// The same frame in a window, where a frame that changes nothing (a level waiting for the
+// player) is neither drawn nor presented.
+void BM_LevelFrame1080x2340_Unchanged(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    PlayedLevel p(77);
+    p.out.renderer().setSkipUnchangedFrames(true);
+    p.out.draw(p.h.stage);
+    size_t drawn = 0;
+    for (auto _ : state) {
+        drawn += p.out.renderer().draw(p.h.stage) ? 1 : 0;
+        benchmark::ClobberMemory();
+    }
+    state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_LevelFrame1080x2340_Unchanged)->Unit(benchmark::kMillisecond);
+
 void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     PlayedLevel p(77);

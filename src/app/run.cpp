@@ -160,8 +160,10 @@ class Session {
         if (o_.level > 0) {
             game_->startAtLevel(o_.level);  // a developer's shortcut past the opening screens
         } else if (!game_->sceneScherm && !game_->sceneTK && o_.library.empty()) {
-            // No opening screen to show yet: the game opens on the highest level unlocked.
-            game_->startAtLevel(game_->lvl);
+            // No opening screens to show yet: the game opens on the level select, as the
+            // title intro's end does.
+            game_->backstatus = Main::BACK_MENU;
+            game_->toLevelSelect();
         }
     }
 
@@ -234,6 +236,7 @@ int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent>
     Session session(o, library, stageW, stageH, err);
     if (!session.start(std::move(script))) return 1;
     sdl::Renderer renderer(window->renderer(), library);
+    renderer.setSkipUnchangedFrames(true);
     sdl::InputMapper input(session.stage(), session.appEvents());
     // The stage's size is fixed for the run; should the window's change after all (a window
     // manager that has its own ideas), the stage is fitted into it, centred.
@@ -255,15 +258,20 @@ int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent>
     while (!session.exitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 placed = placeInWindow();
+                renderer.invalidate();
+            }
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                renderer.invalidate();
             input.handle(e);
         }
         const int n = step.advance(SDL_GetPerformanceCounter());
         for (int i = 0; i < n && !session.exitRequested(); ++i) session.tick();
         if (n > 0 || first) {
-            renderer.draw(session.stage(), placed.scale, placed.offsetX, placed.offsetY);
-            SDL_RenderPresent(window->renderer());
+            // A frame that changes nothing is neither drawn nor presented.
+            if (renderer.draw(session.stage(), placed.scale, placed.offsetX, placed.offsetY))
+                SDL_RenderPresent(window->renderer());
             if (first && o.onFirstFrame) o.onFirstFrame();
             first = false;
             if (o.firstFrameOnly) {

@@ -44,7 +44,7 @@ void dip(PlayState& s, int32_t slot) {
         s.counted = 0;
 }
 
-bool flame(PlayState& s) { return !rules::flame(s.lvl, s, s.bal); }
+bool flame(PlayState& s) { return rules::flame(s.lvl, s, s.bal); }
 
 void water(PlayState& s) { rules::water(s.lvl, s, s, s.bal); }
 
@@ -79,7 +79,7 @@ int32_t recordFootColour(int32_t lvl) {
 bool offered(const PlayState& s, int32_t code) {
     if (isDip(code)) return s.buttons.pot[static_cast<size_t>(code)];
     if (code == action::kTakeOff) return s.buttons.ball;
-    if (code >= 20 && code <= 44) return s.buttons.tool[static_cast<size_t>(code - 19)];
+    if (isToolAction(code)) return s.buttons.tool[static_cast<size_t>(button(toolOfAction(code)))];
     return false;
 }
 
@@ -92,7 +92,7 @@ Outcome act(PlayState& s, int32_t code) {
     }
     switch (code) {
         case action::kFlamer:
-            if (!flame(s)) {
+            if (flame(s)) {
                 // The ball breaks: the level is set up again and a new attempt opens.
                 s = startState(s.lvl);
                 return Outcome::BallBreak;

@@ -38,43 +38,12 @@
 
 namespace vx::actions {
 
-// Tool buttons, 1-25 (action code = button + 19, element code = button + 9).
-enum ToolButton : int32_t {
-    khelm = 1,
-    kspin,
-    kspinb,
-    kbrilmini,
-    kbril,
-    kriem,
-    kriemv,
-    kriemb,
-    kflamer,
-    kvoetl,
-    khammer,
-    khanden,
-    khandl,
-    khandr,
-    kghost,
-    kvoetghost,
-    kgieter,
-    kbeanie,
-    kghosttop,
-    kghostbottom,
-    kghosttopb,
-    kghostbottomb,
-    khandlb,
-    khandrb,
-    kghostb,
-};
-// The take-off and the effect tools' codes are action::kTakeOff, kFlamer, kHammer and kGieter
-// (elements.h).
-static_assert(action::kFlamer == kflamer + 19 && action::kHammer == khammer + 19 &&
-              action::kGieter == kgieter + 19);
+// The two feet's tool button numbers (the tools themselves are `Tool`, elements.h).
+inline constexpr int kvoetl = button(Tool::voetl);
+inline constexpr int kvoetghost = button(Tool::voetghost);
 
 // A tool that the ball wears (20-44 but the three effect tools).
-constexpr bool isWornToolCode(int32_t code) {
-    return code >= 20 && code <= 44 && !isCountedMove(code);
-}
+constexpr bool isWornToolCode(int32_t code) { return isToolAction(code) && !isCountedMove(code); }
 
 // The worn flag of a worn tool's action code (nullptr for any other code).
 bool WornFlags::*wornFlag(int32_t code);
@@ -138,7 +107,7 @@ int32_t takeOff(S& s) {
     if (code == 0) return 0;
     WornFlags& w = s;
     if (bool WornFlags::*flag = wornFlag(code)) w.*flag = false;
-    if (code == kvoetl + 19 || code == kvoetghost + 19) {
+    if (code == action::tool(Tool::voetl) || code == action::tool(Tool::voetghost)) {
         s.voetlenl = 1;
         s.bal.setChildFrame(PartChild::voetl_voet, 1);
         s.bal.setChildFrame(PartChild::voetr_voet, 1);
@@ -172,7 +141,7 @@ PlayState startState(int32_t lvl);
 
 // The ball rules on a plain state.
 void dip(PlayState& s, int32_t slot);  // may empty the count (the clearing pot)
-bool flame(PlayState& s);              // false: the flame found a burnt region (ball break)
+bool flame(PlayState& s);              // true: the ball breaks (as rules::flame)
 void water(PlayState& s);
 bool accepted(const PlayState& s);
 // The paintable regions that level lvl's acceptance record reads, each with the frame it

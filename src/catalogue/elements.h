@@ -2,12 +2,16 @@
 // Element codes, action codes and the pots of the level scene.
 //
 // How to use:
+//   - A tool is one of the 25 tools, numbered by its tool button 1-25: `Tool::helm` is button
+//     1 (`button(t)`); its row in the tool table is `tool(t)` (tools.h).
 //   - An element code is one entry of a level's element list (`elementsArray`): 1-7 a colour
 //     pot (its colour index), 8 the plus pot, 101-105 a special pot, 10-34 a tool (tool button
-//     number + 9, see tools.h). `isPotCode`, `isColourCode`, `isToolElement` tell them apart.
+//     number + 9: `element::tool(t)`). `isPotCode`, `isColourCode`, `isToolElement` tell them
+//     apart.
 //   - An action code is what `toolnr` and the stored solutions hold: 1-5 a dip in pot slot 1-5
-//     (the slot, not the colour), 20-44 the use of tool button 1-25, 99 the take-off.
-//     `isDip`, `isToolAction`, `isCountedMove`.
+//     (the slot, not the colour: `action::dip(slot)`), 20-44 the use of tool button 1-25
+//     (`action::tool(t)`, `action::toolButton(n)`), 99 the take-off (`action::kTakeOff`).
+//     `isDip`, `isToolAction`, `isCountedMove`; `toolOfAction(a)` the tool of a tool action.
 //   - A pot slot K (1-5) is pot clip `verfK` with its child `verf` (the pot frame) and pot
 //     button `verfbuttonK`: `potClipName(K)`, `potButtonName(K)`.
 //   - Special pots show in a fixed slot with a fixed pot frame, whatever their list position:
@@ -21,13 +25,46 @@
 
 namespace vx {
 
+// ---- the tools, one value per tool button: Tool::helm is tool button 1, Tool::ghostb 25
+enum class Tool : uint8_t {
+    helm = 1,
+    spin,
+    spinb,
+    brilmini,
+    bril,
+    riem,
+    riemv,
+    riemb,
+    flamer,
+    voetl,
+    hammer,
+    handen,
+    handl,
+    handr,
+    ghost,
+    voetghost,
+    gieter,
+    beanie,
+    ghosttop,
+    ghostbottom,
+    ghosttopb,
+    ghostbottomb,
+    handlb,
+    handrb,
+    ghostb,
+};
+inline constexpr int kToolCount = 25;
+constexpr int button(Tool t) { return static_cast<int>(t); }
+
 // ---- element codes
 namespace element {
 inline constexpr int32_t kFirstColour = 1;
 inline constexpr int32_t kLastColour = 7;
 inline constexpr int32_t kPlus = 8;
-inline constexpr int32_t kFirstTool = 10;
-inline constexpr int32_t kLastTool = 34;
+constexpr int32_t toolButton(int button) { return button + 9; }
+constexpr int32_t tool(Tool t) { return toolButton(vx::button(t)); }
+inline constexpr int32_t kFirstTool = tool(Tool::helm);
+inline constexpr int32_t kLastTool = tool(Tool::ghostb);
 inline constexpr int32_t kSeed = 101;         // sows grass seed
 inline constexpr int32_t kWhiteFlower = 102;  // plants white flowers
 inline constexpr int32_t kBlueFlower = 103;   // plants blue flowers
@@ -48,15 +85,21 @@ constexpr bool isToolElement(int32_t e) {
 
 // ---- action codes
 namespace action {
-inline constexpr int32_t kFirstDip = 1;
-inline constexpr int32_t kLastDip = 5;
-inline constexpr int32_t kFirstTool = 20;
-inline constexpr int32_t kLastTool = 44;
-inline constexpr int32_t kFlamer = 28;
-inline constexpr int32_t kHammer = 30;
-inline constexpr int32_t kGieter = 36;
+constexpr int32_t dip(int slot) { return slot; }  // pot slot 1-5
+constexpr int32_t toolButton(int button) { return button + 19; }
+constexpr int32_t tool(Tool t) { return toolButton(vx::button(t)); }
+inline constexpr int32_t kFirstDip = dip(1);
+inline constexpr int32_t kLastDip = dip(5);
+inline constexpr int32_t kFirstTool = tool(Tool::helm);
+inline constexpr int32_t kLastTool = tool(Tool::ghostb);
+inline constexpr int32_t kFlamer = tool(Tool::flamer);
+inline constexpr int32_t kHammer = tool(Tool::hammer);
+inline constexpr int32_t kGieter = tool(Tool::gieter);
 inline constexpr int32_t kTakeOff = 99;
 }  // namespace action
+
+// The tool of a tool action code (20-44).
+constexpr Tool toolOfAction(int32_t a) { return static_cast<Tool>(a - action::toolButton(0)); }
 
 constexpr bool isDip(int32_t a) { return a >= action::kFirstDip && a <= action::kLastDip; }
 constexpr bool isToolAction(int32_t a) { return a >= action::kFirstTool && a <= action::kLastTool; }

@@ -295,7 +295,26 @@ class Main : public BuildState,
     // ==== end: title intro
 
     // ==== level select (src/shell/level_select.cpp)
-    void initTumbler();  // callers set pauzetel 0 and backstatus 1 first
+    void initTumbler();             // callers set pauzetel 0 and backstatus 1 first
+    void TumblerChecker();          // overlay, counter, the buttons at tick 20, the drum
+    void LevelSelectHoldChecker();  // hold-to-repeat of the arrows, from tick 20
+    void pressBallEvent(TouchEvent& e);
+    void onLinksClickEvent(TouchEvent& e);    // one level down, the hold starts
+    void onRechtsClickEvent(TouchEvent& e);   // one level up, the hold starts
+    void onEndholdClickEvent(TouchEvent& e);  // release on or leaving of an arrow
+    void onZuClickEvent(TouchEvent& e);       // the shake
+    void onTumblerClickEvent(TouchEvent& e);  // play: the level scene for lvl
+    // The three screens the level select opens. Each sets its screen state, tears the level
+    // select down, removes an overlay still up and builds its screen; the intro song plays on.
+    // Their screens' files define them (until then stand-ins in src/shell/screen_hooks.cpp).
+    void onConfigClickEvent(TouchEvent& e);
+    void onInfoClickEvent(TouchEvent& e);
+    void onStarsClickEvent(TouchEvent& e);
+    // Both handlers, every listener the screen wired and its clip; an overlay stays to the exit.
+    void tearDownLevelSelect();
+    void stepLevel(int32_t direction);  // 1 one level down, 2 one up, within 1 and hoogste
+    void showLevelNumber();
+    void showDrum();  // the clips where the drum model has the balls and the cogwheel
     // ==== end: level select
 
     // ==== settings screen (src/shell/settings.cpp)

@@ -24,7 +24,10 @@ constexpr bool numberingsHold() {
     int instant = 0, animated = 0, effect = 0;
     for (int n = 1; n <= kToolCount; ++n) {
         const ToolRow& t = tool(n);
-        if (t.button != n || t.action != n + 19 || t.element != n + 9) return false;
+        if (t.button != n || t.action != action::toolButton(n) ||
+            t.element != element::toolButton(n))
+            return false;
+        if (&tool(static_cast<Tool>(n)) != &t) return false;
         if ((t.worn == nullptr) != (t.kind == ToolKind::Effect)) return false;
         if (t.kind == ToolKind::Effect && isCountedMove(t.action) == false) return false;
         (t.kind == ToolKind::Instant    ? instant

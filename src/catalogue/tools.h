@@ -2,7 +2,9 @@
 // The tool table: the 25 tools of the game in one typed constant table, row N = tool button N.
 //
 // How to use:
-//   - By tool button number N (1-25): `tool(N)` or `kTools[N - 1]`.
+//   - By tool (`Tool::helm`, elements.h): `tool(Tool::helm)`; by tool button number N (1-25):
+//     `tool(N)` or `kTools[N - 1]`. Each row keeps its three numberings as columns: the
+//     button N, the action code N + 19 and the element code N + 9.
 //   - By action code a (20-44, what `toolnr` holds): `toolByAction(a)`; by element code e
 //     (10-34, an entry of `elementsArray`): `toolByElement(e)`. Both give nullptr for a code
 //     that is not a tool (a dip 1-5, the take-off 99, a pot code).
@@ -22,6 +24,7 @@
 #include <string_view>
 
 #include "catalogue/ball.h"
+#include "catalogue/elements.h"
 #include "catalogue/state.h"
 
 namespace vx {
@@ -85,8 +88,6 @@ struct ToolRow {
     std::string_view buttonName() const;  // "toolbutton1" ...
 };
 
-inline constexpr int kToolCount = 25;
-
 // clang-format off
 inline constexpr std::array<ToolRow, kToolCount> kTools = {{
 //   N  act elem name            kind                platform                      worn parts                     front variant        extra parts                         worn flag                    presence flag                       second flag                       refused by
@@ -122,11 +123,14 @@ inline constexpr std::array<ToolRow, kToolCount> kTools = {{
 inline constexpr std::string_view kTangClip = "tang";
 
 constexpr const ToolRow& tool(int button) { return kTools[static_cast<size_t>(button - 1)]; }
+constexpr const ToolRow& tool(Tool t) { return tool(button(t)); }
 constexpr const ToolRow* toolByButton(int button) {
     return button >= 1 && button <= kToolCount ? &kTools[static_cast<size_t>(button - 1)] : nullptr;
 }
-constexpr const ToolRow* toolByAction(int32_t a) { return toolByButton(a - 19); }
-constexpr const ToolRow* toolByElement(int32_t e) { return toolByButton(e - 9); }
+constexpr const ToolRow* toolByAction(int32_t a) { return toolByButton(a - action::toolButton(0)); }
+constexpr const ToolRow* toolByElement(int32_t e) {
+    return toolByButton(e - element::toolButton(0));
+}
 
 // Whether a worn tool refuses this tool's put-on now.
 constexpr bool isRefused(const ToolRow& t, const WornFlags& w) {

@@ -66,17 +66,17 @@ void Main::levelLoop() {
             tooly = toInt(pot.y);
         } else if (actions::isWornToolCode(code)) {
             wornToolStart(code);
-        } else if (code == 28) {
+        } else if (code == action::kFlamer) {
             playLevelSound(sndTorch);
             scene.flame->gotoAndPlay(2);
             flameBal();  // may break the ball: the level is set up again and restarts
             t = 18;
-        } else if (code == 30) {
-            sceneTool(*this, 30).gotoAndPlay(2);
-        } else if (code == 36) {
+        } else if (code == action::kHammer) {
+            sceneTool(*this, action::kHammer).gotoAndPlay(2);
+        } else if (code == action::kGieter) {
             playLevelSound(sndWater);
-            sceneTool(*this, 36).gotoAndPlay(2);
-        } else if (code == 99) {
+            sceneTool(*this, action::kGieter).gotoAndPlay(2);
+        } else if (code == action::kTakeOff) {
             takeOffTool();
         }
     }
@@ -107,7 +107,7 @@ void Main::levelLoop() {
 
     if (t == 8 && isAnimatedTool(code)) wornToolTick8(code);
 
-    if (code == 30) {
+    if (code == action::kHammer) {
         if (t == 12) {
             playLevelSound(sndClink);
             ball.y += 40;
@@ -122,7 +122,7 @@ void Main::levelLoop() {
             t = 18;
         }
     }
-    if (code == 36 && t == 14) {
+    if (code == action::kGieter && t == 14) {
         waterBal();
         t = 18;
     }

@@ -33,8 +33,9 @@ void Main::wornToolStart(int32_t code) {
         case actions::PutOn::AlreadyWorn: {
             // Pressed again while worn: nothing, but the ghost pieces replay their
             // appearance (t 8) while the tool that would forbid them is off.
-            const bool replays = ((code == 34 || code == 38) && !used_helm) ||
-                                 ((code == 40 || code == 44) && !used_beanie);
+            const Tool t = toolOfAction(code);
+            const bool replays = ((t == Tool::ghost || t == Tool::ghosttop) && !used_helm) ||
+                                 ((t == Tool::ghosttopb || t == Tool::ghostb) && !used_beanie);
             if (!replays) movetotoolteller = 18;
             return;
         }
@@ -46,7 +47,7 @@ void Main::wornToolStart(int32_t code) {
 
     if (isAnimatedTool(code)) {
         sceneTool(*this, code).gotoAndPlay(2);
-        if (code == 34)
+        if (toolOfAction(code) == Tool::ghost)
             ghostpos = (used_brilmini && used_bril) ? 3 : (used_brilmini || used_bril) ? 2 : 1;
         return;  // the worn part shows at t 8
     }
@@ -54,28 +55,28 @@ void Main::wornToolStart(int32_t code) {
     // An instant tool goes on in this one tick.
     playLevelSound(sndSwitch);
     sceneTool(*this, code).shown = false;
-    switch (code) {
-        case 20:
+    switch (toolOfAction(code)) {
+        case Tool::helm:
             bal.show(Part::helm);
             setPartScale(*this, Part::helm, level_met_gras ? 0.61 : 0.57);
             break;
-        case 21:
+        case Tool::spin:
             bal.setFrame(Part::spin, used_helm ? 4 : 2);
             bal.show(Part::spin);
             break;
-        case 22:
+        case Tool::spinb:
             bal.setFrame(Part::spinb, used_helm ? 4 : 2);
             bal.show(Part::spinb);
             break;
-        case 23: {
+        case Tool::brilmini: {
             // Over the beanie (levels with the beanie) or over the glasses (any other level)
             // the small glasses are drawn by their front form.
             is_brilminivoor = level_met_beanie ? used_beanie : used_bril;
             bal.show(is_brilminivoor ? Part::brilminivoor : Part::brilmini);
             break;
         }
-        case 24: bal.show(Part::bril); break;
-        case 25:
+        case Tool::bril: bal.show(Part::bril); break;
+        case Tool::riem:
             bal.show(Part::riem);
             if (used_brilmini) {
                 is_brilminiachterriem = true;
@@ -97,7 +98,7 @@ void Main::wornToolStart(int32_t code) {
                 bal.setFrame(Part::riemv, 2);
             }
             break;
-        case 26:
+        case Tool::riemv:
             bal.setFrame(Part::riemv, 1);
             bal.show(Part::riemv);
             if (used_brilmini) bal.setFrame(Part::brilmini, 2);
@@ -115,7 +116,7 @@ void Main::wornToolStart(int32_t code) {
                 bal.setFrame(Part::riemv, 1);
             }
             break;
-        case 27:
+        case Tool::riemb:
             setPartScale(*this, Part::riemb, level_met_gras ? 1.05 : 1.0);
             bal.show(Part::riemb);
             if (!used_riem && !used_riemv) {
@@ -140,7 +141,7 @@ void Main::wornToolStart(int32_t code) {
                 bal.show(Part::riembbottom, used_ghostbottom);
             }
             break;
-        case 37:
+        case Tool::beanie:
             bal.setFrame(Part::beanie, 1);
             bal.show(Part::beanie);
             break;
@@ -152,28 +153,29 @@ void Main::wornToolStart(int32_t code) {
 void Main::wornToolTick8(int32_t code) {
     if (!isAnimatedTool(code)) return;
     // The ghost pieces appear only while worn (a refused one never gets here).
-    const bool needsWorn =
-        code == 34 || code == 38 || code == 39 || code == 40 || code == 41 || code == 44;
+    const Tool t = toolOfAction(code);
+    const bool needsWorn = t == Tool::ghost || t == Tool::ghosttop || t == Tool::ghostbottom ||
+                           t == Tool::ghosttopb || t == Tool::ghostbottomb || t == Tool::ghostb;
     if (needsWorn && !(this->*(actions::wornFlag(code)))) return;
 
     playLevelSound(sndSwitch);
-    switch (code) {
-        case 29:
-        case 35:
+    switch (toolOfAction(code)) {
+        case Tool::voetl:
+        case Tool::voetghost:
             bal.setFrame(Part::voetl, voetlenl);
             bal.setFrame(Part::voetr, voetlenl);
             bal.show(Part::voetl);
             bal.show(Part::voetr);
             break;
-        case 31:
+        case Tool::handen:
             bal.show(Part::handl);
             bal.show(Part::handr);
             break;
-        case 32:
-        case 42: bal.show(Part::handl); break;
-        case 33:
-        case 43: bal.show(Part::handr); break;
-        case 34:
+        case Tool::handl:
+        case Tool::handlb: bal.show(Part::handl); break;
+        case Tool::handr:
+        case Tool::handrb: bal.show(Part::handr); break;
+        case Tool::ghost:
             bal.show(Part::ghost);
             if (ghostpos == 2 || ghostpos == 3) {
                 // The glasses under the ghost show through it.
@@ -184,16 +186,16 @@ void Main::wornToolTick8(int32_t code) {
                 if (used_bril) bal.setFrame(Part::bril, 6);
             }
             break;
-        case 44: bal.show(Part::ghost); break;
-        case 38:
+        case Tool::ghostb: bal.show(Part::ghost); break;
+        case Tool::ghosttop:
             bal.setFrame(Part::ghosttop, 1);
             bal.show(Part::ghosttop);
             break;
-        case 39:
+        case Tool::ghostbottom:
             bal.setFrame(Part::ghostbottom, 1);
             bal.show(Part::ghostbottom);
             break;
-        case 40:
+        case Tool::ghosttopb:
             if (level_met_ghostb && used_ghostb) {
                 is_ghostbvoor = true;
                 bal.show(Part::ghosttopvoor);
@@ -203,7 +205,7 @@ void Main::wornToolTick8(int32_t code) {
             bal.setChildFrame(PartChild::holbottoml_hol, 1);
             bal.setChildFrame(PartChild::holbottomr_hol, 1);
             break;
-        case 41:
+        case Tool::ghostbottomb:
             bal.show(Part::ghostbottom);
             bal.setChildFrame(PartChild::holbottoml_hol, 1);
             bal.setChildFrame(PartChild::holbottomr_hol, 1);
@@ -224,18 +226,18 @@ void Main::takeOffTool() {
     if (isInstantTool(code)) sceneTool(*this, code).shown = true;
     if (isAnimatedTool(code)) sceneTool(*this, code).gotoAndStop(1);
 
-    switch (code) {
-        case 20: bal.hide(Part::helm); break;
-        case 21: bal.hide(Part::spin); break;
-        case 22: bal.hide(Part::spinb); break;
-        case 23:
+    switch (toolOfAction(code)) {
+        case Tool::helm: bal.hide(Part::helm); break;
+        case Tool::spin: bal.hide(Part::spin); break;
+        case Tool::spinb: bal.hide(Part::spinb); break;
+        case Tool::brilmini:
             is_brilminivoor = false;
             bal.hide(Part::brilmini);
             bal.hide(Part::brilminivoor);
             is_brilminiachterriem = false;
             break;
-        case 24: bal.hide(Part::bril); break;
-        case 25:
+        case Tool::bril: bal.hide(Part::bril); break;
+        case Tool::riem:
             bal.hide(Part::riem);
             bal.hide(Part::riemvoor);
             if (used_brilmini) bal.show(Part::brilmini);
@@ -250,7 +252,7 @@ void Main::takeOffTool() {
                     bal.setFrame(Part::riemv, 1);
             }
             break;
-        case 26:
+        case Tool::riemv:
             bal.hide(Part::riemv);
             if (used_brilmini) {
                 bal.setFrame(Part::brilmini, 1);
@@ -258,7 +260,7 @@ void Main::takeOffTool() {
             }
             riemposv = 0;
             break;
-        case 27:
+        case Tool::riemb:
             bal.setFrame(Part::riemv, 1);
             bal.hide(Part::riemb);
             riemposb = 0;
@@ -272,20 +274,20 @@ void Main::takeOffTool() {
                 bal.hide(Part::riembbottom);
             }
             break;
-        case 29:
-        case 35:
+        case Tool::voetl:
+        case Tool::voetghost:
             bal.hide(Part::voetl);
             bal.hide(Part::voetr);
             break;
-        case 31:
+        case Tool::handen:
             bal.hide(Part::handl);
             bal.hide(Part::handr);
             break;
-        case 32:
-        case 42: bal.hide(Part::handl); break;
-        case 33:
-        case 43: bal.hide(Part::handr); break;
-        case 34:
+        case Tool::handl:
+        case Tool::handlb: bal.hide(Part::handl); break;
+        case Tool::handr:
+        case Tool::handrb: bal.hide(Part::handr); break;
+        case Tool::ghost:
             bal.hide(Part::ghost);
             if (ghostpos == 2 || ghostpos == 3) {
                 bal.setFrame(Part::brilmini, 1);
@@ -294,23 +296,23 @@ void Main::takeOffTool() {
             }
             ghostpos = 0;
             break;
-        case 37:
+        case Tool::beanie:
             bal.setFrame(Part::beanie, 1);
             bal.hide(Part::beanie);
             break;
-        case 38: bal.hide(Part::ghosttop); break;
-        case 39: bal.hide(Part::ghostbottom); break;
-        case 40:
+        case Tool::ghosttop: bal.hide(Part::ghosttop); break;
+        case Tool::ghostbottom: bal.hide(Part::ghostbottom); break;
+        case Tool::ghosttopb:
             bal.hide(Part::ghosttop);
             bal.hide(Part::ghosttopvoor);
             is_ghostbvoor = false;
             bal.setFrame(Part::ghosttop, 1);
             break;
-        case 41:
+        case Tool::ghostbottomb:
             bal.hide(Part::ghostbottom);
             bal.setFrame(Part::ghostbottom, 1);
             break;
-        case 44:
+        case Tool::ghostb:
             bal.hide(Part::ghost);
             is_ghostbvoor = false;
             break;

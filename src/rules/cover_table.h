@@ -13,40 +13,42 @@
 
 namespace vx::rules {
 
-// A cover: one worn tool (the first 22, in Tool order), a pair of hands worn together, or the
-// group's feet worn at some feet stages.
+// A cover: one worn tool, a pair of hands worn together, or the group's feet worn at some feet
+// stages. A worn tool covers with its own bit of the worn mask (rules::bit(Tool)), so the worn
+// mask is the tools' part of the active covers.
+constexpr uint8_t toolCover(Tool t) { return static_cast<uint8_t>(button(t) - 1); }
 enum class Cover : uint8_t {
-    helm,
-    spin,
-    spinb,
-    brilmini,
-    bril,
-    riem,
-    riemv,
-    riemb,
-    voetl,
-    handen,
-    handl,
-    handr,
-    handlb,
-    handrb,
-    ghost,
-    ghostb,
-    voetghost,
-    beanie,
-    ghosttop,
-    ghostbottom,
-    ghosttopb,
-    ghostbottomb,
-    handl_with_handr,    // both single hands
-    handlb_with_handrb,  // both b hands
-    feet,                // the group's feet, at any stage
-    feet_at_1,           // the group's feet at stage 1
-    feet_at_1_or_2,      // the group's feet at stage 1 or 2
+    helm = toolCover(Tool::helm),
+    spin = toolCover(Tool::spin),
+    spinb = toolCover(Tool::spinb),
+    brilmini = toolCover(Tool::brilmini),
+    bril = toolCover(Tool::bril),
+    riem = toolCover(Tool::riem),
+    riemv = toolCover(Tool::riemv),
+    riemb = toolCover(Tool::riemb),
+    voetl = toolCover(Tool::voetl),
+    handen = toolCover(Tool::handen),
+    handl = toolCover(Tool::handl),
+    handr = toolCover(Tool::handr),
+    handlb = toolCover(Tool::handlb),
+    handrb = toolCover(Tool::handrb),
+    ghost = toolCover(Tool::ghost),
+    ghostb = toolCover(Tool::ghostb),
+    voetghost = toolCover(Tool::voetghost),
+    beanie = toolCover(Tool::beanie),
+    ghosttop = toolCover(Tool::ghosttop),
+    ghostbottom = toolCover(Tool::ghostbottom),
+    ghosttopb = toolCover(Tool::ghosttopb),
+    ghostbottomb = toolCover(Tool::ghostbottomb),
+    handl_with_handr = kToolCount,  // both single hands
+    handlb_with_handrb,             // both b hands
+    feet,                           // the group's feet, at any stage
+    feet_at_1,                      // the group's feet at stage 1
+    feet_at_1_or_2,                 // the group's feet at stage 1 or 2
 };
 using CoverMask = uint32_t;
 constexpr CoverMask bit(Cover c) { return CoverMask{1} << static_cast<int>(c); }
-static_assert(static_cast<int>(Cover::ghostbottomb) == static_cast<int>(Tool::ghostbottomb));
+static_assert(static_cast<int>(Cover::feet_at_1_or_2) < 32, "every cover has a bit of CoverMask");
 
 // Which tool is a group's feet.
 enum class Feet : uint8_t { none, voetl, voetghost };
@@ -92,7 +94,7 @@ const CoverRow* coverRow(int32_t lvl);
 
 // The covers that hold now, for a group with the given feet.
 inline CoverMask activeCovers(ToolMask worn, int32_t voetlenl, Feet feet) {
-    CoverMask m = worn;  // the first 22 covers are the worn tools, bit for bit
+    CoverMask m = worn;  // the worn tools cover with their own bits
     if ((worn & bit(Tool::handl)) && (worn & bit(Tool::handr))) m |= bit(Cover::handl_with_handr);
     if ((worn & bit(Tool::handlb)) && (worn & bit(Tool::handrb)))
         m |= bit(Cover::handlb_with_handrb);

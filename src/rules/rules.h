@@ -37,59 +37,40 @@
 // The tables behind them: the cover table (cover_table.h) and the acceptance records
 // (acceptance.h), both readable for a solver (e.g. which regions a level can ever paint).
 
+#include <array>
 #include <cstdint>
 
 #include "catalogue/ball.h"
 #include "catalogue/state.h"
+#include "catalogue/tools.h"
 
 namespace vx::rules {
 
-// The worn tools, in the order of WornFlags.
-enum class Tool : uint8_t {
-    helm,
-    spin,
-    spinb,
-    brilmini,
-    bril,
-    riem,
-    riemv,
-    riemb,
-    voetl,
-    handen,
-    handl,
-    handr,
-    handlb,
-    handrb,
-    ghost,
-    ghostb,
-    voetghost,
-    beanie,
-    ghosttop,
-    ghostbottom,
-    ghosttopb,
-    ghostbottomb,
-};
-inline constexpr int kToolCount = 22;
+// The tools are the catalogue's (`Tool`, elements.h), numbered by their tool buttons.
+using vx::Tool;
 
-// One bit per worn tool, by Tool.
+// One bit per tool, bit N - 1 for tool button N; only the worn tools' bits are ever set.
 using ToolMask = uint32_t;
-constexpr ToolMask bit(Tool t) { return ToolMask{1} << static_cast<int>(t); }
+constexpr ToolMask bit(Tool t) { return ToolMask{1} << (button(t) - 1); }
 
-// The worn flag of each tool, by Tool.
-inline constexpr bool WornFlags::*kWornFlags[kToolCount] = {
-    &WornFlags::used_helm,         &WornFlags::used_spin,        &WornFlags::used_spinb,
-    &WornFlags::used_brilmini,     &WornFlags::used_bril,        &WornFlags::used_riem,
-    &WornFlags::used_riemv,        &WornFlags::used_riemb,       &WornFlags::used_voetl,
-    &WornFlags::used_handen,       &WornFlags::used_handl,       &WornFlags::used_handr,
-    &WornFlags::used_handlb,       &WornFlags::used_handrb,      &WornFlags::used_ghost,
-    &WornFlags::used_ghostb,       &WornFlags::used_voetghost,   &WornFlags::used_beanie,
-    &WornFlags::used_ghosttop,     &WornFlags::used_ghostbottom, &WornFlags::used_ghosttopb,
-    &WornFlags::used_ghostbottomb,
+// The tools that the ball wears (all but the three effect tools), each with its worn flag.
+struct WornTool {
+    Tool tool;
+    bool WornFlags::*flag;
 };
+inline constexpr int kWornToolCount = 22;
+inline constexpr std::array<WornTool, kWornToolCount> kWornTools = [] {
+    std::array<WornTool, kWornToolCount> out{};
+    size_t n = 0;
+    for (const ToolRow& row : kTools)
+        if (row.worn) out[n++] = {static_cast<Tool>(row.button), row.worn};
+    return out;
+}();
 
 inline ToolMask wornMask(const WornFlags& w) {
     ToolMask m = 0;
-    for (int i = 0; i < kToolCount; ++i) m |= ToolMask{w.*kWornFlags[i]} << i;
+    for (const WornTool& t : kWornTools)
+        if (w.*t.flag) m |= bit(t.tool);
     return m;
 }
 
@@ -108,8 +89,8 @@ bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthSt
 // One use of the watering can: growth by one stage, then the grass and seed pictures.
 void water(int32_t lvl, const WornFlags& worn, GrowthState& growth, Ball& bal);
 
-// One flame. Returns true when it found an uncovered burnt region: the ball breaks (the regions
-// it burnt before that stay burnt; the break sets the level up again anyway).
+// One flame. Returns true when the ball breaks: the flame found an uncovered burnt region (the
+// regions it burnt before that stay burnt; the break sets the level up again anyway).
 bool flame(int32_t lvl, const WornFlags& worn, Ball& bal);
 
 // The acceptance test: true when every condition of the level's record holds.

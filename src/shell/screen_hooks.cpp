@@ -7,11 +7,22 @@
 
 namespace vx {
 
-// The level select: until it is built, an empty screen in state 1 (the back key leaves the
-// game), with the level numbers clamped as the drum's opening clamps them.
-void Main::initTumbler() {
-    if (lvl > endlvl) lvl = endlvl;
-    if (hoogste > endlvl) hoogste = endlvl;
+// Settings, info and the balls gallery as the level select opens them: until they are built,
+// an empty screen in their state, which the back key leaves for a fresh level select.
+void Main::onConfigClickEvent(TouchEvent&) {
+    backstatus = BACK_CONFIG;
+    tearDownLevelSelect();
+    removeFadeOverlay();
+}
+void Main::onInfoClickEvent(TouchEvent&) {
+    backstatus = BACK_INFO;
+    tearDownLevelSelect();
+    removeFadeOverlay();
+}
+void Main::onStarsClickEvent(TouchEvent&) {
+    backstatus = BACK_BALLS;
+    tearDownLevelSelect();
+    removeFadeOverlay();
 }
 
 // The milestone interlude: until it is built, the game goes on as the interlude's end does,

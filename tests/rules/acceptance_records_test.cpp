@@ -20,7 +20,6 @@ using enum Part;
 using rules::Condition;
 using rules::CondKind;
 using rules::Counter;
-using rules::Tool;
 
 using Cond = std::tuple<CondKind, int, int>;  // kind, subject, value
 
@@ -28,11 +27,8 @@ Cond cond(CondKind k, Part p, int v) { return {k, index(p), v}; }
 Cond cond(CondKind k, Tool t) { return {k, static_cast<int>(t), 0}; }
 
 Tool toolOf(bool WornFlags::*flag) {
-    for (int i = 0; i < rules::kToolCount; ++i) {
-        WornFlags w;
-        w.*rules::kWornFlags[i] = true;
-        if (w.*flag) return static_cast<Tool>(i);
-    }
+    for (const ToolRow& row : kTools)
+        if (row.worn == flag) return static_cast<Tool>(row.button);
     ADD_FAILURE() << "a worn flag without a tool";
     return Tool::helm;
 }
@@ -82,8 +78,11 @@ TEST(AcceptanceRecords, FollowTheTargetBallsButWhereTheDesignSaysOtherwise) {
             case 37:
                 want.erase(std::remove_if(want.begin(), want.end(),
                                           [](const Cond& c) {
-                                              return std::get<1>(c) == index(stip2) ||
-                                                     std::get<1>(c) == index(stip2b);
+                                              const CondKind k = std::get<0>(c);
+                                              const int p = std::get<1>(c);
+                                              return k != CondKind::toolOn &&
+                                                     k != CondKind::toolOff &&
+                                                     (p == index(stip2) || p == index(stip2b));
                                           }),
                            want.end());
                 break;

@@ -21,7 +21,6 @@ using actions::startState;
 using rules::Condition;
 using rules::CondKind;
 using rules::Counter;
-using rules::Tool;
 using test::play;
 using test::PlayState;
 
@@ -41,7 +40,7 @@ PlayState solvedState(int32_t lvl) {
         switch (c.kind) {
             case CondKind::frame: setProbe(d.bal, c.subject, c.value); break;
             case CondKind::colour7: setProbe(d.bal, c.subject, 8); break;
-            case CondKind::toolOn: d.*rules::kWornFlags[c.subject] = true; break;
+            case CondKind::toolOn: d.*tool(static_cast<Tool>(c.subject)).worn = true; break;
             case CondKind::toolOff: break;
             case CondKind::counter:
                 d.*rules::counterField(static_cast<Counter>(c.subject)) = c.value;

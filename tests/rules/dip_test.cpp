@@ -13,9 +13,8 @@ namespace vx {
 namespace {
 
 using enum Part;
-using rules::Tool;
 
-void wear(WornFlags& w, Tool t) { w.*rules::kWornFlags[static_cast<int>(t)] = true; }
+void wear(WornFlags& w, Tool t) { w.*tool(t).worn = true; }
 
 struct DipCase {
     const char* what;

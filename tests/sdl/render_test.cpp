@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
 #include "assets_dir.h"
@@ -195,6 +196,35 @@ TEST_F(Render, TheWhiteOverlayCoversTheWholeStage) {
     out.draw(stage);
     EXPECT_TRUE(near(at(300, 400), blend(0xFFFFFF, palette::kColours[0], 0.3)));
     EXPECT_TRUE(near(at(5, 5), blend(0xFFFFFF, kBg, 0.3)));
+}
+
+TEST_F(Render, AWindowSkipsAFrameThatChangesNothingAndDrawsOneThatDoes) {
+    Renderer& r = out.renderer();
+    r.setSkipUnchangedFrames(true);
+    ClipPtr a = add("square", 150, 150);
+    ClipPtr fade = Clip::rectangle(100, 100, 0xFFFFFF, false);
+    stage.root().addChild(fade);
+    EXPECT_TRUE(r.draw(stage));  // the first frame
+    EXPECT_FALSE(r.draw(stage));
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a clip moves", [&] { a->x += 1; }},
+        {"its frame", [&] { a->gotoAndStop(3); }},
+        {"its alpha", [&] { a->alpha = 0.5; }},
+        {"a rectangle's alpha", [&] { fade->alpha = 0.5; }},
+        {"a clip hides", [&] { a->shown = false; }},
+        {"the background", [&] { stage.background = 0x000000; }},
+        {"the output lost its pixels", [&] { r.invalidate(); }},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        EXPECT_TRUE(r.draw(stage)) << c.what;
+        EXPECT_FALSE(r.draw(stage)) << c.what << ", drawn again";
+    }
+    EXPECT_TRUE(r.draw(stage, 2)) << "another placement";
 }
 
 TEST_F(Render, APictureIsRasterisedOncePerColourAndDrawnScale) {

@@ -49,7 +49,7 @@ TEST(GameObject, TheRestOfTheRecordStartsAsDeclared) {
 }
 
 // Settings, info and the balls gallery take a fade overlay still up with them, so the level
-// select can raise its own; the end screen leaves it to the title intro, whose handler lowers it.
+// select raises its own; the end screen leaves it to the title intro, whose handler lowers it.
 TEST(BackKey, LeavingAShellScreenTakesItsClipAndOnlyTheMenuScreensTheOverlay) {
     const struct {
         int32_t state;
@@ -63,23 +63,25 @@ TEST(BackKey, LeavingAShellScreenTakesItsClipAndOnlyTheMenuScreensTheOverlay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
-        HarnessOptions o;
-        o.libraryDir = test::testLibraryDir();
-        Harness h(o);
+        Harness h;
         Main& m = *h.game;
-        m.buildScreen("test_screen", true);
+        // any screen clip stands in for the screen on show
+        m.buildScreen("stars", true);
         m.raiseFadeOverlay();
+        const std::weak_ptr<Clip> overlay = m.fadescherm;
         m.backstatus = c.state;
         m.pauzetel = 7;
 
         EXPECT_TRUE(h.back());
         EXPECT_FALSE(h.exitRequested());
         EXPECT_EQ(m.backstatus, Main::BACK_MENU);
-        EXPECT_FALSE(m.sceneScherm && m.sceneScherm->symbol()->name == "test_screen");
-        EXPECT_EQ(m.fadeisthere, c.overlayStays);
-        int overlays = 0;
-        for (const auto& k : h.stage.root().children()) overlays += k->isRect();
-        EXPECT_EQ(overlays, c.overlayStays ? 1 : 0);
+        EXPECT_NE(h.screenSymbol(), "stars");
+        EXPECT_EQ(!overlay.expired(), c.overlayStays);
+        // at most one overlay: the one left, or the level select's own
+        EXPECT_EQ(h.overlays(), 1);
+        if (!c.overlayStays) {
+            EXPECT_EQ(h.screenSymbol(), "tumbler");
+        }
         EXPECT_EQ(m.pauzetel, c.pauzetel);
         // A second back key now answers for the menu: the game exits.
         EXPECT_FALSE(h.back());

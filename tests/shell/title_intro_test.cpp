@@ -106,12 +106,19 @@ TEST(TitleIntro, TheTimelineWithAndWithoutTheOffset) {
         runToIntroTick(h, 449 - J);
         EXPECT_EQ(h.screenSymbol(), "atkgame");
         h.tick();  // the end: on into the level select
-        EXPECT_NE(h.screenSymbol(), "atkgame");
+        EXPECT_EQ(h.screenSymbol(), "tumbler");
         EXPECT_FALSE(m.intro.bound());
         EXPECT_FALSE(h.ticker.has("intro_loop"));
         EXPECT_EQ(m.pauzetel, 0);
         EXPECT_EQ(m.backstatus, Main::BACK_MENU);
         EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_intro"});  // plays on
+        // The level select's buttons answer from its tick 20: play opens the level.
+        h.tick(19);
+        EXPECT_FALSE(h.press("buttonnext"));
+        h.tick();
+        EXPECT_TRUE(h.press("buttonnext"));
+        EXPECT_EQ(m.backstatus, Main::BACK_LEVEL);
+        EXPECT_EQ(h.screenSymbol(), "spel");
     }
 }
 
@@ -169,7 +176,7 @@ TEST(TitleIntro, TheSkipButtonAnswersFromTick23ButNeverUnderAFlash) {
     EXPECT_EQ(h.screenSymbol(), "atkgame");
     h.tick();  // the flash is gone
     EXPECT_TRUE(h.press("skipbutton"));
-    EXPECT_NE(h.screenSymbol(), "atkgame");
+    EXPECT_EQ(h.screenSymbol(), "tumbler");
     EXPECT_FALSE(h.ticker.has("intro_loop"));
     EXPECT_EQ(m.pauzetel, 0);
     EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_intro"});

@@ -238,7 +238,7 @@ inline void putOn(Main& m, int32_t code) {
 }
 
 inline void takeOff(Main& m) {
-    m.toolnr = 99;
+    m.toolnr = action::kTakeOff;
     m.movetotoolteller = 0;
     m.takeOffTool();
 }

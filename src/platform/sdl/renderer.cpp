@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -290,6 +291,7 @@ void Renderer::make(Job& j) {
     c.made = true;
     if (!j.surface) return;
     c.tex = SDL_CreateTextureFromSurface(r_, j.surface);
+    ++textures_;
     c.w = j.surface->w;
     c.h = j.surface->h;
     c.opaque = j.opaque;
@@ -321,7 +323,7 @@ TTF_Font* Renderer::font(int px, bool bold) {
     return f;
 }
 
-void Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) {
+bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) {
     ++frame_;
     if (budget_ == 0) {
         int w = 0, h = 0;
@@ -337,6 +339,17 @@ void Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     collect(stage.root(), origin, 1.0);
     if (!jobs_.empty()) rasterise(jobs_);
     const uint32_t bg = stage.background;
+    if (skipUnchanged_) {
+        signFrame(bg, scale, offsetX, offsetY);
+        const bool same = !dirty_ && textures_ == lastTextures_ && sign_ == lastSign_;
+        std::swap(sign_, lastSign_);
+        if (same) {
+            ops_.clear();
+            for (auto it = drawnScale_.begin(); it != drawnScale_.end();)
+                it = it->second.frame + 1 < frame_ ? drawnScale_.erase(it) : std::next(it);
+            return false;
+        }
+    }
     SDL_SetRenderDrawColor(r_, static_cast<Uint8>(bg >> 16), static_cast<Uint8>(bg >> 8),
                            static_cast<Uint8>(bg), 255);
     SDL_RenderClear(r_);
@@ -348,10 +361,53 @@ void Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
         }
     }
     ops_.clear();
+    dirty_ = false;
+    lastTextures_ = textures_;
     // Clips not drawn this frame have no scale to follow any more.
     for (auto it = drawnScale_.begin(); it != drawnScale_.end();)
         it = it->second.frame + 1 < frame_ ? drawnScale_.erase(it) : std::next(it);
     trimCaches();
+    return true;
+}
+
+void Renderer::signFrame(uint32_t background, double scale, double offsetX, double offsetY) {
+    sign_.clear();
+    auto num = [&](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        sign_.push_back(b);
+    };
+    auto ptr = [&](const void* p) { sign_.push_back(reinterpret_cast<uintptr_t>(p)); };
+    sign_.push_back(background);
+    num(scale);
+    num(offsetX);
+    num(offsetY);
+    for (const Op& op : ops_) {
+        sign_.push_back(static_cast<uint64_t>(op.kind) | (op.exact ? 16u : 0u));
+        for (double v : {op.t.a, op.t.b, op.t.c, op.t.d, op.t.tx, op.t.ty, op.alpha}) num(v);
+        switch (op.kind) {
+            case Op::Kind::Art:
+                ptr(op.entry);
+                ptr(op.art);
+                break;
+            case Op::Kind::Rect:
+                sign_.push_back(op.clip->rectColor());
+                num(op.clip->rectW());
+                num(op.clip->rectH());
+                break;
+            case Op::Kind::Text: {
+                ptr(op.text);
+                const std::string& t = op.clip->text;
+                sign_.push_back(t.size());
+                for (size_t i = 0; i < t.size(); i += 8) {
+                    uint64_t w = 0;
+                    std::memcpy(&w, t.data() + i, std::min<size_t>(8, t.size() - i));
+                    sign_.push_back(w);
+                }
+                break;
+            }
+        }
+    }
 }
 
 void Renderer::collect(Clip& c, const Transform& parent, double alpha) {
@@ -496,6 +552,7 @@ void Renderer::drawText(const Clip& c, const TextDef& def, const Transform& t, d
             SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, c.text.c_str(), col, 0);
             if (surf) {
                 cached.tex = SDL_CreateTextureFromSurface(r_, surf);
+                ++textures_;
                 cached.w = surf->w;
                 cached.h = surf->h;
                 cached.bytes = static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4;
@@ -545,6 +602,7 @@ void Renderer::trimCaches() {
         Cached& c = takeText ? text[it].second->second : art[ia].second->second;
         bytes_ -= c.bytes;
         SDL_DestroyTexture(c.tex);
+        ++textures_;
         if (takeText)
             text_.erase(text[it++].second);
         else

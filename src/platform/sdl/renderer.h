@@ -34,7 +34,14 @@ class Renderer {
     // at output pixel (offsetX + scale x, offsetY + scale y): a window whose size is not the
     // stage's shows the stage fitted and centred. Pictures a frame needs for the first time
     // are rasterised side by side on worker threads before it is drawn.
-    void draw(Stage& stage, double scale = 1, double offsetX = 0, double offsetY = 0);
+    // Returns false when it drew nothing: skipping unchanged frames is on and this frame would
+    // be the very one already in the output.
+    bool draw(Stage& stage, double scale = 1, double offsetX = 0, double offsetY = 0);
+    // A window keeps its last frame: a frame that would draw exactly the same (the same
+    // pictures, texts and rectangles in the same places) is skipped, and so is its present.
+    void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    // The output lost its pixels (a window uncovered or resized): the next frame is drawn.
+    void invalidate() { dirty_ = true; }
 
     // The texture of one picture at a pixel scale (pixels per unit of the picture), drawn as
     // authored (paintFrame 0) or in a colour frame of a paintable region; made on first use.
@@ -151,7 +158,12 @@ class Renderer {
     std::unordered_map<const Clip*, DrawnScale> drawnScale_;
     std::map<std::tuple<std::string, int, uint32_t, bool>, Cached> text_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    // What the frame draws, as numbers, to tell a frame that changes nothing.
+    void signFrame(uint32_t background, double scale, double offsetX, double offsetY);
     std::vector<Op> ops_;
+    std::vector<uint64_t> sign_, lastSign_;
+    uint64_t textures_ = 0, lastTextures_ = ~uint64_t{0};  // textures made or freed, ever
+    bool skipUnchanged_ = false, dirty_ = true;
     std::vector<Job> jobs_;
     std::vector<Copy>* copyLog_ = nullptr;
 };
