@@ -11,12 +11,15 @@ namespace {
 
 using namespace vx;
 
-// Returns the ticks the replay of level n took from the hint press to its hand-over.
-long replay(test::Harness& h, int32_t n) {
-    Main& g = *h.game;
-    g.startAtLevel(n);
+// Enters level n (the whole entry) and presses the hint.
+bool enterAndPressHint(test::Harness& h, int32_t n) {
+    h.game->startAtLevel(n);
     for (int i = 0; i < 42; ++i) h.ticker.tick(h.stage);
-    if (!h.press("buttonhint")) return 0;
+    return h.press("buttonhint");
+}
+
+// Runs the replay from the hint press to its hand-over to the hint reset; returns its ticks.
+long replayTicks(test::Harness& h) {
     long ticks = 0;
     while (!h.ticker.has("resetnahintLoop") && ticks < 5000) {
         h.ticker.tick(h.stage);
@@ -25,6 +28,8 @@ long replay(test::Harness& h, int32_t n) {
     return ticks;
 }
 
+// Every level entered and its hint replayed, all timed; `replay_ticks` counts the replays'
+// ticks only (the entries add 42 a level).
 void BM_ReplayAllHints(benchmark::State& state) {
     test::Harness h;
     long total = 0;
@@ -34,7 +39,8 @@ void BM_ReplayAllHints(benchmark::State& state) {
         levels = 0;
         for (int32_t n = 1; n <= kLevelCount; ++n) {
             if (solutions[static_cast<size_t>(n - 1)].empty()) continue;
-            total += replay(h, n);
+            if (!enterAndPressHint(h, n)) continue;
+            total += replayTicks(h);
             ++levels;
         }
     }
@@ -42,6 +48,26 @@ void BM_ReplayAllHints(benchmark::State& state) {
     state.counters["replay_ticks"] = static_cast<double>(total);
 }
 BENCHMARK(BM_ReplayAllHints)->Unit(benchmark::kMillisecond);
+
+// The replays' ticks alone, through the real level loop: `ticks_per_second` is the figure to
+// keep (at least 5,000,000).
+void BM_HintReplayTicks(benchmark::State& state) {
+    test::Harness h;
+    long total = 0;
+    for (auto _ : state) {
+        for (int32_t n = 1; n <= kLevelCount; ++n) {
+            state.PauseTiming();
+            const bool pressed = enterAndPressHint(h, n);
+            state.ResumeTiming();
+            if (pressed) total += replayTicks(h);
+        }
+    }
+    state.counters["ticks_per_second"] =
+        benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    state.counters["replay_ticks"] =
+        benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HintReplayTicks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 // The level loop's cost: one tick during a dip in the level with the most elements (every
-// tick of the dip, submersion and redraw included), and a whole hint row replayed tick by tick.
+// tick of the dip, submersion and redraw included), a whole hint row replayed tick by tick,
+// and one whole idle tick of the real level scene waiting for the player.
 
 #include <benchmark/benchmark.h>
 
 #include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
+#include "support/harness.h"
 #include "support/little_scene.h"
 
 namespace {
@@ -109,6 +111,20 @@ void BM_HintRowReplayed(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HintRowReplayed);
+
+// A whole tick (frames, handlers, frame actions) of the level with the most elements, entered
+// and waiting for a press: nothing plays, so the tick should cost next to nothing (under 100 ns).
+void BM_IdleLevelSceneTick(benchmark::State& state) {
+    test::Harness h;
+    h.game->soundon = false;
+    h.game->startAtLevel(largestLevel());
+    for (int i = 0; i < 60; ++i) h.ticker.tick(h.stage);  // entry and fade over
+    h.stage.walkEveryClip = state.range(0) != 0;          // 1: visit every clip, for a ratio
+    for (auto _ : state) h.ticker.tick(h.stage);
+    state.counters["level"] = h.game->lvl;
+    state.counters["handlers"] = static_cast<double>(h.ticker.installed().size());
+}
+BENCHMARK(BM_IdleLevelSceneTick)->ArgName("every_clip")->Arg(0)->Arg(1);
 
 }  // namespace
 

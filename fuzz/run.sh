@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 secs="${1:-25}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_record library svg)
+[ ${#targets[@]} -gt 0 ] || targets=(save_record library svg input)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -19,11 +19,14 @@ cmake --build --preset fuzz
 seeds() {
   case "$1" in
     save_record) echo fuzz/corpus/save_record ;;
-    library) echo assets/library tests/support/test_library ;;
+    library) echo assets/library tests/support/test_library fuzz/corpus/library ;;
     svg) echo assets/art ;;
-    input) echo fuzz/corpus/input ;;
+    input) echo build/fuzz/seeds/input ;;
   esac
 }
+# The input scripts the project plays (the README's screenshot, the art previews' shots).
+mkdir -p build/fuzz/seeds/input
+cp docs/screenshot-input.txt tools/art-preview/shots/*.txt build/fuzz/seeds/input/ 2>/dev/null || true
 options() {
   case "$1" in
     save_record) echo -dict=fuzz/json.dict -max_len=8192 ;;

@@ -13,6 +13,7 @@
 #include "catalogue/main.h"
 #include "platform/headless.h"
 #include "platform/json_store.h"
+#include "shell/sounds.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -50,7 +51,7 @@ struct Device {
     vx::Library library;
     vx::Stage stage{540, 960};
     vx::Ticker ticker;
-    vx::HeadlessAudio audio;
+    vx::HeadlessAudio audio{vx::gameSoundNames()};
     vx::RecordingBrowser browser;
     vx::HeadlessDisplayServices display{vx::HeadlessDisplayServices::Config{}};
     vx::AppEvents app;

@@ -65,6 +65,8 @@ ClipPtr Clip::build(const Library& lib, const Symbol& s) {
     ClipPtr c = Clip::container(s.name);
     c->symbol_ = &s;
     c->library_ = &lib;
+    c->manyFrames_ = s.frames > 1;
+    c->hasActions_ = !s.actions.empty();
     for (const auto& d : s.children) {
         ClipPtr k = build(lib, lib.get(d.symbol));
         applyChildDef(*k, d);
@@ -73,6 +75,7 @@ ClipPtr Clip::build(const Library& lib, const Symbol& s) {
     // A new clip rests on frame 1; its frame-1 actions run at the end of the first tick it
     // lives through on the stage.
     c->frameEntered_ = true;
+    c->recount();
     return c;
 }
 
@@ -105,9 +108,11 @@ void Clip::addChildAt(const ClipPtr& c, size_t i) {
     if (keep->parent_) {
         auto& sib = keep->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), keep), sib.end());
+        keep->parent_->addToCounts(-keep->advancingBelow_, -keep->pendingBelow_);
     }
     keep->parent_ = this;
     children_.insert(children_.begin() + static_cast<long>(std::min(i, children_.size())), keep);
+    addToCounts(keep->advancingBelow_, keep->pendingBelow_);
 }
 
 void Clip::removeChild(const ClipPtr& c) {
@@ -116,6 +121,7 @@ void Clip::removeChild(const ClipPtr& c) {
     ClipPtr keep = *it;
     children_.erase(it);
     keep->parent_ = nullptr;
+    addToCounts(-keep->advancingBelow_, -keep->pendingBelow_);
     keep->removeAllListenersBelow();
 }
 
@@ -164,28 +170,63 @@ Clip& Clip::child(const std::string& path) const {
 
 int Clip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
 
+void Clip::addToCounts(int advancing, int pending) {
+    for (Clip* c = this; c; c = c->parent_) {
+        c->advancingBelow_ += advancing;
+        c->pendingBelow_ += pending;
+    }
+}
+
+void Clip::recount() {
+    // A clip with one frame does not move when it plays, and entering a frame of a symbol
+    // without frame actions leaves nothing to run: the walks need neither.
+    const bool advancing = playing_ && manyFrames_;
+    const bool pending = frameEntered_ && hasActions_;
+    const int da = int{advancing} - int{advancing_}, dp = int{pending} - int{pending_};
+    if (da == 0 && dp == 0) return;
+    advancing_ = advancing;
+    pending_ = pending;
+    addToCounts(da, dp);
+}
+
 void Clip::enterFrame(int f) {
     frame_ = std::clamp(f, 1, totalFrames());
     frameEntered_ = true;
+    recount();
 }
 
 void Clip::gotoAndStop(int f) {
-    enterFrame(f);
+    frame_ = std::clamp(f, 1, totalFrames());
+    frameEntered_ = true;
     playing_ = false;
+    recount();
 }
 
 void Clip::gotoAndPlay(int f) {
-    enterFrame(f);
+    frame_ = std::clamp(f, 1, totalFrames());
+    frameEntered_ = true;
     playing_ = true;
+    recount();
 }
 
-void Clip::advanceFrames() {
+void Clip::stop() {
+    playing_ = false;
+    recount();
+}
+
+void Clip::play() {
+    playing_ = true;
+    recount();
+}
+
+void Clip::advanceFrames(bool everyClip) {
     if (playing_ && totalFrames() > 1) enterFrame(frame_ % totalFrames() + 1);
     // Children may be removed by nobody during this walk: it runs before the handlers.
-    for (const auto& k : children_) k->advanceFrames();
+    for (const auto& k : children_)
+        if (everyClip || k->advancingBelow_ > 0) k->advanceFrames(everyClip);
 }
 
-void Clip::runFrameActions() {
+void Clip::runFrameActions(bool everyClip) {
     if (frameEntered_) {
         frameEntered_ = false;
         if (symbol_) {
@@ -197,9 +238,12 @@ void Clip::runFrameActions() {
                     flags[a.flag] = a.value;
             }
         }
+        recount();
     }
-    const std::vector<ClipPtr> kids = children_;
-    for (const auto& k : kids) k->runFrameActions();
+    // A frame action sets a flag or stops its own clip, so no child list changes under this
+    // walk either.
+    for (const auto& k : children_)
+        if (everyClip || k->pendingBelow_ > 0) k->runFrameActions(everyClip);
 }
 
 // ---------------------------------------------------------------- look
@@ -435,7 +479,12 @@ bool Stage::pressClip(Clip& c) {
     return target->dispatch(e);
 }
 
-void Stage::advanceFrames() { root_->advanceFrames(); }
-void Stage::runFrameActions() { root_->runFrameActions(); }
+void Stage::advanceFrames() {
+    if (walkEveryClip || root_->advancingBelow() > 0) root_->advanceFrames(walkEveryClip);
+}
+
+void Stage::runFrameActions() {
+    if (walkEveryClip || root_->actionsPendingBelow() > 0) root_->runFrameActions(walkEveryClip);
+}
 
 }  // namespace vx

@@ -69,12 +69,18 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool playing() const { return playing_; }
     void gotoAndStop(int frame);  // clamped to 1..totalFrames
     void gotoAndPlay(int frame);
-    void stop() { playing_ = false; }
-    void play() { playing_ = true; }
+    void stop();
+    void play();
     // Called once a tick by the Stage: advance playing clips, then (after the handlers)
-    // run the actions of every frame entered this tick.
-    void advanceFrames();
-    void runFrameActions();
+    // run the actions of every frame entered this tick. Both pass over every subtree in
+    // which nothing plays and no entered frame has actions; `everyClip` visits all clips,
+    // the plain walk the skipping one is checked against.
+    void advanceFrames(bool everyClip = false);
+    void runFrameActions(bool everyClip = false);
+    // How many clips, this one and those below it, a tick must visit: those that advance (they
+    // play and have more than one frame) and those with actions of an entered frame to run.
+    int advancingBelow() const { return advancingBelow_; }
+    int actionsPendingBelow() const { return pendingBelow_; }
 
     // --- look
     bool shown = true;
@@ -116,6 +122,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Clip() = default;
     static ClipPtr build(const Library& lib, const Symbol& s);
     void enterFrame(int f);
+    // Brings this clip's share of the counts up to date with playing_ and frameEntered_, and
+    // every parent's count with it.
+    void recount();
+    void addToCounts(int advancing, int pending);  // here and in every parent
 
     std::string name_;
     const Symbol* symbol_ = nullptr;
@@ -125,6 +135,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
     int frame_ = 1;
     bool playing_ = false;
     bool frameEntered_ = false;
+    bool manyFrames_ = false;  // its symbol has more than one frame
+    bool hasActions_ = false;  // its symbol has frame actions
+    bool advancing_ = false;   // counted: playing with more than one frame
+    bool pending_ = false;     // counted: a frame entered and the symbol has frame actions
+    int advancingBelow_ = 0;   // advancing clips here and below
+    int pendingBelow_ = 0;     // pending clips here and below
     double rectW_ = 0, rectH_ = 0;
     uint32_t rectColor_ = 0;
     bool takesTouches_ = false;
@@ -163,6 +179,9 @@ class Stage {
     // actions of the frames entered (after them). The Ticker calls these around its handlers.
     void advanceFrames();
     void runFrameActions();
+    // Set, the two walks visit every clip on the stage instead of passing over the still ones:
+    // the same result, slower; tests compare the two.
+    bool walkEveryClip = false;
 
   private:
     int width_, height_;

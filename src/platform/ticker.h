@@ -1,10 +1,11 @@
 #pragma once
 // Per-tick handlers. Several run at once; the game installs and removes them by name.
-// Each tick runs a snapshot taken at its start: a handler installed during a tick first runs at
-// the next tick, and a handler removed during a tick still finishes that tick's snapshot if it
+// Each tick runs the handlers installed at its start: a handler installed during a tick first
+// runs at the next tick, and a handler removed during a tick still finishes that tick if it
 // had not run yet (as the game's own timings expect).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ class Ticker {
     bool has(const std::string& key) const;
     std::vector<std::string> installed() const;
 
-    // One whole tick: frames advance, the handler snapshot runs, then frame actions run.
+    // One whole tick: frames advance, the handlers installed at its start run, then frame
+    // actions run.
     void tick(Stage& stage);
     long ticks() const { return count_; }
 
@@ -28,10 +30,11 @@ class Ticker {
     struct Entry {
         std::string key;
         Handler handler;
-        unsigned long serial;
+        bool removed = false;  // removed during the tick: runs out this tick, then goes
     };
-    std::vector<Entry> handlers_;
-    unsigned long serial_ = 0;
+    // Entries stay where they are while a tick runs them, whatever the handlers add.
+    std::vector<std::unique_ptr<Entry>> handlers_;
+    bool ticking_ = false;
     long count_ = 0;
 };
 

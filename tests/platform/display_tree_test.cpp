@@ -177,6 +177,119 @@ TEST_F(Tree, ReleaseAndLeaveReachThePressedClip) {
     EXPECT_EQ(log, (std::vector<std::string>{"down", "release", "down", "leave"}));
 }
 
+// A handler that removes one later in the tick: the later one still runs in this tick, and
+// not in the next; one added by a handler waits for the next tick even when it is re-added
+// under a key removed in this tick.
+TEST_F(Tree, AHandlerRemovedDuringATickFinishesItAndAReAddedOneWaits) {
+    std::vector<std::string> log;
+    ticker.add("a", [&] {
+        log.push_back("a");
+        ticker.remove("b");
+        ticker.remove("c");
+        ticker.add("c", [&] { log.push_back("new c"); });
+    });
+    ticker.add("b", [&] { log.push_back("b"); });
+    ticker.add("c", [&] { log.push_back("old c"); });
+    ticker.tick(stage);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "old c"}));
+    EXPECT_EQ(ticker.installed(), (std::vector<std::string>{"a", "c"}));
+    ticker.remove("a");
+    log.clear();
+    ticker.tick(stage);
+    EXPECT_EQ(log, (std::vector<std::string>{"new c"}));
+}
+
+// The walks keep, for every clip, how many clips at and below it play on; random changes to
+// two copies of a tree, one walked over every clip, leave both the same after every step.
+const char* kWalkLib = R"({
+  "symbols": {
+    "scene": { "children": [
+      { "name": "a1", "symbol": "anim" }, { "name": "l1", "symbol": "loop" },
+      { "name": "s1", "symbol": "still" }, { "name": "h1", "symbol": "holder" },
+      { "name": "h2", "symbol": "holder" }, { "name": "a2", "symbol": "anim", "frame": 2, "playing": true }
+    ] },
+    "holder": { "children": [
+      { "name": "a", "symbol": "anim" }, { "name": "l", "symbol": "loop", "playing": true },
+      { "name": "s", "symbol": "still" }
+    ] },
+    "anim": { "frames": 5, "actions": [ { "frame": 3, "do": "flag", "flag": "three" },
+                                        { "frame": 5, "do": "stop" },
+                                        { "frame": 5, "do": "flag", "flag": "done" } ] },
+    "loop": { "frames": 3 },
+    "still": { "actions": [ { "frame": 1, "do": "flag", "flag": "born" } ] }
+  }
+})";
+
+int advancingAtAndBelow(const Clip& c) {
+    int n = c.playing() && c.totalFrames() > 1;
+    for (const auto& k : c.children()) n += advancingAtAndBelow(*k);
+    return n;
+}
+
+void collect(const ClipPtr& c, std::vector<ClipPtr>& out) {
+    out.push_back(c);
+    for (const auto& k : c->children()) collect(k, out);
+}
+
+bool within(const Clip* c, const Clip* ancestor) {
+    for (; c; c = c->parent())
+        if (c == ancestor) return true;
+    return false;
+}
+
+std::string state(const Clip& c) {
+    std::string s = c.name() + ":" + std::to_string(c.currentFrame()) + (c.playing() ? "p" : "");
+    for (const auto& [f, on] : c.flags) s += on ? "+" + f : "-" + f;
+    s += "(";
+    for (const auto& k : c.children()) s += state(*k) + " ";
+    return s + ")";
+}
+
+TEST(Walks, SkippingStillClipsLeavesTheTreeAsTheFullWalkAndTheCountsStayExact) {
+    Library lib;
+    lib.addDocument(kWalkLib, "walk.json");
+    lib.validate();
+    Stage fast(600, 800), full(600, 800);
+    full.walkEveryClip = true;
+    Ticker tickFast, tickFull;
+    std::vector<ClipPtr> a, b;  // the same clips of the two trees, in the same order
+    for (int i = 0; i < 2; ++i) {
+        ClipPtr sa = Clip::create(lib, "scene"), sb = Clip::create(lib, "scene");
+        fast.root().addChild(sa);
+        full.root().addChild(sb);
+        collect(sa, a);
+        collect(sb, b);
+    }
+    a.push_back(Clip::create(lib, "holder"));  // off the stage until an add puts it on
+    b.push_back(Clip::create(lib, "holder"));
+    a.push_back(fast.rootPtr());
+    b.push_back(full.rootPtr());
+    Random rnd(7);
+    auto pick = [&](size_t n) { return static_cast<size_t>(rnd.next32() % n); };
+    for (int step = 0; step < 4000; ++step) {
+        const size_t i = pick(a.size() - 1), j = pick(a.size());  // the root is never moved
+        const int frame = static_cast<int>(pick(6));
+        switch (pick(8)) {
+            case 0: a[i]->gotoAndPlay(frame), b[i]->gotoAndPlay(frame); break;
+            case 1: a[i]->gotoAndStop(frame), b[i]->gotoAndStop(frame); break;
+            case 2: a[i]->stop(), b[i]->stop(); break;
+            case 3: a[i]->play(), b[i]->play(); break;
+            case 4: a[i]->removeFromParent(), b[i]->removeFromParent(); break;
+            case 5:  // anywhere but into itself
+                if (!within(a[j].get(), a[i].get())) {
+                    const size_t at = pick(a[j]->children().size() + 1);
+                    a[j]->addChildAt(a[i], at);
+                    b[j]->addChildAt(b[i], at);
+                }
+                break;
+            default: tickFast.tick(fast), tickFull.tick(full); break;
+        }
+        ASSERT_EQ(state(fast.root()), state(full.root())) << "step " << step;
+        for (const ClipPtr& c : a)
+            ASSERT_EQ(c->advancingBelow(), advancingAtAndBelow(*c)) << "step " << step;
+    }
+}
+
 TEST(Library, FaultsNameTheFileTheSymbolAndTheChild) {
     struct Case {
         const char* text;

@@ -11,6 +11,8 @@ namespace vx::test {
 
 std::string gameLibraryDir() { return std::string(VELMORIX_ASSETS_DIR) + "/library"; }
 
+// Found from the assets folder, which the build names by its absolute path: __FILE__ is
+// relative when a compile cache rewrites paths below a base folder.
 std::string testLibraryDir() {
     return (std::filesystem::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "support" /
             "test_library")

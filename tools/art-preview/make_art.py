@@ -447,6 +447,11 @@ def scene_symbol(plat, tools, pots, potbuttons, toolbuttons):
     kids += flamer
     kids += pots
     kids.append(child('spr_doosvoor', 'doosvoor', 6, BOX_Y))
+    # the action buttons: press areas over the pots, the tools and the resting ball
+    kids += potbuttons + toolbuttons
+    kids.append(child('balbutton', 'press_ball', bx, by))
+    # the stars and the drawn buttons on top of the press areas: where a short screen or a deep
+    # cut-out brings a button over a pot's or a tool's press area, a tap on it still reaches it
     x, y = BUTTONS['stars']
     kids.append(child('stars', 'stars', x, y, shown=False))
     x, y = BUTTONS['buttonretry']
@@ -456,9 +461,6 @@ def scene_symbol(plat, tools, pots, potbuttons, toolbuttons):
     for name, sym in (('buttonback', 'button_back'), ('buttonhint', 'button_hint'), ('buttonrestart', 'button_restart')):
         x, y = BUTTONS[name]
         kids.append(child(name, sym, x, y, shown=False))
-    # the action buttons: press areas over the pots, the tools and the resting ball, on top
-    kids += potbuttons + toolbuttons
-    kids.append(child('balbutton', 'press_ball', bx, by))
     return {'spel': {'art': [{'svg': put('scene/backdrop.svg', backdrop())}], 'children': kids}}
 
 

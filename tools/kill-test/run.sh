@@ -53,7 +53,10 @@ no_commit=0         # kills before the first commit of a round
 start_ns=$(date +%s%N)
 while [ "$done_kills" -lt "$kills" ]; do
   temps_before=$(count 'vmrxo.json.tmp*')
-  "$driver" "$folder" > "$log" 2>&1 &
+  # Emptied here, not by the driver's redirection: a kill that lands before the child has
+  # opened the log would leave the last round's lines in it.
+  : > "$log"
+  "$driver" "$folder" >> "$log" 2>&1 &
   pid=$!
   sleep "$(printf '0.%03d' $((RANDOM % max_ms)))"
   if ! kill -KILL "$pid" 2>/dev/null; then
@@ -84,7 +87,8 @@ while [ "$done_kills" -lt "$kills" ]; do
 done
 
 # A last start checks the record the last kill left.
-"$driver" "$folder" > "$log" 2>&1 &
+: > "$log"
+"$driver" "$folder" >> "$log" 2>&1 &
 pid=$!
 sleep 0.2
 kill -KILL "$pid" 2>/dev/null || true

@@ -119,9 +119,9 @@ void makeSounds(const synth::SoundBook& book, SdlAudio::Shared& s) {
         const std::string name = *pick;
         s.toMake.erase(pick);
         s.making = name;
-        const synth::SoundDef* def = synth::find(book, name);
+        const synth::SoundDef def = *synth::find(book, name);
         g.unlock();
-        std::vector<int16_t> pcm = synth::render(*def, &s.stop);
+        std::vector<int16_t> pcm = synth::render(def, &s.stop);
         g.lock();
         if (s.stop) return;
         s.keep(name, std::move(pcm));
@@ -160,24 +160,31 @@ SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log
     // effect played before it is made waits the millisecond or two it takes.
     for (const synth::SoundDef& def : book_)
         if (!def.song) shared_->toMake.push_back(def.name);
-    worker_ = std::thread([this, s = shared_.get()] { makeSounds(book_, *s); });
+    // The worker holds what it uses (the book lives as long as the program), so it may finish
+    // giving up after the audio has gone.
+    worker_ = std::thread([&book = book_, s = shared_] { makeSounds(book, *s); });
 }
 
 SdlAudio::~SdlAudio() {
     {
         std::lock_guard<std::mutex> g(shared_->lock);
-        shared_->stop = true;  // a song being made gives up at its next note
+        // A sound still being made gives up at its next note, and touches nothing once it has:
+        // quitting does not wait for it.
+        shared_->stop = true;
+        shared_->waiting.reset();
+        if (shared_->open) {
+            Mix_HaltChannel(-1);
+            for (auto& [n, m] : shared_->made) Mix_FreeChunk(m.chunk);
+            shared_->made.clear();
+        }
     }
     shared_->wake.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (worker_.joinable()) worker_.detach();
     if (!shared_->open) return;
-    Mix_HaltChannel(-1);
-    for (auto& [n, m] : shared_->made) Mix_FreeChunk(m.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::lock_guard<std::mutex> g(shared_->lock);
     shared_->open = false;
-    shared_->waiting.reset();
 }
 
 bool SdlAudio::silent() const { return !shared_->open; }
