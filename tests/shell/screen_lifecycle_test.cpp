@@ -42,7 +42,9 @@ TEST(ScreenLifecycle, TheBackgroundFreezesAllButTheSplashAndThePause) {
             EXPECT_TRUE(h.audio.looping().empty());
             h.tick(5);
             EXPECT_EQ(h.game->pauzetel != before, m.runsInBackground);
-            if (alpha >= 0) EXPECT_EQ(h.game->fadescherm->alpha, alpha);
+            if (alpha >= 0) {
+                EXPECT_EQ(h.game->fadescherm->alpha, alpha);
+            }
             h.activate();
             std::vector<std::string> want;
             if (music && m.song) want.push_back(m.song);
