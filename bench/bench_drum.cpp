@@ -1,10 +1,13 @@
 // One tick of the level select's drum: the cogwheel, the ten balls' step and the turn, on a
 // heaped drum (the balls touching each other and the wall, as they do from the first second
-// on), which is when the push loop does the most work.
+// on), which is when the push loop does the most work; and one tick of the whole screen.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "shell/drum_model.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -39,6 +42,34 @@ void BM_DrumTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrumTick);
+
+// One whole tick of the level select screen from tick 20 on: the drum's tick, its clips, the
+// hold-to-repeat handler and the ticker around them, on the game's own clips.
+void BM_LevelSelectTick(benchmark::State& state) {
+    test::Harness h;
+    Main& g = *h.game;
+    for (const std::string& k : h.ticker.installed()) h.ticker.remove(k);
+    g.dropScreen(true);
+    if (g.sceneTK) g.sceneTK->removeFromParent();
+    g.sceneTK.reset();
+    g.soundon = false;  // the headless audio's log would grow without end
+    g.backstatus = Main::BACK_MENU;
+    g.toLevelSelect();
+    h.tick(60);
+    int t = 0;
+    for (auto _ : state) {
+        h.tick();
+        if (++t == 600) {
+            state.PauseTiming();
+            g.tearDownLevelSelect();
+            g.toLevelSelect();
+            h.tick(60);
+            t = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_LevelSelectTick);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ std::string usage() {
            "  --screenshot FILE  runs headless and writes the frame after N ticks as a PNG\n"
            "  --input FILE       plays a script of timed presses and keys from the start\n"
            "                     (lines: TICK press NAME | tap X Y | down|move|up X Y |\n"
-           "                      back | deactivate | activate)\n"
+           "                      back | deactivate | activate | quit)\n"
            "  --renderer R       auto (the GPU unless its GL is a software rasteriser),\n"
            "                     software (SDL's own) or hardware (the GPU)\n"
            "  --library DIR      the symbol library (default: the game's assets/library)\n"
