@@ -272,7 +272,7 @@ std::array<LevelRecord, kLevelCount> makeLevels() {
               .target = {{P::b1, 6}, {P::b2, 6}, {P::riembband, 6}, {P::riembband2, 7}, {P::riemvband, 6}, {P::riemvband2, 6}, {P::riemyband, 7}, {P::riemyband2, 6}}};
 
     // Level 41: colours 1, 6, 3; the variant pot; tools: helmet, small glasses, glasses.
-    at(41) = {.par = 6,
+    at(41) = {.par = 5,
               .elements = {1, 6, 3, 105, 10, 13, 14},
               .start = {P::b1, P::b2, P::oog, P::oog2, P::oogmini, P::oogmini2},
               .target = {{P::b1, 2}, {P::b2, 22}, {P::oog, 8}, {P::oog2, 8}, {P::oogmini, 7}, {P::oogmini2, 7}}};
@@ -401,7 +401,7 @@ std::array<LevelRecord, kLevelCount> makeLevels() {
               .target = {{P::b1, 6}, {P::b2, 3}, {P::riembband, 2}, {P::riembband2, 9}}};
 
     // Level 62: pots seed, white flowers; tools: helmet, watering can.
-    at(62) = {.par = 8,
+    at(62) = {.par = 7,
               .elements = {101, 102, 10, 26},
               .start = {P::b1},
               .target = {{P::b1, 1}, {P::gras, 2}, {P::gras2, 1}, {P::bloemenwit1, 2}, {P::bloemenwit2, 2}, {P::bloemenwit3, 3}, {P::bloemenwit4, 3}}};

@@ -11,6 +11,7 @@
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
 #include "catalogue/tools.h"
+#include "proof.h"
 #include "rules/acceptance.h"
 #include "search.h"
 
@@ -201,6 +202,27 @@ void checkPar(LevelCheck& c) {
     } else if (c.fewest != c.par) {
         c.faults.push_back("par " + std::to_string(c.par) + " but the fewest counted moves are " +
                            std::to_string(c.fewest));
+    }
+}
+
+void checkProof(LevelCheck& c, uint64_t stateBudget) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const proof::Result p = proof::fewestCountedMoves(c.lvl, stateBudget);
+    c.proofSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    c.proofStates = p.states;
+    switch (p.status) {
+        case proof::Status::Proven:
+            c.proven = p.fewest;
+            if (p.fewest != c.fewest)
+                c.faults.push_back("proof: the plain search finds " + std::to_string(p.fewest) +
+                                   " counted moves, the level search " + std::to_string(c.fewest));
+            break;
+        case proof::Status::Unsolvable:
+            if (c.fewest >= 0) c.faults.push_back("proof: the plain search finds no solve");
+            break;
+        case proof::Status::Fault: c.faults.push_back("proof: " + p.fault); break;
+        case proof::Status::NoneWithin:
+        case proof::Status::OverBudget: break;
     }
 }
 

@@ -1,14 +1,21 @@
 #pragma once
 // The level search: fewest counted moves that solve a level, and among those the fewest
 // actions, over the logical state of an attempt (the play state of catalogue/actions.h).
+//
 // A* on (counted moves, actions) with a lower bound on the dips and hammer blows still
-// needed; in the levels with a clearing pot, whose dip can empty the move count, every state
-// is searched to the end instead.
+// needed (CountBound); a state reached again more cheaply is searched again, so the first
+// solved state taken from the queue is the best. In a level whose clearing pot can empty the
+// move count, every reachable state is searched: the fewest counted moves are the distance from
+// the start and every emptied count at once, and the fewest actions with that count follow by a
+// breadth-first search with the count part of the state.
+// proof.h proves the results by a search that shares nothing with this one.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "catalogue/actions.h"
 
 namespace vx::solver {
 
@@ -31,6 +38,25 @@ SearchResult solveWithCount(int32_t lvl, int32_t counted);
 // Fewest counted moves, then fewest actions, among the solutions that at some moment wear
 // five tools at once (a hint that shows the full tool stack).
 SearchResult solveFillingTheStack(int32_t lvl);
+
+// A lower bound on the counted moves still needed to solve a level from a play state of it.
+class CountBound {
+  public:
+    static constexpr int32_t kNever = 255;  // the ball can no longer be finished
+
+    explicit CountBound(int32_t lvl);
+    int32_t operator()(const actions::PlayState& s) const;
+    bool trivial() const { return fewestDips_.empty() && stageNeed_ == 0; }
+
+  private:
+    bool ok(size_t i, const actions::PlayState& s) const;
+    bool takes(size_t i, int32_t colour) const;
+
+    std::vector<actions::RegionAsk> asks_;  // the regions the record reads, and the feet
+    int footAsk_ = -1;                      // index of the feet's colour in asks_, -1: none
+    std::vector<uint8_t> fewestDips_;       // by the mask of asks that hold now
+    int32_t stageNeed_ = 0;                 // the feet stage the record asks (0: none)
+};
 
 // Counted moves of a row: the move count when its last action has run.
 struct Replay {

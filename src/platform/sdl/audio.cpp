@@ -107,6 +107,7 @@ class MixChannel : public Channel {
 // starts that one when it is made. Gives up at once when the audio closes.
 void makeSounds(const synth::SoundBook& book, SdlAudio::Shared& s) {
     std::unique_lock<std::mutex> g(s.lock);
+    bool behind = false;
     for (;;) {
         s.wake.wait(g, [&] { return s.stop || !s.toMake.empty(); });
         if (s.stop) return;
@@ -121,10 +122,16 @@ void makeSounds(const synth::SoundBook& book, SdlAudio::Shared& s) {
         s.making = name;
         const synth::SoundDef def = *synth::find(book, name);
         g.unlock();
+        if (def.song && !behind) {
+            // The songs take their time behind the game's own thread: on a busy machine the
+            // start-up and the frames go first.
+            SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+            behind = true;
+        }
         std::vector<int16_t> pcm = synth::render(def, &s.stop);
         g.lock();
         if (s.stop) return;
-        s.keep(name, std::move(pcm));
+        if (!s.chunk(name)) s.keep(name, std::move(pcm));  // unless the game made it first
         s.making.clear();
         if (s.waiting && s.waiting->name == name && s.serial[kMusicChannel] == s.waiting->serial) {
             Mix_PlayChannel(kMusicChannel, s.chunk(name), s.waiting->loops);
@@ -157,7 +164,7 @@ SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // channel 0 is the music channel
     // The effects are made first thing, on the worker, beside the rest of the start-up; an
-    // effect played before it is made waits the millisecond or two it takes.
+    // effect played before the worker has made it is made on the spot.
     for (const synth::SoundDef& def : book_)
         if (!def.song) shared_->toMake.push_back(def.name);
     // The worker holds what it uses (the book lives as long as the program), so it may finish
@@ -234,7 +241,17 @@ ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
         }
     } else {
         if (!c) {
-            shared_->done.wait(g, [&] { return shared_->chunk(ns->name()) != nullptr; });
+            // Wanted before the worker got to it: made here and now (an effect takes a
+            // millisecond or two), never waited for.
+            g.unlock();
+            std::vector<int16_t> pcm = synth::render(*synth::find(book_, ns->name()));
+            g.lock();
+            if (!shared_->open) return std::make_shared<MixChannel>(shared_, -1, 0);
+            if (!shared_->chunk(ns->name())) {
+                auto& queue = shared_->toMake;
+                queue.erase(std::remove(queue.begin(), queue.end(), ns->name()), queue.end());
+                shared_->keep(ns->name(), std::move(pcm));
+            }
             c = shared_->chunk(ns->name());
         }
         ch = Mix_PlayChannel(-1, c, loops);

@@ -3,10 +3,10 @@
 // handed. One reserved mixer channel is the music channel; effects take any other and mix
 // freely over it. The device is opened in the synthesiser's own format (mono 16-bit), so the
 // mixer plays each sound straight from its one buffer. A worker thread makes the effects as
-// the audio opens (they are short: one played before it is made waits for it) and then each
-// song once it is first asked for; a song played before it is made starts from its beginning
-// when it is, if still wanted. Closing abandons a song still being made. With no audio device
-// the game runs silent and says so once.
+// the audio opens (they are short: one played before the worker got to it is made on the
+// spot) and then, behind the game's thread, each song once it is first asked for; a song played
+// before it is made starts from its beginning when it is, if still wanted. Closing abandons a song
+// still being made. With no audio device the game runs silent and says so once.
 
 #include <memory>
 #include <ostream>
