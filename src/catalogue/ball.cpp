@@ -12,6 +12,7 @@ Ball& Ball::operator=(const Ball& o) {
     if (this == &o) return *this;
     parts_ = o.parts_;
     children_ = o.children_;
+    packed_ = o.packed_;
     if (view_) {
         for (int i = 0; i < kPartCount; ++i) {
             partClips_[i]->gotoAndStop(parts_[i].frame);
@@ -22,10 +23,7 @@ Ball& Ball::operator=(const Ball& o) {
     return *this;
 }
 
-void Ball::setFrame(Part p, int32_t f) {
-    parts_[index(p)].frame = f;
-    if (Clip* c = partClips_[index(p)]) c->gotoAndStop(f);
-}
+void Ball::showFrame(Clip& c, int32_t f) { c.gotoAndStop(f); }
 
 void Ball::show(Part p, bool s) {
     parts_[index(p)].shown = s;
@@ -34,6 +32,7 @@ void Ball::show(Part p, bool s) {
 
 void Ball::setChildFrame(PartChild ch, int32_t f) {
     children_[index(ch)] = f;
+    packed_[static_cast<size_t>(packedByte(ch))] = packFrame(f);
     if (Clip* c = childClips_[index(ch)]) c->gotoAndStop(f);
 }
 

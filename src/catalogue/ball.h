@@ -68,6 +68,15 @@ std::optional<Part> partByName(std::string_view name);
 std::string_view childPath(PartChild c);  // "voetl.voet", "b2.vorm.vorm", ...
 Part childParent(PartChild c);
 
+// The ball's frames packed one byte each, for tests that compare many at once: byte index(p) is
+// part p's frame, byte kPartCount + index(c) child clip c's, the bytes after them 0. A frame
+// outside 0 to 254 packs as 255, which no record asks for.
+inline constexpr int kPackedFrameBytes = 96;
+constexpr int packedByte(Part p) { return index(p); }
+constexpr int packedByte(PartChild c) { return kPartCount + index(c); }
+constexpr uint8_t packFrame(int32_t f) { return f >= 0 && f < 255 ? static_cast<uint8_t>(f) : 255; }
+static_assert(kPartCount + kPartChildCount <= kPackedFrameBytes && kPackedFrameBytes % 8 == 0);
+
 struct PartState {
     int32_t frame = 1;
     bool shown = true;
@@ -88,18 +97,23 @@ class Ball {
     // A copy is plain data: it never shares the original's view, so a solver or a test can
     // copy the ball freely without writing to the screen. Assigning into a bound ball keeps
     // its own view and shows the assigned state there.
-    Ball(const Ball& o) : parts_(o.parts_), children_(o.children_) {}
+    Ball(const Ball& o) : parts_(o.parts_), children_(o.children_), packed_(o.packed_) {}
     Ball& operator=(const Ball& o);
 
-    // For reading; a write through the mutable one skips a bound view (use setFrame / show).
-    PartState& operator[](Part p) { return parts_[index(p)]; }
+    // For reading; every change goes through setFrame / show, so the view and the packed
+    // frames follow.
     const PartState& operator[](Part p) const { return parts_[index(p)]; }
     int32_t frame(Part p) const { return parts_[index(p)].frame; }
     bool shown(Part p) const { return parts_[index(p)].shown; }
     int32_t childFrame(PartChild c) const { return children_[index(c)]; }
+    const uint8_t* packedFrames() const { return packed_.data(); }
 
     // Every change goes through these, so a bound view follows.
-    void setFrame(Part p, int32_t f);
+    void setFrame(Part p, int32_t f) {
+        parts_[index(p)].frame = f;
+        packed_[static_cast<size_t>(packedByte(p))] = packFrame(f);
+        if (Clip* c = partClips_[index(p)]) showFrame(*c, f);
+    }
     void show(Part p, bool s = true);
     void hide(Part p) { show(p, false); }
     void setChildFrame(PartChild c, int32_t f);
@@ -116,8 +130,15 @@ class Ball {
     void resetToNew();
 
   private:
+    static void showFrame(Clip& c, int32_t f);  // the bound view's clip goes to frame f
     std::array<PartState, kPartCount> parts_{};
     std::array<int32_t, kPartChildCount> children_{1, 1, 1, 1, 1, 1};
+    alignas(8) std::array<uint8_t, kPackedFrameBytes> packed_ = newPacked();
+    static constexpr std::array<uint8_t, kPackedFrameBytes> newPacked() {
+        std::array<uint8_t, kPackedFrameBytes> p{};
+        for (int i = 0; i < kPartCount + kPartChildCount; ++i) p[static_cast<size_t>(i)] = 1;
+        return p;
+    }
     std::shared_ptr<Clip> view_;  // keeps the part clips alive while bound
     std::array<Clip*, kPartCount> partClips_{};
     std::array<Clip*, kPartChildCount> childClips_{};

@@ -318,11 +318,25 @@ class Main : public BuildState,
     // ==== end: level select
 
     // ==== settings screen (src/shell/settings.cpp)
+    void ConfigChecker();  // lowers the overlay; nothing else
+    // The switches: each flips its setting, shows it on the switch and stores it at once.
+    void buttonmusicClick(TouchEvent& e);
+    void buttonsoundClick(TouchEvent& e);
+    void onTKPrivacyClickEvent(TouchEvent& e);   // the privacy statement in the browser
+    void onConfigBackClickEvent(TouchEvent& e);  // back to the level select
     void tearDownConfig();  // unwires it, its handler and overlay go, the clip is dropped
     // ==== end: settings screen
 
     // ==== info screen (src/shell/info.cpp)
-    void tearDownInfo();
+    void InfoChecker();  // lowers the overlay; nothing else
+    // The store button and the three links open their addresses (also on the end screen).
+    void appsClick(TouchEvent& e);
+    void tklink1Click(TouchEvent& e);
+    void tklink2Click(TouchEvent& e);
+    void tklink3Click(TouchEvent& e);
+    void onInfoBackClickEvent(TouchEvent& e);  // back to the level select
+    void tearDownInfo();            // unwires it, its handler and overlay go, the clip is dropped
+    Clip* infoStoreButton() const;  // the info screen's store button of omgeving
     // ==== end: info screen
 
     // ==== balls gallery (src/shell/balls_gallery.cpp)
@@ -334,8 +348,13 @@ class Main : public BuildState,
     // ==== end: milestone interlude
 
     // ==== end screen (src/shell/end_screen.cpp)
-    void tearDownEndScreen();  // the end song stops, the screen goes (an overlay stays)
-                               // ==== end: end screen
+    // After level 100, from the milestone interlude (screen state 100, the end song playing).
+    void initEindscherm();
+    void EindschermChecker();  // the count-up, the box and heart, the more-games block
+    void onEindschermBackClickEvent(TouchEvent& e);  // back to the title intro
+    void tearDownEndScreen();      // the end song stops, the screen goes (an overlay stays)
+    Clip* endStoreButton() const;  // the end screen's store button of omgeving
+                                   // ==== end: end screen
 
   private:
     // Installs / removes a per-tick handler that calls a member function.

@@ -1,5 +1,8 @@
 #include "rules/acceptance.h"
 
+#include <bit>
+#include <cstring>
+
 #include "catalogue/main.h"
 
 namespace vx::rules {
@@ -44,7 +47,8 @@ bool holds(const Condition& c, ToolMask worn, const GrowthState& g, const Ball& 
     return false;
 }
 
-bool accepted(int32_t lvl, const WornFlags& worn, const GrowthState& growth, const Ball& bal) {
+bool acceptedByConditions(int32_t lvl, const WornFlags& worn, const GrowthState& growth,
+                          const Ball& bal) {
     const std::span<const Condition> record = acceptanceRecord(lvl);
     // A level without a record is never solved: a lost row must not solve its level on the
     // first action.
@@ -52,6 +56,42 @@ bool accepted(int32_t lvl, const WornFlags& worn, const GrowthState& growth, con
     const ToolMask mask = wornMask(worn);
     for (const Condition& c : record)
         if (!holds(c, mask, growth, bal)) return false;
+    return true;
+}
+
+namespace {
+
+// 0x80 in every byte of x that is 0, nothing elsewhere (no carry crosses a byte).
+constexpr uint64_t zeroBytes(uint64_t x) {
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((x & low7) + low7) | x | low7);
+}
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+// The packed records lay a word's bytes out as a little-endian load reads them.
+static_assert(std::endian::native == std::endian::little);
+
+}  // namespace
+
+bool accepted(int32_t lvl, const WornFlags& worn, const GrowthState& growth, const Ball& bal) {
+    const PackedRecord& r = packedRecord(lvl);
+    if (!r.exists) return false;
+    const uint8_t* frames = bal.packedFrames();
+    for (int i = 0; i < r.nwords; ++i) {
+        const PackedRecord::Word& w = r.words[static_cast<size_t>(i)];
+        uint64_t x = 0;
+        std::memcpy(&x, frames + 8 * w.at, sizeof x);
+        if ((x ^ w.want) & w.exact) return false;
+        // Colour 7: frame 8, or 1 unpainted.
+        if (w.colour7 &&
+            ((zeroBytes(x ^ kOnes) | zeroBytes(x ^ (kOnes * 8))) & w.colour7) != w.colour7)
+            return false;
+    }
+    for (int i = 0; i < r.ntools; ++i) {
+        const PackedRecord::ToolAsk& t = r.tools[static_cast<size_t>(i)];
+        if (worn.*t.flag != t.on) return false;
+    }
+    for (int i = 0; i < r.nrest; ++i)
+        if (!holds(r.rest[static_cast<size_t>(i)], 0, growth, bal)) return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // records decide what is solved where they differ from the target ball on the box, which is a
 // picture for the player only.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -51,6 +52,34 @@ struct Condition {
 
 // The record of a level 1 to 100; empty for any other number (no level there is ever solved).
 std::span<const Condition> acceptanceRecord(int32_t lvl);
+
+// A level's record as the acceptance test reads it: the frame and colour-7 conditions packed
+// as the ball packs its frames (Ball::packedFrames), so one compare tests eight parts, then
+// the worn tools, then what is left (counters, grass).
+struct PackedRecord {
+    static constexpr int kWords = kPackedFrameBytes / 8;
+    struct Word {
+        uint8_t at = 0;        // which eight bytes of the packed frames
+        uint64_t want = 0;     // the frames asked for, in the bytes `exact` marks
+        uint64_t exact = 0;    // 0xFF in each byte that must equal `want`
+        uint64_t colour7 = 0;  // 0x80 in each byte that must be 1 or 8
+    };
+    struct ToolAsk {
+        bool WornFlags::*flag = nullptr;  // the tool's worn flag
+        bool on = false;
+    };
+    bool exists = false;  // a level without a record is never solved
+    uint8_t nwords = 0, ntools = 0, nrest = 0;
+    std::array<Word, kWords> words{};
+    std::array<ToolAsk, 8> tools{};
+    std::array<Condition, 8> rest{};
+};
+const PackedRecord& packedRecord(int32_t lvl);
+
+// The record read condition by condition, as it is written: the reference the packed test is
+// checked against.
+bool acceptedByConditions(int32_t lvl, const WornFlags& worn, const GrowthState& growth,
+                          const Ball& bal);
 
 // The growth counter a record names.
 int32_t GrowthState::*counterField(Counter c);

@@ -293,7 +293,72 @@ constexpr Table build() {
 constexpr Table kRecords = build();
 static_assert(kRecords.sound, "each level has at most one record, and every row fills its columns");
 
+// Each record packed for the acceptance test: its frame and colour-7 conditions by the word
+// of the packed frames they fall in, in word order, then its tool conditions and the rest in
+// the record's order. All must hold, so the order they are read in changes no answer.
+struct PackedTable {
+    std::array<PackedRecord, 101> records{};
+    bool fits = true;  // every record fits, and asks only for frames a byte can hold
+};
+
+constexpr PackedTable pack() {
+    PackedTable t;
+    for (int l = 1; l <= 100; ++l) {
+        PackedRecord& p = t.records[l];
+        const int from = kRecords.start[l], to = kRecords.start[l + 1];
+        p.exists = to > from;
+        std::array<PackedRecord::Word, PackedRecord::kWords> words{};
+        std::array<bool, PackedRecord::kWords> used{};
+        for (int i = from; i < to; ++i) {
+            const Condition& c = kRecords.conds[i];
+            if (c.kind == CondKind::frame || c.kind == CondKind::colour7) {
+                const int byte = c.subject == kVoetlVoet ? packedByte(PartChild::voetl_voet)
+                                                         : packedByte(static_cast<Part>(c.subject));
+                PackedRecord::Word& w = words[byte / 8];
+                const int shift = 8 * (byte % 8);  // the packed frames are read little-endian
+                used[byte / 8] = true;
+                if (c.kind == CondKind::colour7) {
+                    w.colour7 |= uint64_t{0x80} << shift;
+                } else {
+                    if (c.value < 0 || packFrame(c.value) == 255) t.fits = false;
+                    w.exact |= uint64_t{0xFF} << shift;
+                    w.want |= uint64_t{static_cast<uint8_t>(c.value)} << shift;
+                }
+            } else if (c.kind == CondKind::toolOff || c.kind == CondKind::toolOn) {
+                if (p.ntools == p.tools.size()) {
+                    t.fits = false;
+                    continue;
+                }
+                bool WornFlags::*flag = nullptr;
+                for (const WornTool& w : kWornTools)
+                    if (w.tool == static_cast<Tool>(c.subject)) flag = w.flag;
+                if (flag == nullptr) t.fits = false;  // only a worn tool is worn or not
+                p.tools[p.ntools++] = {flag, c.kind == CondKind::toolOn};
+            } else {
+                if (p.nrest == p.rest.size()) {
+                    t.fits = false;
+                    continue;
+                }
+                p.rest[p.nrest++] = c;
+            }
+        }
+        for (int w = 0; w < PackedRecord::kWords; ++w)
+            if (used[w]) {
+                words[w].at = static_cast<uint8_t>(w);
+                p.words[p.nwords++] = words[w];
+            }
+    }
+    return t;
+}
+
+constexpr PackedTable kPacked = pack();
+static_assert(kPacked.fits, "every record fits its packed form");
+
 }  // namespace
+
+const PackedRecord& packedRecord(int32_t lvl) {
+    return kPacked.records[lvl >= 1 && lvl <= 100 ? lvl : 0];
+}
 
 std::span<const Condition> acceptanceRecord(int32_t lvl) {
     if (lvl < 1 || lvl > 100) return {};

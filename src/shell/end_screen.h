@@ -3,11 +3,35 @@
 // once when the screen is built, and whatever the screen keeps of its own. Main inherits it.
 // docs/screens.md says how a screen is added.
 
+#include <array>
+
 #include "platform/display.h"
 
 namespace vx {
 
-// Not built yet: the screen's stand-ins live in src/shell/screen_hooks.cpp.
-struct EndScreenState {};
+struct EndClips {
+    Clip* schermEinde = nullptr;  // the screen itself (also held in sceneScherm)
+    Clip* endcompleted = nullptr;
+    Clip* porsent = nullptr;  // the star share, a text field
+    Clip* endthanks = nullptr;
+    Clip* enddoos = nullptr;  // the box and its front: 28 frames, 28 closed, 1 open
+    Clip* enddoosvoor = nullptr;
+    Clip* endheart = nullptr;
+    Clip* endmoregames = nullptr;
+    Clip* buttongoogleplay = nullptr;
+    Clip* buttonamazon = nullptr;
+    Clip* buttonappstore = nullptr;
+    Clip* endmorekravel = nullptr;
+    std::array<Clip*, 4> tklink{};  // tklink1-3; index 0 unused
+    Clip* buttonback = nullptr;
+    bool bound() const { return schermEinde != nullptr; }
+};
+
+// Finds every handle below `schermEinde`; throws LibraryError naming the first missing child.
+EndClips bindEndScreen(Clip& schermEinde);
+
+struct EndScreenState {
+    EndClips einde;
+};
 
 }  // namespace vx

@@ -277,7 +277,12 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
         ASSERT_TRUE(s.h.press(e.button));
         EXPECT_EQ(s.game().backstatus, e.state);
         EXPECT_TRUE(tumbler.expired());
-        EXPECT_TRUE(s.h.leftovers().none());  // no handler, listener, clip or overlay
+        // Nothing of the drum is left: only the opened screen's own clip and handler.
+        const test::Harness::Leftovers left = s.h.leftovers();
+        for (const std::string& k : left.handlers)
+            EXPECT_TRUE(k != "TumblerChecker" && k != "LevelSelectHoldChecker") << k;
+        EXPECT_LE(left.clipsOnMain, 1);
+        EXPECT_NE(s.h.screenSymbol(), "tumbler");
         EXPECT_EQ(s.h.audio.looping(), std::vector<std::string>{"sample_intro"});
         EXPECT_EQ(s.game().lvl, 8);
 

@@ -25,13 +25,15 @@ done
 # button clear of the cogwheel); level 44 with the feet on and once hammered (stage 2).
 "$game" --level 10 --input "$shots/feet-solve-in-six.txt" --screenshot "$out/level-feet-solved.png" --ticks 420
 "$game" --level 44 --input "$shots/feet-hammer-once.txt" --screenshot "$out/level-feet-hammered.png" --ticks 110
-<<<<<<< HEAD
+# The level select of a first game, and just after its shake button.
+"$game" --screenshot "$out/level-select.png" --ticks 60
+"$game" --input "$shots/select-shake.txt" --screenshot "$out/level-select-shake.png" --ticks 27
+# The settings screen (sound effects switched off) and the info screen, their overlays gone.
+"$game" --input "$shots/settings.txt" --screenshot "$out/settings.png" --ticks 45
+"$game" --input "$shots/info.txt" --screenshot "$out/info.png" --ticks 45
+# The end screen: level 100 solved by its stored moves, then next.
+"$game" --level 100 --input "$shots/end-screen.txt" --screenshot "$out/end-screen.png" --ticks 1700
 # The logo splash and the title intro at each of its frames.
 for shot in splash:60 intro-frame1:150 intro-frame2:250 intro-frame3:350 intro-frame4:470 intro-closing-logo:545; do
     "$game" --screenshot "$out/${shot%%:*}.png" --ticks "${shot#*:}"
 done
-=======
-# The level select of a first game, and just after its shake button.
-"$game" --screenshot "$out/level-select.png" --ticks 60
-"$game" --input "$shots/select-shake.txt" --screenshot "$out/level-select-shake.png" --ticks 27
->>>>>>> main

@@ -26,7 +26,8 @@ class SdlDisplayServices : public DisplayServices {
     int w_, h_, cutout_;
 };
 
-// Opens addresses in the desktop's browser; a failure is ignored, as the game expects.
+// Opens addresses in the desktop's browser; a failure is told in one line on stderr and the
+// game plays on.
 class SdlBrowser : public Browser {
   public:
     void openUrl(const std::string& url) override;
