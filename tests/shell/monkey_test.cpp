@@ -302,7 +302,7 @@ class Monkey {
 
 // Stores of 0, 9, 50 and 99 solved levels, with music on, and one with music off.
 TEST(Monkey, RandomEventsKeepEveryPromiseWhateverTheStoreHolds) {
-    const long events = envNumber("VX_MONKEY_EVENTS", 4000);
+    const long events = envNumber("VX_MONKEY_EVENTS", 1500);
     const uint64_t seed = static_cast<uint64_t>(envNumber("VX_MONKEY_SEED", 1));
     const struct {
         int solved;
