@@ -277,10 +277,21 @@ class Main : public BuildState,
 
     // ==== logo splash and short pause (src/shell/splash.cpp)
     void initTKGame();  // the logo splash: start-up's last step
+    void tkGameChecker();
+    void tearDownSplash();  // its handler and its clip go
+    void initKleinPauzeke();
+    void kleinPauzekeChecker();
     // ==== end: logo splash
 
     // ==== title intro (src/shell/title_intro.cpp)
     void initIntro();  // callers set pauzetel first: -30 at start-up, -1 after a back
+    void intro_loop();
+    void onIntroSkipClickEvent(TouchEvent&);
+    void moveTheIntroBalls();  // one tick of the big balls' pile
+    void tearDownIntro();      // the skip button unwired, intro_loop and the clip gone
+    void showIntroFrame(int frame);
+    void blinkIntroTitle(bool oddShown);
+    void hideSmallBalls(int32_t waveTick);  // the wave of that tick (with no offset), if any
     // ==== end: title intro
 
     // ==== level select (src/shell/level_select.cpp)

@@ -235,7 +235,7 @@ void Clip::runFrameActions(bool everyClip) {
                 if (a.kind == FrameActionDef::Kind::Stop)
                     playing_ = false;
                 else
-                    flags[a.flag] = true;
+                    flags[a.flag] = a.value;
             }
         }
         recount();

@@ -161,7 +161,7 @@ Symbol parseSymbol(const std::string& name, const json& o, const std::string& fi
 
     for (const auto& a : array(o, "actions", w)) {
         if (!a.is_object()) w.fail("an action must be an object");
-        allowKeys(a, {"frame", "do", "flag"}, w, "action");
+        allowKeys(a, {"frame", "do", "flag", "value"}, w, "action");
         FrameActionDef d;
         d.frame = integer(a, "frame", 0, w);
         if (d.frame < 1 || d.frame > s.frames)
@@ -173,6 +173,7 @@ Symbol parseSymbol(const std::string& name, const json& o, const std::string& fi
         } else if (what == "flag") {
             d.kind = FrameActionDef::Kind::SetFlag;
             d.flag = str(a, "flag", w);
+            d.value = boolean(a, "value", true, w);
         } else {
             w.fail("unknown action '" + what + "' (stop or flag)");
         }

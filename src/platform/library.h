@@ -43,7 +43,8 @@ struct FrameActionDef {
     enum class Kind { Stop, SetFlag };
     int frame = 1;
     Kind kind = Kind::Stop;
-    std::string flag;  // for SetFlag
+    std::string flag;   // for SetFlag
+    bool value = true;  // for SetFlag: what the flag becomes
 };
 
 // Where a clip takes touches, in its own units.

@@ -7,13 +7,6 @@
 
 namespace vx {
 
-// The logo splash: start-up goes no further until it is built.
-void Main::initTKGame() {}
-
-// The title intro: until it is built, the screen state moves on as its tick 0 would, so a
-// second back key leaves the game.
-void Main::initIntro() { backstatus = BACK_MENU; }
-
 // The milestone interlude: until it is built, the game goes on as the interlude's end does,
 // with the next level on a fresh scene or, after level 100, the end screen with the end song. The
 // level's exit still adds 1 to pauzetel after this call, so the entry and the end screen both start

@@ -1,11 +1,35 @@
 #pragma once
-// The state family of the title intro (atkgame): the typed handles to its clip's children, bound
-// once when the screen is built, and whatever the screen keeps of its own. Main inherits it.
+// The state family of the title intro (atkgame): the typed handles to its clip's children,
+// bound once when the intro is built, and the ten big balls as a falling-ball pile. Main
+// inherits it.
+//
+// The clip has four frames; the children of frames 3 and 4 sit in the layers `frame3` and
+// `frame4`, which show with their frame.
+
+#include <array>
 
 #include "platform/display.h"
+#include "shell/pile.h"
 
 namespace vx {
 
-struct TitleIntroState {};
+struct IntroClips {
+    Clip* atkgame = nullptr;
+    Clip* skipbutton = nullptr;
+    std::array<Clip*, 5> frame{};    // the layers of frames 3 and 4 (others null)
+    std::array<Clip*, 11> korvel{};  // the title clips korvel1-10 (index 0 unused)
+    std::array<Clip*, 10> bal{};     // the big balls bal0-9
+    std::array<Clip*, 46> balls{};   // the small balls balls_1-45 (index 0 unused)
+    Clip* szu = nullptr;             // the closing logo
+    bool bound() const { return atkgame != nullptr; }
+};
+
+// Finds every handle below atkgame; throws LibraryError naming the first missing child.
+IntroClips bindIntro(Clip& atkgame);
+
+struct TitleIntroState {
+    IntroClips intro;
+    BallPile introPile;  // bal0-9, with their clips as the view
+};
 
 }  // namespace vx

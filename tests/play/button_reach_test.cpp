@@ -134,7 +134,7 @@ TEST(ButtonReach, ATapAtTheTopOfAButtonRunsIt) {
     h.tick(42);
     const Point bottom = faceOf(*h.find("buttonback"))[5];  // the lower half, over the ghost
     ASSERT_TRUE(h.pressAt(bottom.x, bottom.y));
-    EXPECT_EQ(h.game->sceneScherm, nullptr);
+    EXPECT_EQ(h.screenSymbol(), "atkgame");  // the level is left for the title intro
     EXPECT_FALSE(h.game->used_ghost);
 }
 

@@ -108,14 +108,15 @@ TEST(Back, DuringAnActionDropsTheSceneAtOnce) {
         } else {
             ASSERT_TRUE(p.h.press("buttonback"));
         }
-        EXPECT_FALSE(g.sceneScherm);
+        EXPECT_EQ(p.h.screenSymbol(), "atkgame");  // the title intro, built at once
         EXPECT_EQ(scene->parent(), nullptr);
         EXPECT_FALSE(hint.hasListener(TouchKind::Down, "onHintClickEvent"));
         EXPECT_FALSE(p.has("levelLoop"));
         EXPECT_TRUE(p.h.audio.looping().empty());
         EXPECT_EQ(g.pauzetel, -1);
-        p.h.tick(30);  // nothing of the level runs on
-        EXPECT_EQ(g.pauzetel, -1);
+        p.h.tick(30);  // nothing of the level runs on; the intro counts from its tick 0
+        EXPECT_EQ(g.pauzetel, 29);
+        EXPECT_EQ(p.h.leftovers().handlers, std::vector<std::string>{"intro_loop"});
     }
 }
 

@@ -175,10 +175,10 @@ TEST(EndScreen, BackStopsTheEndSongAndLeavesForTheTitleIntro) {
         EXPECT_EQ(g.backstatus, Main::BACK_MENU);
         EXPECT_TRUE(s.h.audio.looping().empty());
         EXPECT_FALSE(g.einde.bound());
-        EXPECT_EQ(s.h.screenSymbol(), "");
+        EXPECT_EQ(s.h.screenSymbol(), "atkgame");  // the title intro, built at once
         const Harness::Leftovers left = s.h.leftovers();
         for (const std::string& k : left.handlers) EXPECT_NE(k, "EindschermChecker");
-        EXPECT_EQ(left.listeners, 0);
+        EXPECT_EQ(left.listeners, 1);  // the intro's skip button alone
     }
 }
 

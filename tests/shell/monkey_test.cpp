@@ -89,6 +89,8 @@ class Monkey {
     void openLevelSelectWhenNothingShows() {
         Main& g = *h_->game;
         if (!h_->screenSymbol().empty() || deactivated_) return;
+        // The logo splash and the short pause lead on to the title intro by themselves.
+        if (g.sceneTK || h_->ticker.has("kleinPauzekeChecker")) return;
         if (g.backstatus != Main::BACK_SPLASH && g.backstatus != Main::BACK_MENU) return;
         for (const std::string& k : h_->ticker.installed())
             if (kLevelHandlers.count(k) || kSelectHandlers.count(k)) return;

@@ -75,6 +75,7 @@ struct Overlay : ::testing::Test {
     Main& m = *h.game;
     int presses = 0;
     void SetUp() override {
+        m.tearDownSplash();  // the screen under test is the only one up
         m.buildScreen("test_screen", true);
         h.find("knop")->addListener(TouchKind::Down, "knop", [this](TouchEvent&) { ++presses; });
         m.raiseFadeOverlay();

@@ -33,3 +33,7 @@ done
 "$game" --input "$shots/info.txt" --screenshot "$out/info.png" --ticks 45
 # The end screen: level 100 solved by its stored moves, then next.
 "$game" --level 100 --input "$shots/end-screen.txt" --screenshot "$out/end-screen.png" --ticks 1700
+# The logo splash and the title intro at each of its frames.
+for shot in splash:60 intro-frame1:150 intro-frame2:250 intro-frame3:350 intro-frame4:470 intro-closing-logo:545; do
+    "$game" --screenshot "$out/${shot%%:*}.png" --ticks "${shot#*:}"
+done
