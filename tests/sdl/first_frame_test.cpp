@@ -34,7 +34,10 @@ TEST(FirstFrame, PicturesMadeReadyBeforeTheWindowDrawWhatTheyWouldHaveDrawn) {
                           {"the splash scaled down", 0, 540, 960, 450, 800}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::Harness h({.width = c.stageW, .height = c.stageH});
+        test::HarnessOptions size;
+        size.width = c.stageW;
+        size.height = c.stageH;
+        test::Harness h(size);
         if (c.level > 0) h.game->startAtLevel(c.level);
         const StagePlacement p = placeStage(c.stageW, c.stageH, c.outW, c.outH);
         Offscreen plain(h.library, c.outW, c.outH), early(h.library, c.outW, c.outH);
@@ -52,8 +55,9 @@ TEST(FirstFrame, PicturesMadeReadyBeforeTheWindowDrawWhatTheyWouldHaveDrawn) {
                 EXPECT_EQ(prepared.cachedTextures(), ready);  // nothing more for the first
                 EXPECT_EQ(prepared.rasterisations(), plain.renderer().rasterisations());
             }
-            if (frame % 13 == 0)
+            if (frame % 13 == 0) {
                 ASSERT_EQ(firstDifference(plain, early, c.outW, c.outH), "") << "frame " << frame;
+            }
             h.tick();
         }
         EXPECT_EQ(prepared.rasterisations(), plain.renderer().rasterisations());
