@@ -47,6 +47,9 @@ struct HarnessOptions {
     Store* store = nullptr;  // another store for the game (a JsonFileStore on a test
                              // folder); by default the memory store below
     bool callInit = true;    // put Main on the stage and run its start-up
+    // Reads libraryDir once per test program and starts from a copy (runs that start the game
+    // again and again).
+    bool reuseLibrary = false;
 };
 
 class Harness {
