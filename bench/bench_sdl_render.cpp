@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -182,10 +184,11 @@ bool haveGameLibrary(benchmark::State& state) {
     return false;
 }
 
-// One frame of level 77 with every texture made: the tree walked and every copy drawn. Beside
-// it the raw loop of the very copies that frame makes, recorded from it: the difference is
-// what the display tree and the renderer cost over SDL's own copies.
-void BM_LevelFrame1080x2340(benchmark::State& state) {
+// The worst level frame: every pixel drawn again, as after a screen change or when the
+// window is uncovered. Level 77 with every texture made: the tree walked and every copy
+// drawn. Beside it the raw loop of the very copies that frame makes, recorded from it: the
+// difference is what the display tree and the renderer cost over SDL's own copies.
+void BM_LevelScreenChange1080x2340(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     PlayedLevel p(77);
     p.out.draw(p.h.stage);
@@ -195,7 +198,7 @@ void BM_LevelFrame1080x2340(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_LevelFrame1080x2340)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenChange1080x2340)->Unit(benchmark::kMillisecond);
 
 // The same frame in a window, where a frame that changes nothing (a level waiting for the
 // player) is neither drawn nor presented.
@@ -203,6 +206,7 @@ void BM_LevelFrame1080x2340_Unchanged(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     PlayedLevel p(77);
     p.out.renderer().setSkipUnchangedFrames(true);
+    p.out.renderer().setDrawChangedRegions(true);
     p.out.draw(p.h.stage);
     size_t drawn = 0;
     for (auto _ : state) {
@@ -213,7 +217,7 @@ void BM_LevelFrame1080x2340_Unchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame1080x2340_Unchanged)->Unit(benchmark::kMillisecond);
 
-void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
+void BM_LevelScreenChange1080x2340_RawCopies(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     PlayedLevel p(77);
     p.out.draw(p.h.stage);
@@ -223,14 +227,105 @@ void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
     p.out.renderer().logCopies(nullptr);
     SDL_Renderer* r = p.out.sdlRenderer();
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0x17, 0x1D, 0x25, 255);
-        SDL_RenderClear(r);
         for (const sdl::Renderer::Copy& c : copies) sdl::Renderer::replay(r, c);
         benchmark::ClobberMemory();
     }
     state.counters["copies"] = static_cast<double>(copies.size());
 }
-BENCHMARK(BM_LevelFrame1080x2340_RawCopies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenChange1080x2340_RawCopies)->Unit(benchmark::kMillisecond);
+
+// A level frame: one tick of a hint replay at 1080 x 2340 (cut-out 120) in which something
+// on the screen moves, drawn as a window draws it, from the hint's press through every
+// action of the stored solution to the level handed back, over and over. Ticks that change
+// nothing are not level frames: they are neither timed nor counted. By changed regions (1),
+// as a window with the software renderer draws, or whole (0).
+struct HintReplay {
+    test::Harness h;
+    sdl::Offscreen out;
+    int lvl;
+    HintReplay(int n, bool regions)
+        : h(PlayedLevel::options()), out(h.library, 1080, 2340), lvl(n) {
+        out.renderer().setSkipUnchangedFrames(true);
+        out.renderer().setDrawChangedRegions(regions);
+        h.game->startAtLevel(n);
+        for (int i = 0; i < 60; ++i) tick();
+        press();
+    }
+    void tick() {
+        h.tick();
+        out.draw(h.stage);
+    }
+    void press() {
+        h.press("buttonhint");
+        h.release(-1e9, -1e9);
+    }
+    // On to the next tick that draws: returns how long its drawing took, in seconds.
+    double next() {
+        for (;;) {
+            if (h.ticker.has("levelLoop") && !h.game->vraagbezig && !h.game->toolgekozen) press();
+            h.tick();
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool drew = out.renderer().draw(h.stage);
+            SDL_RenderPresent(out.sdlRenderer());
+            const auto t1 = std::chrono::steady_clock::now();
+            if (drew) return std::chrono::duration<double>(t1 - t0).count();
+        }
+    }
+};
+
+void BM_LevelFrame1080x2340(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    HintReplay p(77, state.range(0) != 0);
+    for (int i = 0; i < 400; ++i) p.next();  // every picture of the replay made
+    double worst = 0;
+    int64_t pixels = 0;
+    for (auto _ : state) {
+        const double t = p.next();
+        worst = std::max(worst, t);
+        state.SetIterationTime(t);
+        int64_t a = 0;
+        for (const SDL_Rect& d : p.out.renderer().drawnRegions()) a += int64_t{d.w} * d.h;
+        pixels += a > 0 ? a : int64_t{1080} * 2340;
+    }
+    state.counters["worst_ms"] = worst * 1e3;
+    state.counters["screen_share"] =
+        static_cast<double>(pixels) / (static_cast<double>(state.iterations()) * 1080 * 2340);
+}
+BENCHMARK(BM_LevelFrame1080x2340)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("regions")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The raw loop of the very calls the level frames above make (the regions cleared, the
+// copies clipped to them), recorded from one round of the replay and played frame by frame.
+void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    HintReplay p(77, true);
+    for (int i = 0; i < 400; ++i) p.next();
+    std::vector<std::vector<sdl::Renderer::Copy>> frames(400);
+    for (auto& f : frames) {
+        p.out.renderer().logCopies(&f);
+        p.next();
+    }
+    p.out.renderer().logCopies(nullptr);
+    SDL_Renderer* r = p.out.sdlRenderer();
+    size_t k = 0, copies = 0;
+    for (auto _ : state) {
+        const std::vector<sdl::Renderer::Copy>& f = frames[k++ % frames.size()];
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const sdl::Renderer::Copy& c : f) sdl::Renderer::replay(r, c);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderPresent(r);
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        copies += f.size();
+    }
+    state.counters["calls"] =
+        static_cast<double>(copies) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_LevelFrame1080x2340_RawCopies)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first frame of a level, every picture rasterised: on one thread, and on the workers.
 void BM_FirstLevelFrame1080x2340(benchmark::State& state) {

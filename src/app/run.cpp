@@ -237,6 +237,7 @@ int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent>
     if (!session.start(std::move(script))) return 1;
     sdl::Renderer renderer(window->renderer(), library);
     renderer.setSkipUnchangedFrames(true);
+    renderer.setDrawChangedRegions(window->software());
     sdl::InputMapper input(session.stage(), session.appEvents());
     // The stage's size is fixed for the run; should the window's change after all (a window
     // manager that has its own ideas), the stage is fitted into it, centred.
@@ -271,7 +272,7 @@ int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent>
         if (n > 0 || first) {
             // A frame that changes nothing is neither drawn nor presented.
             if (renderer.draw(session.stage(), placed.scale, placed.offsetX, placed.offsetY))
-                SDL_RenderPresent(window->renderer());
+                window->present(renderer.drawnRegions());
             if (first && o.onFirstFrame) o.onFirstFrame();
             first = false;
             if (o.firstFrameOnly) {
