@@ -235,97 +235,113 @@ void BM_LevelScreenChange1080x2340_RawCopies(benchmark::State& state) {
 BENCHMARK(BM_LevelScreenChange1080x2340_RawCopies)->Unit(benchmark::kMillisecond);
 
 // A level frame: one tick of a hint replay at 1080 x 2340 (cut-out 120) in which something
-// on the screen moves, drawn as a window draws it, from the hint's press through every
-// action of the stored solution to the level handed back, over and over. Ticks that change
-// nothing are not level frames: they are neither timed nor counted. By changed regions (1),
-// as a window with the software renderer draws, or whole (0).
+// on the screen moves, drawn as a window draws it. One round is the hint pressed, every
+// action of level 77's stored solution played, and the level handed back; its ticks that
+// change nothing are not level frames and are not timed. Each iteration plays one round and
+// its time is the mean level frame; the worst one (a reset, where every element comes back
+// at once) is a counter. By changed regions (1), as a window with the software renderer
+// draws, or whole (0).
 struct HintReplay {
     test::Harness h;
     sdl::Offscreen out;
-    int lvl;
-    HintReplay(int n, bool regions)
-        : h(PlayedLevel::options()), out(h.library, 1080, 2340), lvl(n) {
+    HintReplay(int n, bool regions) : h(PlayedLevel::options()), out(h.library, 1080, 2340) {
         out.renderer().setSkipUnchangedFrames(true);
         out.renderer().setDrawChangedRegions(regions);
         h.game->startAtLevel(n);
-        for (int i = 0; i < 60; ++i) tick();
-        press();
+        for (int i = 0; i < 60; ++i) {
+            h.tick();
+            out.draw(h.stage);
+        }
+        round();  // every picture of the replay made
     }
-    void tick() {
-        h.tick();
-        out.draw(h.stage);
-    }
-    void press() {
+    struct Round {
+        double seconds = 0, worst = 0;
+        int frames = 0;
+        int64_t pixels = 0;  // drawn, of all frames
+    };
+    // One round; `log` gets each level frame's calls.
+    Round round(std::vector<std::vector<sdl::Renderer::Copy>>* log = nullptr) {
+        Round r;
         h.press("buttonhint");
         h.release(-1e9, -1e9);
-    }
-    // On to the next tick that draws: returns how long its drawing took, in seconds.
-    double next() {
-        for (;;) {
-            if (h.ticker.has("levelLoop") && !h.game->vraagbezig && !h.game->toolgekozen) press();
+        for (int t = 0; t < 20000; ++t) {
+            if (h.ticker.has("levelLoop") && !h.game->vraagbezig) break;
             h.tick();
+            std::vector<sdl::Renderer::Copy> calls;
+            if (log) out.renderer().logCopies(&calls);
             const auto t0 = std::chrono::steady_clock::now();
             const bool drew = out.renderer().draw(h.stage);
             SDL_RenderPresent(out.sdlRenderer());
             const auto t1 = std::chrono::steady_clock::now();
-            if (drew) return std::chrono::duration<double>(t1 - t0).count();
+            out.renderer().logCopies(nullptr);
+            if (!drew) continue;
+            const double s = std::chrono::duration<double>(t1 - t0).count();
+            r.seconds += s;
+            r.worst = std::max(r.worst, s);
+            ++r.frames;
+            int64_t a = 0;
+            for (const SDL_Rect& d : out.renderer().drawnRegions()) a += int64_t{d.w} * d.h;
+            r.pixels += a > 0 ? a : int64_t{1080} * 2340;
+            if (log) log->push_back(std::move(calls));
         }
+        return r;
     }
 };
 
 void BM_LevelFrame1080x2340(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     HintReplay p(77, state.range(0) != 0);
-    for (int i = 0; i < 400; ++i) p.next();  // every picture of the replay made
-    double worst = 0;
-    int64_t pixels = 0;
+    HintReplay::Round all;
     for (auto _ : state) {
-        const double t = p.next();
-        worst = std::max(worst, t);
-        state.SetIterationTime(t);
-        int64_t a = 0;
-        for (const SDL_Rect& d : p.out.renderer().drawnRegions()) a += int64_t{d.w} * d.h;
-        pixels += a > 0 ? a : int64_t{1080} * 2340;
+        const HintReplay::Round r = p.round();
+        state.SetIterationTime(r.seconds / std::max(r.frames, 1));
+        all.worst = std::max(all.worst, r.worst);
+        all.frames += r.frames;
+        all.pixels += r.pixels;
     }
-    state.counters["worst_ms"] = worst * 1e3;
-    state.counters["screen_share"] =
-        static_cast<double>(pixels) / (static_cast<double>(state.iterations()) * 1080 * 2340);
+    state.counters["frames"] = all.frames / static_cast<double>(state.iterations());
+    state.counters["worst_ms"] = all.worst * 1e3;
+    state.counters["screen_share"] = static_cast<double>(all.pixels) / all.frames / (1080 * 2340);
 }
 BENCHMARK(BM_LevelFrame1080x2340)
     ->Arg(1)
     ->Arg(0)
     ->ArgName("regions")
     ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 // The raw loop of the very calls the level frames above make (the regions cleared, the
-// copies clipped to them), recorded from one round of the replay and played frame by frame.
+// copies clipped to them), recorded from one round and played frame by frame, the same
+// mean level frame.
 void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     HintReplay p(77, true);
-    for (int i = 0; i < 400; ++i) p.next();
-    std::vector<std::vector<sdl::Renderer::Copy>> frames(400);
-    for (auto& f : frames) {
-        p.out.renderer().logCopies(&f);
-        p.next();
-    }
-    p.out.renderer().logCopies(nullptr);
+    std::vector<std::vector<sdl::Renderer::Copy>> frames;
+    p.round(&frames);
     SDL_Renderer* r = p.out.sdlRenderer();
-    size_t k = 0, copies = 0;
+    size_t calls = 0;
     for (auto _ : state) {
-        const std::vector<sdl::Renderer::Copy>& f = frames[k++ % frames.size()];
-        const auto t0 = std::chrono::steady_clock::now();
-        for (const sdl::Renderer::Copy& c : f) sdl::Renderer::replay(r, c);
-        SDL_RenderSetClipRect(r, nullptr);
-        SDL_RenderPresent(r);
-        const auto t1 = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        copies += f.size();
+        double seconds = 0;
+        for (const std::vector<sdl::Renderer::Copy>& f : frames) {
+            const auto t0 = std::chrono::steady_clock::now();
+            for (const sdl::Renderer::Copy& c : f) sdl::Renderer::replay(r, c);
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_RenderPresent(r);
+            const auto t1 = std::chrono::steady_clock::now();
+            seconds += std::chrono::duration<double>(t1 - t0).count();
+            calls += f.size();
+        }
+        state.SetIterationTime(seconds / static_cast<double>(std::max<size_t>(frames.size(), 1)));
     }
+    state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["calls"] =
-        static_cast<double>(copies) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+        static_cast<double>(calls) / static_cast<double>(frames.size() * state.iterations() + 1);
 }
-BENCHMARK(BM_LevelFrame1080x2340_RawCopies)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrame1080x2340_RawCopies)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // The first frame of a level, every picture rasterised: on one thread, and on the workers.
 void BM_FirstLevelFrame1080x2340(benchmark::State& state) {

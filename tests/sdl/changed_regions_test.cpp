@@ -90,6 +90,12 @@ TEST(ChangedRegions, EveryKindOfChangeDrawsTheSamePixelsAsAWholeFrame) {
     scene->child("Velmorix").text = "Velmorix";
     // Stretched, the target is a scaled copy, which SDL samples by where a clip starts.
     scene->child("target").scaleX = 0.83;
+    ClipPtr bar = Clip::rectangle(120, 30, 0xE04040, false);  // a turned rectangle
+    bar->x = 100;
+    bar->y = 600;
+    bar->rotation = 30;
+    bar->alpha = 0.7;
+    stage.root().addChild(bar);
     ClipPtr fade = Clip::rectangle(kW, kH, 0xFFFFFF, false);
     fade->alpha = 0;
     stage.root().addChild(fade);
@@ -120,6 +126,7 @@ TEST(ChangedRegions, EveryKindOfChangeDrawsTheSamePixelsAsAWholeFrame) {
         {"a clip hides", [&] { scene->child("ghost").shown = false; }, true},
         {"a hidden one shows", [&] { scene->child("hidden").shown = true; }, true},
         {"the title changes", [&] { scene->child("Velmorix").text = "Velmorix!"; }, true},
+        {"a turned rectangle turns and moves", [&] { bar->rotation = -20, bar->x = 230; }, true},
         {"the overlay comes up", [&] { fade->alpha = 0.4; }, false},
         {"and goes", [&] { fade->alpha = 0; }, false},
         {"the ball mirrored", [&] { bal.scaleX = -1.2; }, true},

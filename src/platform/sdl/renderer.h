@@ -143,7 +143,7 @@ class Renderer {
         bool drawn = false;
         bool clipSafe = true;
         SDL_Rect box{0, 0, 0, 0};
-        uint64_t key[9] = {};
+        uint64_t key[8] = {};
         uint64_t hash = 0;
         bool sameAs(const Op& o) const;
     };
@@ -163,8 +163,8 @@ class Renderer {
     void placeText(Op& op);
     void drawOp(const Op& op);
     void copy(const Copy& c);
-    // The regions of the output to draw again: where the ops of this frame and of the last
-    // drawn one differ, grown over every clip-sensitive op they cut; false: the whole output.
+    // The regions of the output to draw again (`damage_`): where the ops of this frame and of
+    // the last one drawn differ, grown over every scaled copy they cut.
     void changedRegions();
     void addRegion(SDL_Rect r);
     const std::string& svgText(const std::string& svg);
