@@ -141,7 +141,6 @@ class Monkey {
         }
     }
     const Reached& reached() const { return reached_; }
-    bool hasScreen(const std::string& symbol) const { return h_->library.find(symbol); }
     std::string figures() const {
         std::ostringstream s;
         s << "restarts " << reached_.restarts << ", levels entered " << reached_.levelsEntered
@@ -253,12 +252,21 @@ class Monkey {
             if (!pressIfWired(g.intro.skipbutton, "solving: skips the title intro"))
                 ticks(1 + static_cast<int>(rng_() % 10));
         } else if (screen == kSelect) {
-            // Onwards from the highest level open: the right arrow, held a while, goes there.
-            if (g.lvl < g.hoogste && pressIfWired(g.select.buttonr, "solving: holds the arrow")) {
-                ticks(1 + static_cast<int>(rng_() % 30));
+            // Onwards from the highest level open until the run has raised the record, then
+            // that or any open level: an arrow, held a while, goes there.
+            if (target_ == 0) {
+                const bool grown = reached_.sohigh > reached_.firstSohigh;
+                target_ = !grown || rng_() % 2 ? g.hoogste : 1 + rng_() % g.hoogste;
+            }
+            Clip* arrow = g.lvl < target_ ? g.select.buttonr : g.select.buttonl;
+            if (g.lvl != target_ && pressIfWired(arrow, "solving: holds an arrow")) {
+                ticks(1 +
+                      static_cast<int>(rng_() % std::min(30, 10 + 2 * std::abs(g.lvl - target_))));
                 h_->leave();
                 check("after the arrow");
-            } else if (!pressIfWired(g.select.buttonnext, "solving: plays the level")) {
+            } else if (pressIfWired(g.select.buttonnext, "solving: plays the level")) {
+                target_ = 0;
+            } else {
                 ticks(1 + static_cast<int>(rng_() % 10));
             }
         } else if (screen == kLevel) {
@@ -287,6 +295,11 @@ class Monkey {
     void solveLevel() {
         Main& g = game();
         const std::string handler = levelHandler();
+        // Until the run has raised the record, the streak heads for the highest level open.
+        if (reached_.sohigh <= reached_.firstSohigh && g.lvl < g.hoogste && !g.level_solved &&
+            pressIfWired(g.scene.buttonback, "solving: leaves for the highest level")) {
+            return;
+        }
         if (handler == "levelLoop" && !g.vraagbezig && !g.level_solved && !g.toolgekozen) {
             // Before its first action an attempt is fresh: the restart button is still hidden.
             if (!g.scene.buttonrestart->shown) {
@@ -319,7 +332,8 @@ class Monkey {
             if (!pressIfWired(g.scene.buttonnext, "solving: next level")) return;
             ++reached_.levelsSolved;
             if (milestone) ++reached_.milestones;
-            if (rng_() % 2 == 0) solving_ = false;
+            // A streak ends now and then, once the run has raised the record.
+            if (reached_.sohigh > reached_.firstSohigh && rng_() % 2 == 0) solving_ = false;
         } else {
             ticks(1 + static_cast<int>(rng_() % 20));
         }
@@ -711,6 +725,7 @@ class Monkey {
     bool deactivated_ = false, fingerDown_ = false;
     double lastX_ = 0;
     bool solving_ = false, ownAttempt_ = false;
+    int32_t target_ = 0;  // the level a streak goes for on the level select
     long streakEvents_ = 0;
     size_t solveIndex_ = 0;
     long event_ = 0;
@@ -747,10 +762,7 @@ TEST(Monkey, RandomEventsKeepEveryPromiseWhateverTheStoreHolds) {
         EXPECT_GT(r.sohigh, r.firstSohigh) << "the stored record never grew";
         if (s.solved == 9 || s.solved == 99) {
             EXPECT_GT(r.milestones, 0);
-            // Until the interlude has its own screen, the game goes on past it at once.
-            if (m.hasScreen(kInterlude)) {
-                EXPECT_GT(r.interludes, 0);
-            }
+            EXPECT_GT(r.interludes, 0);
         }
         if (s.solved == 99) {
             EXPECT_GT(r.endScreens, 0);
