@@ -136,6 +136,7 @@ class Monkey {
     void run(long events) {
         for (event_ = 0; event_ < events && !::testing::Test::HasFatalFailure(); ++event_) {
             step();
+            if (::testing::Test::HasFatalFailure()) break;
             check("after the event");
             ++reached_.eventsPerState[h_->game->backstatus];
         }
@@ -158,7 +159,18 @@ class Monkey {
     Main& game() { return *h_->game; }
 
     void start(nlohmann::json stored) {
+        // Each start on another device: phone and tablet shapes, a cut-out, a landscape report.
+        struct Device {
+            int w, h, cutout;
+        };
+        static constexpr Device kDevices[] = {
+            {540, 960, 0}, {600, 800, 0}, {768, 1024, 0}, {1080, 2340, 60}, {1280, 720, 0},
+        };
+        const Device& d = kDevices[rng_() % std::size(kDevices)];
         HarnessOptions o;
+        o.width = d.w;
+        o.height = d.h;
+        o.cutout = d.cutout;
         o.seed = seed_ + static_cast<uint64_t>(reached_.restarts);
         o.stored = std::move(stored);
         o.reuseLibrary = true;
@@ -594,6 +606,12 @@ class Monkey {
     // watering, flame or hammer step is left over and the ball rests where the attempt put it.
     void checkLevel() {
         Main& g = game();
+        if (h_->screenSymbol() == kSelect) {
+            // The level select offers an open level and names it.
+            ASSERT_TRUE(g.lvl >= 1 && g.lvl <= g.hoogste && g.hoogste <= g.endlvl)
+                << "the level select offers level " << g.lvl << " of " << g.hoogste;
+            ASSERT_EQ(g.select.tekst->text, std::to_string(g.lvl));
+        }
         if (h_->screenSymbol() != kLevel) return;
         const LevelSceneClips& s = g.scene;
         const std::vector<std::string> handlers = levelHandlers();
@@ -651,6 +669,15 @@ class Monkey {
                 << "an action at t " << g.movetotoolteller;
         }
         if (handler == "levelLoop" && !g.level_solved && !g.toolgekozen) checkAtRest();
+        // Solved means the ball passes the level's test, from the pass until the solved
+        // sequence moves on to the next level number; a ball that waits in play does not.
+        if (g.level_solved &&
+            (handler == "levelLoop" || (handler == "solutionLoop" && g.sol_tel <= 64))) {
+            ASSERT_TRUE(g.testsolution()) << "the level counts as solved with a ball that fails";
+        }
+        if (inPlay && !g.toolgekozen) {
+            ASSERT_FALSE(g.testsolution()) << "a solved ball waits in play";
+        }
     }
 
     void checkAtRest() {
@@ -667,6 +694,12 @@ class Monkey {
                            << ") away from its resting place (" << g.s1x << ", " << g.s1y << ")";
         ASSERT_EQ(ball.rotation, 0) << "the ball waits turned";
         ASSERT_TRUE(ball.shown) << "the ball waits hidden";
+        // Out of the paint every shape has its normal look and the cap is down.
+        for (PartChild c : {PartChild::b2_vorm, PartChild::oogbig2_oog, PartChild::holbottoml_hol,
+                            PartChild::holbottomr_hol}) {
+            ASSERT_EQ(g.bal.childFrame(c), 1) << "a shape of the ball waits as under the paint";
+        }
+        ASSERT_FALSE(g.bal.shown(Part::fliptop)) << "the cap stands up out of the paint";
         for (int k = 1; k <= kPotSlotCount; ++k) {
             const Clip& pot = *s.verf[static_cast<size_t>(k)];
             ASSERT_TRUE(pot.scaleX == g.xscale && pot.scaleY == g.yscale)
