@@ -272,8 +272,7 @@ class Main : public BuildState,
 
   public:
     // ---- shell: the screens, one block each (docs/screens.md). A screen's engineer edits
-    // only the lines of its own block; a function whose screen is not built yet is a
-    // stand-in in src/shell/screen_hooks.cpp until the screen's own file defines it.
+    // only the lines of its own block.
 
     // ==== logo splash and short pause (src/shell/splash.cpp)
     void initTKGame();  // the logo splash: start-up's last step
@@ -306,7 +305,7 @@ class Main : public BuildState,
     void onTumblerClickEvent(TouchEvent& e);  // play: the level scene for lvl
     // The three screens the level select opens. Each sets its screen state, tears the level
     // select down, removes an overlay still up and builds its screen; the intro song plays on.
-    // Their screens' files define them (until then stand-ins in src/shell/screen_hooks.cpp).
+    // Their screens' files define them.
     void onConfigClickEvent(TouchEvent& e);
     void onInfoClickEvent(TouchEvent& e);
     void onStarsClickEvent(TouchEvent& e);
@@ -351,7 +350,10 @@ class Main : public BuildState,
     // ==== end: balls gallery
 
     // ==== milestone interlude (src/shell/interlude.cpp)
-    void initTussen99();  // after levels 10, 20, ... 100, from the level's exit
+    void initTussen99();       // after levels 10, 20, ... 100, from the level's exit
+    void Tussen99Checker();    // the drop, the sounds, and at the end tick the next screen
+    void moveThe99Balls();     // one tick of the balls' pile
+    void tearDownInterlude();  // its handler and its clip go (it wires no listener)
     // ==== end: milestone interlude
 
     // ==== end screen (src/shell/end_screen.cpp)

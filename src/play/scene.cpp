@@ -139,6 +139,9 @@ void Main::startAtLevel(int n) {
         sceneTK.reset();
     }
     if (sceneScherm) dropScreen(false);
+    splash = {};  // the splash's and the intro's clips are gone: no handle points at them
+    intro = {};
+    introPile.clear();
     detachLevelScene();
     lvl = std::clamp<int32_t>(n, 1, endlvl);
     backstatus = BACK_LEVEL;

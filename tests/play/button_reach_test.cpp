@@ -4,74 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "support/harness.h"
+#include "support/button_face.h"
 
 namespace vx::test {
 namespace {
 
-struct Screen {
-    const char* name;
-    int width, height, cutout;
-};
-const Screen kScreens[] = {
+const ScreenShape kScreens[] = {
     {"540x960", 540, 960, 0},
     {"600x800", 600, 800, 0},
     {"768x1024", 768, 1024, 0},
     {"600x800 with a 60 pixel cut-out", 600, 800, 60},
 };
-
-struct Point {
-    double x, y;
-};
-
-// Stage points where a finger lands on a round button: its centre and sixteen points on a ring
-// just inside the rim of its press area (which is its drawn face, shadow included).
-std::vector<Point> faceOf(const Clip& button) {
-    const PressAreaDef& p = button.symbol()->press.front();
-    EXPECT_EQ(p.shape, PressAreaDef::Shape::Circle) << button.name();
-    const Transform t = button.stageTransform();
-    std::vector<Point> pts(1);
-    t.apply(p.x, p.y, pts[0].x, pts[0].y);
-    const double r = p.w - 2;
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * 3.14159265358979323846 / 8;
-        Point s{};
-        t.apply(p.x + r * std::cos(a), p.y + r * std::sin(a), s.x, s.y);
-        pts.push_back(s);
-    }
-    return pts;
-}
-
-// The clip whose touch-down listener a tap at the point runs, or nullptr.
-Clip* takerAt(const Stage& stage, Point pt) {
-    for (Clip* c = stage.hitTest(pt.x, pt.y); c; c = c->parent())
-        if (c->hasAnyListener(TouchKind::Down)) return c;
-    return nullptr;
-}
-
-void expectEveryTapReaches(Harness& h, const std::string& path) {
-    Clip* button = h.find(path);
-    ASSERT_NE(button, nullptr) << path;
-    ASSERT_TRUE(button->shownOnStage()) << path;
-    ASSERT_TRUE(button->hasAnyListener(TouchKind::Down)) << path;
-    for (const Point& pt : faceOf(*button)) {
-        const Clip* taker = takerAt(h.stage, pt);
-        EXPECT_EQ(taker, button) << path << " tapped at stage (" << pt.x << ", " << pt.y
-                                 << ") runs " << (taker ? taker->name() : "nothing");
-    }
-}
-
-HarnessOptions optionsFor(const Screen& s) {
-    HarnessOptions o;
-    o.width = s.width;
-    o.height = s.height;
-    o.cutout = s.cutout;
-    return o;
-}
 
 // Ticks until the action started by a press has run its course.
 void finishAction(Harness& h) {
@@ -80,7 +23,7 @@ void finishAction(Harness& h) {
 
 // Level 24 offers tools at both top corners, under the back and hint buttons.
 TEST(ButtonReach, CornerButtonsTakeEveryTapOnTheirFaceWhileALevelIsPlayed) {
-    for (const Screen& s : kScreens) {
+    for (const ScreenShape& s : kScreens) {
         SCOPED_TRACE(s.name);
         Harness h(optionsFor(s));
         h.game->startAtLevel(24);
@@ -108,7 +51,7 @@ void solveWithOneStar(Harness& h) {
 }
 
 TEST(ButtonReach, NextAndRetryTakeEveryTapOnTheirFaceAfterASolve) {
-    for (const Screen& s : kScreens) {
+    for (const ScreenShape& s : kScreens) {
         SCOPED_TRACE(s.name);
         Harness h(optionsFor(s));
         solveWithOneStar(h);
@@ -119,12 +62,12 @@ TEST(ButtonReach, NextAndRetryTakeEveryTapOnTheirFaceAfterASolve) {
 // A real tap at the top of each button's face does what the button does: where a press area
 // used to lie over it, the tap went nowhere (retry) or put a tool on the ball (back).
 TEST(ButtonReach, ATapAtTheTopOfAButtonRunsIt) {
-    const Screen& shortScreen = kScreens[1];
-    const Screen& cutScreen = kScreens[3];
+    const ScreenShape& shortScreen = kScreens[1];
+    const ScreenShape& cutScreen = kScreens[3];
     for (const bool retry : {true, false}) {
         Harness h(optionsFor(shortScreen));
         solveWithOneStar(h);
-        const Point top = faceOf(*h.find(retry ? "buttonretry" : "buttonnext"))[13];
+        const StagePoint top = faceOf(*h.find(retry ? "buttonretry" : "buttonnext"))[13];
         ASSERT_TRUE(h.pressAt(top.x, top.y));
         EXPECT_TRUE(h.ticker.has("end_Level"));
         EXPECT_EQ(h.game->doretry, retry);
@@ -132,7 +75,7 @@ TEST(ButtonReach, ATapAtTheTopOfAButtonRunsIt) {
     Harness h(optionsFor(cutScreen));
     h.game->startAtLevel(24);
     h.tick(42);
-    const Point bottom = faceOf(*h.find("buttonback"))[5];  // the lower half, over the ghost
+    const StagePoint bottom = faceOf(*h.find("buttonback"))[5];  // the lower half, over the ghost
     ASSERT_TRUE(h.pressAt(bottom.x, bottom.y));
     EXPECT_EQ(h.screenSymbol(), "atkgame");  // the level is left for the title intro
     EXPECT_FALSE(h.game->used_ghost);

@@ -206,6 +206,22 @@ TEST(TitleIntro, AfterALevelsBackButtonItsFirstTickIsTick0) {
     EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_intro"});
 }
 
+// The developer's shortcut to a level drops whatever opening screen is up, and its handles with
+// it: nothing may point at the dropped splash or intro clips.
+TEST(TitleIntro, JumpingToALevelDropsTheOpeningsHandles) {
+    for (int ticks : {10, kIntroBuilt + 300}) {
+        SCOPED_TRACE(ticks);
+        Harness h;
+        h.tick(ticks);
+        ASSERT_TRUE(h.game->splash.bound() || h.game->intro.bound());
+        h.game->startAtLevel(3);
+        EXPECT_FALSE(h.game->splash.bound());
+        EXPECT_FALSE(h.game->intro.bound());
+        EXPECT_TRUE(h.game->introPile.balls.empty());
+        EXPECT_EQ(h.screenSymbol(), "spel");
+    }
+}
+
 TEST(TitleIntro, WithMusicOffNoSongStarts) {
     HarnessOptions o;
     o.stored = nlohmann::json{{"musicon", 0}};

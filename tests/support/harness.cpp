@@ -45,8 +45,15 @@ Harness::Harness(HarnessOptions o)
       stage(std::min(options.width, options.height), std::max(options.width, options.height)),
       display(displayConfig(options)),
       random(options.seed),
-      platform{library, stage,   ticker, audio, options.store ? *options.store : store,
-               browser, display, app,    random} {
+      platform{library,
+               stage,
+               ticker,
+               options.audio ? *options.audio : audio,
+               options.store ? *options.store : store,
+               browser,
+               display,
+               app,
+               random} {
     if (options.stored) {
         if (options.store) {
             // Another store: the earlier run's record goes in as that run would have left it.

@@ -46,6 +46,8 @@ struct HarnessOptions {
     std::string libraryDir = gameLibraryDir();
     Store* store = nullptr;  // another store for the game (a JsonFileStore on a test
                              // folder); by default the memory store below
+    Audio* audio = nullptr;  // another audio for the game (one that counts what is made);
+                             // by default the headless audio below
     bool callInit = true;    // put Main on the stage and run its start-up
 };
 

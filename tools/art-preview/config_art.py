@@ -311,7 +311,7 @@ def symbols():
 BOX_REST_X = -99.0
 HEART_DX = -107.0
 BOX_K = 0.8
-END_BOX_Y = 80.0
+END_BOX_Y = 70.0
 END_HEART_Y = END_BOX_Y - 260   # the game moves it 260 down, into the box, when the box comes
 END_FRAMES = 28
 
@@ -423,19 +423,19 @@ def end_symbols(syms):
     syms['config_stars_text'] = {'text': {'size': 40, 'color': '#fdd835', 'align': 'center', 'bold': True}}
     bx, by = BACK_AT
     k = 0.8
-    kids = [child('endcompleted', 'config_completed', 0, -300),
-            child('porsent', 'config_stars_text', 0, -222),
-            child('endthanks', 'config_thanks', 0, -160),
+    kids = [child('endcompleted', 'config_completed', 0, -294),
+            child('porsent', 'config_stars_text', 0, -216),
+            child('endthanks', 'config_thanks', 0, -154),
             child('enddoos', 'config_enddoos', BOX_REST_X, END_BOX_Y),
             child('endheart', 'config_heart', BOX_REST_X + HEART_DX, END_HEART_Y),
             child('enddoosvoor', 'config_enddoosvoor', BOX_REST_X, END_BOX_Y),
-            child('endmoregames', 'config_moregames', 0, 208),
-            child('buttongoogleplay', 'config_store_googleplay', 0, 262, scaleX=k, scaleY=k),
-            child('buttonamazon', 'config_store_amazon', 0, 262, scaleX=k, scaleY=k),
-            child('buttonappstore', 'config_store_appstore', 0, 262, scaleX=k, scaleY=k),
-            child('endmorekravel', 'config_maker', 0, 314),
+            child('endmoregames', 'config_moregames', 0, 196),
+            child('buttongoogleplay', 'config_store_googleplay', 0, 250, scaleX=k, scaleY=k),
+            child('buttonamazon', 'config_store_amazon', 0, 250, scaleX=k, scaleY=k),
+            child('buttonappstore', 'config_store_appstore', 0, 250, scaleX=k, scaleY=k),
+            child('endmorekravel', 'config_maker', 0, 302),
             child('buttonback', 'config_back', bx, by)]
-    kids[-1:-1] = [child('tklink%d' % n, 'config_link%d' % n, (n - 2) * 120, 362, scaleX=0.7, scaleY=0.7)
+    kids[-1:-1] = [child('tklink%d' % n, 'config_link%d' % n, (n - 2) * 120, 350, scaleX=0.7, scaleY=0.7)
                    for n in (1, 2, 3)]
     syms['schermEinde'] = {'art': [{'svg': put('backdrop_end', backdrop(P[1]))}], 'children': kids}
 

@@ -25,12 +25,14 @@ done
 # button clear of the cogwheel); level 44 with the feet on and once hammered (stage 2).
 "$game" --level 10 --input "$shots/feet-solve-in-six.txt" --screenshot "$out/level-feet-solved.png" --ticks 420
 "$game" --level 44 --input "$shots/feet-hammer-once.txt" --screenshot "$out/level-feet-hammered.png" --ticks 110
-# The level select of a first game, and just after its shake button.
-"$game" --screenshot "$out/level-select.png" --ticks 60
-"$game" --input "$shots/select-shake.txt" --screenshot "$out/level-select-shake.png" --ticks 27
+# The level select of a first game, and just after its shake button. The game opens with the
+# logo splash, a pause and the title intro: each script skips the intro at tick 200, so the
+# level select's own ticks start there.
+"$game" --input "$shots/select.txt" --screenshot "$out/level-select.png" --ticks 260
+"$game" --input "$shots/select-shake.txt" --screenshot "$out/level-select-shake.png" --ticks 227
 # The settings screen (sound effects switched off) and the info screen, their overlays gone.
-"$game" --input "$shots/settings.txt" --screenshot "$out/settings.png" --ticks 45
-"$game" --input "$shots/info.txt" --screenshot "$out/info.png" --ticks 45
+"$game" --input "$shots/settings.txt" --screenshot "$out/settings.png" --ticks 245
+"$game" --input "$shots/info.txt" --screenshot "$out/info.png" --ticks 245
 # The end screen: level 100 solved by its stored moves, then next.
 "$game" --level 100 --input "$shots/end-screen.txt" --screenshot "$out/end-screen.png" --ticks 1700
 # The logo splash and the title intro at each of its frames.

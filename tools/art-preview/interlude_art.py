@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""Draws the milestone interlude: the count of levels solved on a plaque with a burst of paint
+behind it, and the hundred balls that wait above the screen. Writes the SVGs under
+assets/art/interlude/ and the symbol library file assets/library/interlude.json.
+
+    python3 tools/art-preview/interlude_art.py
+
+The screen is authored 600 units wide (x -300..300, y down). `s10` plays from its frame 2 when
+the screen opens: the burst of rays in the seven paint colours grows out from behind the plaque
+with a small overshoot and rests on its last frame; the plaque and the count (`s10` within
+`s10`, the text field `tekst`) stand still over it. The count is drawn over the balls, so it
+stays readable while they fall past.
+
+The balls: the game drops the first n of `bal0`-`bal99` (n = 10, 20, ... 100) and moves them
+all by one shift that puts `bal0` 1313 units above the bottom edge; the others keep their
+offsets from it, and the balls beyond n stay where the clip puts them, far above every screen.
+The first ten lie as a loose heap that lands on the floor while it holds; every further ten
+come as a wave in the same heap's shape, high enough above the last to arrive once the floor
+has gone and the balls before them are falling, so each wave falls straight through. A wave
+is placed so that its last ball has left the screen a few ticks before the interlude of its
+count ends, where it can (`--check` plays the drops and says when the last ball leaves).
+
+    python3 tools/art-preview/interlude_art.py --check
+"""
+
+import math
+import os
+import shutil
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from vec import Shape, svg_text, fit_box, tf, circle_pts, ellipse_pts, round_rect_pts, smooth_closed  # noqa: E402
+from make_art import dump, child  # noqa: E402
+import intro_art as I  # noqa: E402
+import scene_art as S  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
+ART = os.path.join(ROOT, 'assets', 'art')
+LIB = os.path.join(ROOT, 'assets', 'library')
+SUB = 'interlude'
+
+OUT, INK, LIGHT = I.OUT, I.INK, I.LIGHT
+P = S.PALETTE
+RED, BLUE, YELLOW, GREEN, ORANGE, WHITE, PURPLE = P[1], P[2], P[3], P[4], P[5], P[7], P['mixed']
+
+written = set()
+
+
+def put(name, items, pad=4):
+    path = '%s/%s.svg' % (SUB, name)
+    full = os.path.join(ART, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'w') as f:
+        f.write(svg_text(items, *fit_box(items, pad)))
+    written.add(path)
+    return path
+
+
+# --- the balls ----------------------------------------------------------------------------
+
+BALL_R = 80.0
+# The heap of the first ten, as the title intro drops its ten: bal0 lowest, at y -1400.
+HEAP = [(-240, -1400), (-80, -1440), (80, -1420), (240, -1460), (-160, -1600),
+        (0, -1640), (160, -1610), (-230, -1790), (-30, -1820), (200, -1800)]
+BAL0_ABOVE_BOTTOM = 1313
+# Ticks the count stands alone before the interlude ends, once the last wave has gone.
+ALONE = 8
+# The end tick of an interlude of n balls; its handler's first tick counts 362.
+END_TICKS = [(20, 475), (50, 485), (60, 495), (70, 520), (80, 550), (90, 560), (100, 575), (110, 600)]
+FIRST_TICK = 362
+
+
+def end_tick(n):
+    return next(e for lim, e in END_TICKS if n < lim)
+
+
+def start_speed(n):
+    return 125 if n < 20 else 121 if n < 30 else 120
+
+
+
+# How far each wave stands over the heap (wave k holds balls 10k to 10k+9, mirrored on every
+# other wave). Found with `--check`'s simulation, one wave at a time from the lowest: each as
+# high as it can stand while its interlude's last ball still leaves the screen ALONE ticks
+# before the end. Waves 2 to 4 cannot quite: their interludes end only a few ticks after the
+# heap's last stragglers go, so a ball is still at the bottom edge when the next screen comes in
+# under its white fade; those waves stand just over the one below.
+WAVE_LIFTS = {1: 7632, 2: 8222, 3: 8812, 4: 9402, 5: 9992, 6: 11979, 7: 12647, 8: 13649, 9: 15318}
+
+
+def ball_places():
+    places = list(HEAP)
+    for k, lift in sorted(WAVE_LIFTS.items()):
+        places += [(-x if k % 2 else x, y - lift) for x, y in HEAP]
+    return places
+
+
+def check_waves(places):
+    """Each wave clears the one below it by more than a ball's width."""
+    for k in range(1, 10):
+        low = max(y for _, y in places[10 * k:10 * k + 10])
+        prev_top = min(y for _, y in places[10 * (k - 1):10 * k])
+        assert prev_top - low > 2 * BALL_R, 'wave %d touches wave %d' % (k, k - 1)
+
+
+def simulate(places, n, h=533.0):
+    """The game's pile step on the first n balls (tools/art-preview cannot call the game):
+    returns the last tick on which a ball still shows above the bottom edge."""
+    rem1 = int(h - BAL0_ABOVE_BOTTOM - places[0][1])
+    balls = [[x, y + rem1, 0.0, float(start_speed(n))] for x, y in places[:n]]
+    last = None
+    for t in range(FIRST_TICK, end_tick(n)):
+        for k in range(n - 1, -1, -1):
+            b = balls[k]
+            if b[1] >= h:
+                b[1] = 2 * h
+                continue
+            b[2] *= 0.97
+            b[3] = b[3] * 0.97 + 2
+            ax = ay = 0.0
+            for j in range(n - 1, -1, -1):
+                o = balls[j]
+                if j == k or math.hypot(b[0] - o[0], b[1] - o[1]) >= 2 * BALL_R:
+                    continue
+                qx, qy = b[0] + b[2] - o[0], b[1] + b[3] - o[1]
+                d = math.hypot(qx, qy)
+                if d > 0 and 2 * BALL_R - d > 0:
+                    ax += qx * (2 * BALL_R - d) * 0.5 / d
+                    ay += qy * (2 * BALL_R - d) * 0.5 / d
+            b[2] += ax
+            b[3] += ay
+            if t < 395 and b[1] + BALL_R + b[3] >= h:
+                b[3] *= -0.2
+            if b[0] - BALL_R + b[2] <= -300 or b[0] + BALL_R + b[2] >= 300:
+                b[2] *= -0.5
+            b[2] = 0.0 if -0.3 < b[2] < 0.3 else b[2]
+            b[3] = 0.0 if -0.3 < b[3] < 0.3 else b[3]
+            b[0] += b[2] if abs(b[2]) > 1 else 0
+            b[1] += b[3] if abs(b[3]) > 1 else 0
+        if any(b[1] - BALL_R < h for b in balls):
+            last = t
+    return last
+
+
+# The looks of the balls: one colour, or a colour dipped into a second up to a third of its
+# height, as the balls of the level scene are painted. Neighbours in a heap differ.
+LOOKS = [[RED], [YELLOW, GREEN], [GREEN], [WHITE, ORANGE], [BLUE, RED], [PURPLE], [BLUE],
+         [ORANGE, PURPLE], [WHITE, BLUE], [ORANGE], [YELLOW], [RED, WHITE], [GREEN, YELLOW], [BLUE, YELLOW]]
+
+
+def ball_symbols():
+    syms = {}
+    for k, looks in enumerate(LOOKS):
+        pic = I.ball(BALL_R, base=looks[0], bands=looks if len(looks) > 1 else None, cuts=[0.35],
+                     outline=3.5, shadow=False)
+        syms['interlude_ball%d' % k] = {'art': [{'svg': put('ball_%d' % k, pic)}]}
+    return syms
+
+
+# --- the count ----------------------------------------------------------------------------
+
+COUNT_Y = -175.0
+COUNT_SIZE = 150
+PLAQUE = (-230.0, -92.0, 230.0, 92.0)
+BURST_FRAMES = 16
+RAY_COLOURS = [RED, YELLOW, BLUE, GREEN, ORANGE, PURPLE, WHITE]
+
+
+def plaque():
+    x0, y0, x1, y1 = PLAQUE
+    items = [Shape(round_rect_pts(x0 + 4, y0 + 10, x1 + 4, y1 + 10, 46), fill='#000000', opacity=0.35),
+             Shape(round_rect_pts(x0, y0, x1, y1, 46), fill=LIGHT),
+             Shape(round_rect_pts(x0 + 10, y1 - 30, x1 - 10, y1 - 8, 14), fill='#000000', opacity=0.06)]
+    # paint running over the plaque's top edge, in turns of the seven colours
+    drips = [(-176, 34, RED), (-112, 22, YELLOW), (-52, 44, BLUE), (12, 26, GREEN), (74, 38, ORANGE),
+             (136, 24, PURPLE), (188, 30, RED)]
+    for x, h, col in drips:
+        pts = smooth_closed([(x - 20, y0 + 1), (x + 20, y0 + 1), (x + 13, y0 + h * 0.7), (x + 7, y0 + h),
+                             (x, y0 + h + 7), (x - 7, y0 + h), (x - 13, y0 + h * 0.7)], 6)
+        items.append(Shape(pts, fill=col))
+        items.append(Shape(circle_pts(x - 4, y0 + h - 2, 3, 10), fill='#ffffff', opacity=0.45))
+    items.append(Shape(round_rect_pts(x0, y0, x1, y0 + 9, 4), fill=S.darker(LIGHT, 0.9), opacity=0.0))
+    items.append(Shape(round_rect_pts(x0, y0, x1, y1, 46), stroke=OUT, sw=6))
+    items.append(Shape(round_rect_pts(x0 + 10, y0 + 10, x1 - 10, y1 - 10, 38), stroke='#ffffff', sw=3, opacity=0.6))
+    return items
+
+
+def ray(angle, length, width, colour):
+    a = math.radians(angle)
+    ux, uy = math.cos(a), math.sin(a)
+    nx, ny = -uy, ux
+    r0 = 60.0
+    tip = (ux * length, uy * length)
+    base = [(ux * r0 + nx * width, uy * r0 + ny * width), (ux * r0 - nx * width, uy * r0 - ny * width)]
+    drop = circle_pts(tip[0], tip[1], width * 0.9, 16)
+    return [Shape([base[0], base[1], (tip[0] - nx * width * 0.35, tip[1] - ny * width * 0.35),
+                   (tip[0] + nx * width * 0.35, tip[1] + ny * width * 0.35)], fill=colour, stroke=OUT, sw=3),
+            Shape(drop, fill=colour, stroke=OUT, sw=3)]
+
+
+def burst(k):
+    """The rays behind the plaque at grown share k (0..1.1): long and short ones in turn."""
+    items = []
+    for i in range(14):
+        angle = i * 360 / 14 + 7
+        length = (285 if i % 2 == 0 else 225) * k
+        if length < 70:
+            continue
+        items += ray(angle, length, 17 if i % 2 == 0 else 13, RAY_COLOURS[i % len(RAY_COLOURS)])
+    # squash the burst a little so its long rays stay inside the 600-unit width
+    return tf(items, sx=0.98, sy=0.72)
+
+
+def burst_share(f):
+    """The burst's length on frame f: it shoots out with an overshoot and settles."""
+    t = (f - 2) / (BURST_FRAMES - 2)
+    return 1 + (0.25 - 1) * (1 - t) ** 3 + 0.12 * math.sin(t * math.pi) * (1 - t)
+
+
+def count_symbols():
+    rest = put('burst', burst(1.0))
+    arts = [{'frame': 1, 'svg': rest}]
+    for f in range(2, BURST_FRAMES):
+        arts.append({'frame': f, 'svg': put('burst_%02d' % f, burst(burst_share(f)))})
+    arts.append({'frame': BURST_FRAMES, 'svg': rest})
+    return {
+        'interlude_s10': {'frames': BURST_FRAMES, 'art': arts,
+                          'actions': [{'frame': BURST_FRAMES, 'do': 'stop'}],
+                          'children': [child('s10', 'interlude_count')]},
+        'interlude_count': {'art': [{'svg': put('plaque', plaque())}],
+                            'children': [child('tekst', 'interlude_tekst', 0, 6)]},
+        'interlude_tekst': {'text': {'size': COUNT_SIZE, 'color': INK, 'align': 'center', 'bold': True}},
+    }
+
+
+# --- the screen ---------------------------------------------------------------------------
+
+def symbols():
+    places = ball_places()
+    check_waves(places)
+    syms = ball_symbols()
+    syms.update(count_symbols())
+    kids = []
+    for i, (x, y) in enumerate(places):
+        look = (i + 3 * (i // 10)) % len(LOOKS)
+        kids.append(child('bal%d' % i, 'interlude_ball%d' % look, x, y))
+    kids.append(child('s10', 'interlude_s10', 0, COUNT_Y))
+    syms['tussen99'] = {'art': [{'svg': put('glow', I.glow(-40, 340, step=22))}], 'children': kids}
+    return syms
+
+
+def main():
+    if '--check' in sys.argv:
+        places = ball_places()
+        for n in range(10, 101, 10):
+            print('%3d balls: the last one leaves on tick %s, the interlude ends on %d' % (n, simulate(places, n), end_tick(n)))
+        return
+    d = os.path.join(ART, SUB)
+    if os.path.isdir(d):
+        shutil.rmtree(d)
+    os.makedirs(LIB, exist_ok=True)
+    syms = symbols()
+    with open(os.path.join(LIB, 'interlude.json'), 'w') as f:
+        f.write(dump({'symbols': syms}))
+    print('%d pictures, %d symbols' % (len(written), len(syms)))
+
+
+if __name__ == '__main__':
+    main()
