@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "app/fixed_step.h"
 #include "app/script.h"
@@ -77,16 +78,18 @@ bool loadLibrary(const Options& o, std::ostream& err, Library& library) {
 // script that drives it.
 class Session {
   public:
-    Session(const Options& o, const Library& library, int stageW, int stageH, std::ostream& err)
+    Session(const Options& o, const Library& library, int stageW, int stageH, uint64_t seed,
+            std::ostream& err)
         : o_(o),
-          err_(err),
+          err_(&err),
           library_(library),
           stage_(stageW, stageH),
-          audio_(gameSoundBook(), !o.offscreen(), err),
+          // A window opens the audio device once its first frame is up (openSound).
+          audio_(gameSoundBook(), !o.offscreen(), err, /*openLater=*/true),
           store_(o.offscreen() ? std::unique_ptr<Store>(std::make_unique<MemoryStore>())
                                : sdl::openPrefStore(err)),  // smoke runs keep nothing
           display_(stageW, stageH, o.cutout),
-          random_(randomFor(o)),
+          random_(seed ? Random(seed) : Random()),
           platform_{library_,  stage_,   ticker_, audio_, *store_,
                     browser(), display_, app_,    random_} {
         stage_.background = palette::kStageBackground;
@@ -104,7 +107,7 @@ class Session {
             else
                 startGame();
         } catch (const std::exception& e) {
-            err_ << "velmorix: " << e.what() << "\n";
+            *err_ << "velmorix: " << e.what() << "\n";
             return false;
         }
         return true;
@@ -118,22 +121,32 @@ class Session {
     void playScript() {
         while (next_ < script_.size() && script_[next_].tick <= ticker_.ticks()) {
             if (!applyEvent(script_[next_], stage_, app_))
-                err_ << "velmorix: " << o_.input << ": no clip '" << script_[next_].clip
-                     << "' at tick " << script_[next_].tick << "\n";
+                *err_ << "velmorix: " << o_.input << ": no clip '" << script_[next_].clip
+                      << "' at tick " << script_[next_].tick << "\n";
             ++next_;
         }
+    }
+    // The sound device, which nothing before the first frame needs.
+    void openSound() { audio_.open(); }
+    // Where messages go from now on (a session made on another thread said its first ones
+    // into a buffer).
+    void logTo(std::ostream& err) {
+        err_ = &err;
+        audio_.logTo(err);
     }
     bool exitRequested() const { return app_.exitRequested; }
     Stage& stage() { return stage_; }
     AppEvents& appEvents() { return app_; }
 
-  private:
-    // Without a seed a window seeds from the clock and a headless run keeps the fixed one.
-    static Random randomFor(const Options& o) {
+    // Without a seed a window seeds from the clock and a headless run keeps the fixed one
+    // (0 here).
+    static uint64_t seedFor(const Options& o) {
         uint64_t seed = o.seed;
         if (seed == 0 && !o.offscreen()) seed = static_cast<uint64_t>(SDL_GetPerformanceCounter());
-        return seed ? Random(seed) : Random();
+        return seed;
     }
+
+  private:
     Browser& browser() {
         return o_.offscreen() ? static_cast<Browser&>(quietBrowser_) : desktopBrowser_;
     }
@@ -168,7 +181,7 @@ class Session {
     }
 
     const Options& o_;
-    std::ostream& err_;
+    std::ostream* err_;
     const Library& library_;
     Stage stage_;
     Ticker ticker_;
@@ -191,7 +204,7 @@ int runOffscreen(const Options& o, const Library& library, std::vector<ScriptEve
     // The game plays in portrait: a landscape size shows its portrait part, as a window does.
     int stageW = 0, stageH = 0;
     sdl::portraitStage(o.width, o.height, stageW, stageH);
-    Session session(o, library, stageW, stageH, err);
+    Session session(o, library, stageW, stageH, Session::seedFor(o), err);
     if (!session.start(std::move(script))) return 1;
     const long ticks = std::max(0L, o.ticks);
     for (long i = 0; i < ticks && !session.exitRequested(); ++i) session.tick();
@@ -212,9 +225,39 @@ int runOffscreen(const Options& o, const Library& library, std::vector<ScriptEve
     return 0;
 }
 
+// The game made ready off the main thread while the window opens: the library, the session
+// on the stage a window of the size asked for has, and the pictures of its first frame.
+struct Prepared {
+    Library library;
+    std::ostringstream said;  // what it had to say, told once the window's own line is out
+    bool loaded = false;
+    std::unique_ptr<Session> session;  // none when the window's stage cannot be foreseen
+    bool started = false;
+    int stageW = 0, stageH = 0;
+    sdl::StagePlacement placed;
+    std::unique_ptr<sdl::Renderer> renderer;
+};
+
+void prepare(Prepared& p, const Options& o, const std::vector<ScriptEvent>& script, uint64_t seed) {
+    p.loaded = loadLibrary(o, p.said, p.library);
+    // A full screen's size is known only once SDL's video is up.
+    if (!p.loaded || o.fullscreen) return;
+    sdl::portraitStage(o.width, o.height, p.stageW, p.stageH);
+    p.placed = sdl::placeStage(p.stageW, p.stageH, o.width, o.height);
+    p.session = std::make_unique<Session>(o, p.library, p.stageW, p.stageH, seed, p.said);
+    p.started = p.session->start(script);
+    if (!p.started) return;
+    p.renderer = std::make_unique<sdl::Renderer>(nullptr, p.library);
+    p.renderer->prepare(p.session->stage(), p.placed.scale, p.placed.offsetX, p.placed.offsetY);
+}
+
 // A window, ticks at 60 a second of real time, a frame drawn after every tick that ran.
-int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent> script,
-              std::ostream& out, std::ostream& err) {
+int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& out,
+              std::ostream& err) {
+    // The window mostly waits on the display as it opens: the game gets ready meanwhile.
+    Prepared ready;
+    const uint64_t seed = Session::seedFor(o);
+    std::jthread preparing([&] { prepare(ready, o, script, seed); });
     std::string why;
     const sdl::RendererChoice choice = o.renderer == "software"   ? sdl::RendererChoice::Software
                                        : o.renderer == "hardware" ? sdl::RendererChoice::Hardware
@@ -222,6 +265,11 @@ int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent>
     const std::unique_ptr<sdl::Window> window = sdl::Window::open(
         {.width = o.width, .height = o.height, .fullscreen = o.fullscreen, .renderer = choice},
         why);
+    preparing.join();
+    if (!ready.loaded) {
+        err << ready.said.str();
+        return 1;
+    }
     if (!window) {
         err << "velmorix: " << why
             << ": try --headless --ticks 600, --screenshot shot.png --ticks 120, or xvfb-run "
@@ -229,13 +277,29 @@ int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent>
         return 1;
     }
     err << "velmorix: " << window->rendererNote() << "\n";
+    err << ready.said.str();
+    if (ready.session && !ready.started) return 1;
     int outW = 0, outH = 0, stageW = 0, stageH = 0;
     window->outputSize(outW, outH);
     sdl::portraitStage(outW, outH, stageW, stageH);
-
-    Session session(o, library, stageW, stageH, err);
-    if (!session.start(std::move(script))) return 1;
-    sdl::Renderer renderer(window->renderer(), library);
+    const sdl::StagePlacement p = sdl::placeStage(stageW, stageH, outW, outH);
+    const bool foreseen = ready.session && stageW == ready.stageW && stageH == ready.stageH &&
+                          p.scale == ready.placed.scale && p.offsetX == ready.placed.offsetX &&
+                          p.offsetY == ready.placed.offsetY;
+    std::unique_ptr<Session> made = foreseen ? std::move(ready.session) : nullptr;
+    std::unique_ptr<sdl::Renderer> drawing = foreseen ? std::move(ready.renderer) : nullptr;
+    ready.renderer.reset();
+    ready.session.reset();  // the window's stage is another: made again on it
+    if (made) {
+        made->logTo(err);
+        drawing->attach(window->renderer());
+    } else {
+        made = std::make_unique<Session>(o, ready.library, stageW, stageH, seed, err);
+        if (!made->start(std::move(script))) return 1;
+        drawing = std::make_unique<sdl::Renderer>(window->renderer(), ready.library);
+    }
+    Session& session = *made;
+    sdl::Renderer& renderer = *drawing;
     renderer.setSkipUnchangedFrames(true);
     sdl::InputMapper input(session.stage(), session.appEvents());
     // The stage's size is fixed for the run; should the window's change after all (a window
@@ -273,6 +337,7 @@ int runWindow(const Options& o, const Library& library, std::vector<ScriptEvent>
             if (renderer.draw(session.stage(), placed.scale, placed.offsetX, placed.offsetY))
                 SDL_RenderPresent(window->renderer());
             if (first && o.onFirstFrame) o.onFirstFrame();
+            if (first) session.openSound();
             first = false;
             if (o.firstFrameOnly) {
                 out << "velmorix: first frame" << std::endl;
@@ -298,10 +363,10 @@ int runApp(const Options& o, std::ostream& out, std::ostream& err) {
     }
     std::vector<ScriptEvent> script;
     if (!loadScript(o, err, script)) return 1;
+    if (!o.offscreen()) return runWindow(o, std::move(script), out, err);
     Library library;
     if (!loadLibrary(o, err, library)) return 1;
-    if (o.offscreen()) return runOffscreen(o, library, std::move(script), err);
-    return runWindow(o, library, std::move(script), out, err);
+    return runOffscreen(o, library, std::move(script), err);
 }
 
 }  // namespace vx::app

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -249,16 +251,23 @@ void Library::addDocument(const std::string& text, const std::string& file) {
 namespace {
 
 // The viewBox of an SVG file: four numbers after viewBox=.
+// It stands in the root tag, so the file is read only as far as that: a picture's paths can
+// run to many kilobytes.
 bool readViewBox(const std::filesystem::path& p, ArtDef& a) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string t = ss.str();
-    const auto at = t.find("viewBox=");
+    std::string t;
+    size_t at = std::string::npos, end = std::string::npos;
+    for (char buf[4096]; end == std::string::npos;) {
+        in.read(buf, sizeof buf);
+        const size_t got = static_cast<size_t>(in.gcount());
+        if (got == 0) break;
+        const size_t from = t.size() < 8 ? 0 : t.size() - 8;
+        t.append(buf, got);
+        if (at == std::string::npos) at = t.find("viewBox=", from);
+        if (at != std::string::npos && at + 9 <= t.size()) end = t.find(t[at + 8], at + 9);
+    }
     if (at == std::string::npos || at + 9 > t.size()) return false;
-    const char q = t[at + 8];
-    const auto end = t.find(q, at + 9);
     if (end == std::string::npos) return false;
     std::string v = t.substr(at + 9, end - at - 9);
     std::replace(v.begin(), v.end(), ',', ' ');
@@ -291,13 +300,25 @@ void Library::validate() {
         }
     }
     if (!artDir.empty()) {
+        // Many symbols share a picture (every frame of a part shows its outline): each file is
+        // looked at once.
+        std::map<std::string, std::optional<ArtDef>> seen;
         for (auto& [name, s] : symbols_) {
             for (auto& a : s.art) {
-                const auto p = std::filesystem::path(artDir) / a.svg;
-                if (!std::filesystem::exists(p))
-                    Where{s.file, name, {}}.fail("art '" + a.svg + "' not found in " + artDir);
-                if (!readViewBox(p, a))
+                auto [it, added] = seen.try_emplace(a.svg);
+                if (added) {
+                    const auto p = std::filesystem::path(artDir) / a.svg;
+                    if (!std::filesystem::exists(p))
+                        Where{s.file, name, {}}.fail("art '" + a.svg + "' not found in " + artDir);
+                    ArtDef box;
+                    if (readViewBox(p, box)) it->second = box;
+                }
+                if (!it->second)
                     Where{s.file, name, {}}.fail("art '" + a.svg + "' has no usable viewBox");
+                a.boxX = it->second->boxX;
+                a.boxY = it->second->boxY;
+                a.boxW = it->second->boxW;
+                a.boxH = it->second->boxH;
             }
         }
     }

@@ -74,5 +74,38 @@ TEST(HostilePicture, AViewBoxBeyondTheSceneIsNoUsableViewBox) {
     fs::remove_all(dir);
 }
 
+TEST(HostilePicture, TheViewBoxIsFoundPastALongHeadAndInAFileManySymbolsShare) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("velmorix-long-head-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // A comment longer than any one read, and the viewBox split across the reads' seam.
+    for (size_t head : {size_t{0}, size_t{20000}, size_t{4096 - 60}, size_t{4096 - 50}}) {
+        SCOPED_TRACE(head);
+        std::ofstream(dir / "p.svg") << "<!--" << std::string(head, '-')
+                                     << "--><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                        "viewBox=\"-12.5 -20 25 40\"><path d=\"M0 0\"/></svg>";
+        Library lib;
+        lib.artDir = dir.string();
+        lib.addDocument(R"({"symbols": {"p": {"art": [{"svg": "p.svg"}]},
+                                        "q": {"frames": 2, "art": [{"svg": "p.svg"},
+                                                                   {"frame": 2, "svg": "p.svg"}]}}})",
+                        "lib.json");
+        lib.validate();
+        for (const char* name : {"p", "q"})
+            for (const ArtDef& a : lib.get(name).art) {
+                EXPECT_EQ(a.boxX, -12.5);
+                EXPECT_EQ(a.boxY, -20);
+                EXPECT_EQ(a.boxW, 25);
+                EXPECT_EQ(a.boxH, 40);
+            }
+    }
+    // Without one the file is refused however long it is, for every symbol that shows it.
+    std::ofstream(dir / "p.svg") << "<svg>" << std::string(10000, ' ') << "</svg>";
+    EXPECT_NE(loadError(R"({"symbols": {"p": {"art": [{"svg": "p.svg"}]}}})", dir.string())
+                  .find("has no usable viewBox"),
+              std::string::npos);
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace vx

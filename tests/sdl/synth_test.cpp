@@ -125,6 +125,27 @@ TEST_F(Mixer, SongsAreMadeWhenFirstAskedForAndStartWhenMadeIfStillWanted) {
     EXPECT_TRUE(b->idle() && c->idle());
 }
 
+TEST_F(Mixer, ADeviceOpenedLaterKeepsTheSongsAskedForAndAPlayOpensIt) {
+    {
+        sdl::SdlAudio audio(book(), true, log, /*openLater=*/true);
+        EXPECT_TRUE(audio.silent());
+        const SoundPtr a = audio.sound("song_a");
+        audio.waitForSongs();  // nothing is made before the device opens, and nothing hangs
+        EXPECT_FALSE(audio.ready("song_a") || audio.ready("snd_tick"));
+        audio.open();
+        if (audio.silent()) GTEST_SKIP() << "no audio driver here: " << log.str();
+        audio.waitForSongs();
+        EXPECT_TRUE(audio.ready("song_a") && audio.ready("snd_tick"));
+        EXPECT_FALSE(audio.ready("song_b"));
+        audio.open();  // once open, open again changes nothing
+        EXPECT_FALSE(audio.play(a, 9999)->idle());
+    }
+    sdl::SdlAudio audio(book(), true, log, /*openLater=*/true);
+    EXPECT_FALSE(audio.play(audio.sound("snd_tick"), 0)->idle());  // the first play opens it
+    EXPECT_FALSE(audio.silent());
+    EXPECT_EQ(log.str(), "");
+}
+
 TEST_F(Mixer, ClosingWhileSongsAreMadeLeavesThemUnfinished) {
     for (int k = 0; k < 3; ++k) {
         sdl::SdlAudio audio(book(), true, log);
@@ -155,6 +176,18 @@ TEST_F(Mixer, NoAudioDeviceMeansSilenceSaidOnce) {
         EXPECT_TRUE(audio.silent());
         EXPECT_TRUE(audio.play(audio.sound("snd_tick"), 0)->idle());
         audio.play(audio.sound("snd_tick"), 0);
+    }
+    {
+        // Opened later, it is tried once: the plays after a failed open stay silent.
+        std::ostringstream laterLog;
+        sdl::SdlAudio later(book(), true, laterLog, /*openLater=*/true);
+        later.sound("song_a");
+        later.open();
+        EXPECT_TRUE(later.silent());
+        EXPECT_TRUE(later.play(later.sound("song_a"), 9999)->idle());
+        later.waitForSongs();
+        const std::string laterSaid = laterLog.str();
+        EXPECT_EQ(std::count(laterSaid.begin(), laterSaid.end(), '\n'), 1) << laterSaid;
     }
     SDL_setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
     const std::string said = log.str();

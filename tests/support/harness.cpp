@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "assets_dir.h"
@@ -27,6 +28,14 @@ Library loadLibrary(const std::string& dir) {
     return Library::loadDirectory(dir);
 }
 
+Library loadLibrary(const std::string& dir, bool reuse) {
+    if (!reuse) return loadLibrary(dir);
+    static std::map<std::string, Library> read;
+    auto it = read.find(dir);
+    if (it == read.end()) it = read.emplace(dir, loadLibrary(dir)).first;
+    return it->second;
+}
+
 HeadlessDisplayServices::Config displayConfig(const HarnessOptions& o) {
     HeadlessDisplayServices::Config c;
     c.fullWidth = o.width;
@@ -41,7 +50,7 @@ HeadlessDisplayServices::Config displayConfig(const HarnessOptions& o) {
 // The stage is portrait whatever the device reports, as the game measures it.
 Harness::Harness(HarnessOptions o)
     : options(std::move(o)),
-      library(loadLibrary(options.libraryDir)),
+      library(loadLibrary(options.libraryDir, options.reuseLibrary)),
       stage(std::min(options.width, options.height), std::max(options.width, options.height)),
       display(displayConfig(options)),
       random(options.seed),

@@ -49,6 +49,9 @@ struct HarnessOptions {
     Audio* audio = nullptr;  // another audio for the game (one that counts what is made);
                              // by default the headless audio below
     bool callInit = true;    // put Main on the stage and run its start-up
+    // Reads libraryDir once per test program and starts from a copy (runs that start the game
+    // again and again).
+    bool reuseLibrary = false;
 };
 
 class Harness {

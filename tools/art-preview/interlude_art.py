@@ -163,54 +163,64 @@ def ball_symbols():
 
 COUNT_Y = -175.0
 COUNT_SIZE = 150
-PLAQUE = (-230.0, -92.0, 230.0, 92.0)
+PLAQUE = (-240.0, -92.0, 240.0, 92.0)
 BURST_FRAMES = 16
 RAY_COLOURS = [RED, YELLOW, BLUE, GREEN, ORANGE, PURPLE, WHITE]
 
 
+def drip(x, top, h, w, colour):
+    """Paint running down from the plaque's top edge: a band along the edge, a tongue of
+    length h ending in a round drop."""
+    pts = smooth_closed([(x - w, top - 1), (x + w, top - 1), (x + w * 0.55, top + h * 0.55),
+                         (x + w * 0.5, top + h), (x, top + h + w * 0.55), (x - w * 0.5, top + h),
+                         (x - w * 0.55, top + h * 0.55)], 6)
+    return [Shape(pts, fill=colour),
+            Shape(ellipse_pts(x - w * 0.18, top + h - w * 0.05, w * 0.16, w * 0.26, 12), fill='#ffffff', opacity=0.5)]
+
+
 def plaque():
+    """A cream plaque with paint running over its top edge, as if it had been dipped."""
     x0, y0, x1, y1 = PLAQUE
-    items = [Shape(round_rect_pts(x0 + 4, y0 + 10, x1 + 4, y1 + 10, 46), fill='#000000', opacity=0.35),
+    items = [Shape(round_rect_pts(x0 + 4, y0 + 12, x1 + 4, y1 + 12, 46), fill='#000000', opacity=0.35),
              Shape(round_rect_pts(x0, y0, x1, y1, 46), fill=LIGHT),
-             Shape(round_rect_pts(x0 + 10, y1 - 30, x1 - 10, y1 - 8, 14), fill='#000000', opacity=0.06)]
-    # paint running over the plaque's top edge, in turns of the seven colours
-    drips = [(-176, 34, RED), (-112, 22, YELLOW), (-52, 44, BLUE), (12, 26, GREEN), (74, 38, ORANGE),
-             (136, 24, PURPLE), (188, 30, RED)]
-    for x, h, col in drips:
-        pts = smooth_closed([(x - 20, y0 + 1), (x + 20, y0 + 1), (x + 13, y0 + h * 0.7), (x + 7, y0 + h),
-                             (x, y0 + h + 7), (x - 7, y0 + h), (x - 13, y0 + h * 0.7)], 6)
-        items.append(Shape(pts, fill=col))
-        items.append(Shape(circle_pts(x - 4, y0 + h - 2, 3, 10), fill='#ffffff', opacity=0.45))
-    items.append(Shape(round_rect_pts(x0, y0, x1, y0 + 9, 4), fill=S.darker(LIGHT, 0.9), opacity=0.0))
+             Shape(round_rect_pts(x0 + 14, y1 - 34, x1 - 14, y1 - 10, 14), fill='#000000', opacity=0.05)]
+    # the paint along the top, in the seven colours in turn, each with its own tongue
+    band = [(x0 + 30 + k * (x1 - x0 - 60) / 6, col) for k, col in enumerate([RED, YELLOW, BLUE, GREEN, ORANGE, PURPLE, RED])]
+    lengths = [58, 34, 74, 40, 64, 30, 50]
+    for (x, col), h in zip(band, lengths):
+        items += drip(x, y0, h, 23, col)
     items.append(Shape(round_rect_pts(x0, y0, x1, y1, 46), stroke=OUT, sw=6))
-    items.append(Shape(round_rect_pts(x0 + 10, y0 + 10, x1 - 10, y1 - 10, 38), stroke='#ffffff', sw=3, opacity=0.6))
+    items.append(Shape(round_rect_pts(x0 + 11, y0 + 11, x1 - 11, y1 - 11, 36), stroke='#ffffff', sw=3, opacity=0.55))
     return items
 
 
-def ray(angle, length, width, colour):
-    a = math.radians(angle)
-    ux, uy = math.cos(a), math.sin(a)
-    nx, ny = -uy, ux
-    r0 = 60.0
-    tip = (ux * length, uy * length)
-    base = [(ux * r0 + nx * width, uy * r0 + ny * width), (ux * r0 - nx * width, uy * r0 - ny * width)]
-    drop = circle_pts(tip[0], tip[1], width * 0.9, 16)
-    return [Shape([base[0], base[1], (tip[0] - nx * width * 0.35, tip[1] - ny * width * 0.35),
-                   (tip[0] + nx * width * 0.35, tip[1] + ny * width * 0.35)], fill=colour, stroke=OUT, sw=3),
-            Shape(drop, fill=colour, stroke=OUT, sw=3)]
+def wedge(angle, r_out, half, colour):
+    """One ray of the burst: a wedge from the centre out to r_out, `half` degrees either side,
+    with a round end."""
+    end = [(r_out * math.cos(math.radians(a)), r_out * math.sin(math.radians(a)))
+           for a in [angle + half - 2 * half * i / 12 for i in range(13)]]
+    return Shape([(0.0, 0.0)] + end, fill=colour, stroke=OUT, sw=3)
 
 
 def burst(k):
-    """The rays behind the plaque at grown share k (0..1.1): long and short ones in turn."""
-    items = []
-    for i in range(14):
-        angle = i * 360 / 14 + 7
-        length = (285 if i % 2 == 0 else 225) * k
-        if length < 70:
+    """The rays behind the plaque at grown share k (0..1.1): long and short ones in turn, in
+    the seven paint colours, with a drop flung off the end of every long one."""
+    items = [Shape(circle_pts(0, 0, 150 * k, 60), fill='#ffffff', opacity=0.05)]
+    count = 16
+    for i in range(count):
+        angle = i * 360 / count + 360 / count / 2
+        long = i % 2 == 0
+        r_out = (290 if long else 230) * k
+        if r_out < 80:
             continue
-        items += ray(angle, length, 17 if i % 2 == 0 else 13, RAY_COLOURS[i % len(RAY_COLOURS)])
-    # squash the burst a little so its long rays stay inside the 600-unit width
-    return tf(items, sx=0.98, sy=0.72)
+        colour = RAY_COLOURS[i % len(RAY_COLOURS)]
+        items.append(wedge(angle, r_out, 8.5 if long else 7, colour))
+        if long and k > 0.6:
+            d = r_out + 28 * k
+            a = math.radians(angle)
+            items.append(Shape(circle_pts(d * math.cos(a), d * math.sin(a), 11, 16), fill=colour, stroke=OUT, sw=2.5))
+    # squash the burst so its long rays stay inside the 600-unit width and clear of the pile
+    return tf(items, sx=0.98, sy=0.74)
 
 
 def burst_share(f):

@@ -143,9 +143,14 @@ void makeSounds(const synth::SoundBook& book, SdlAudio::Shared& s) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log)
-    : book_(book), shared_(std::make_shared<Shared>()) {
-    if (!enabled) return;
+SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log, bool openLater)
+    : book_(book), log_(&log), wanted_(enabled), shared_(std::make_shared<Shared>()) {
+    if (!openLater) open();
+}
+
+void SdlAudio::open() {
+    if (!wanted_) return;
+    wanted_ = false;
     bool opened;
     {
         // A machine without a sound card has its sound library complain at length on stderr;
@@ -156,17 +161,21 @@ SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log
         opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                  Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
     }
+    std::lock_guard<std::mutex> g(shared_->lock);
     if (!opened) {
-        log << "velmorix: no audio device (" << SDL_GetError() << "), playing silent\n";
+        *log_ << "velmorix: no audio device (" << SDL_GetError() << "), playing silent\n";
+        shared_->toMake.clear();
         return;
     }
     shared_->open = true;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // channel 0 is the music channel
     // The effects are made first thing, on the worker, beside the rest of the start-up; an
-    // effect played before the worker has made it is made on the spot.
-    for (const synth::SoundDef& def : book_)
-        if (!def.song) shared_->toMake.push_back(def.name);
+    // effect played before the worker has made it is made on the spot. Songs asked for before
+    // the device opened wait behind them.
+    auto& queue = shared_->toMake;
+    for (auto def = book_.rbegin(); def != book_.rend(); ++def)
+        if (!def->song) queue.push_front(def->name);
     // The worker holds what it uses (the book lives as long as the program), so it may finish
     // giving up after the audio has gone.
     worker_ = std::thread([&book = book_, s = shared_] { makeSounds(book, *s); });
@@ -203,7 +212,9 @@ bool SdlAudio::ready(const std::string& name) const {
 
 void SdlAudio::waitForSongs() const {
     std::unique_lock<std::mutex> g(shared_->lock);
-    shared_->done.wait(g, [&] { return shared_->toMake.empty() && shared_->making.empty(); });
+    // Before the device opens nothing is made, so there is nothing to wait for.
+    shared_->done.wait(
+        g, [&] { return !shared_->open || (shared_->toMake.empty() && shared_->making.empty()); });
 }
 
 SoundPtr SdlAudio::sound(const std::string& name) {
@@ -211,7 +222,7 @@ SoundPtr SdlAudio::sound(const std::string& name) {
     if (!def) throw std::runtime_error("the game has no sound '" + name + "'");
     if (def->song) {
         std::lock_guard<std::mutex> g(shared_->lock);
-        if (shared_->open && !shared_->chunk(name) &&
+        if ((shared_->open || wanted_) && !shared_->chunk(name) &&
             std::find(shared_->toMake.begin(), shared_->toMake.end(), name) ==
                 shared_->toMake.end() &&
             shared_->making != name) {
@@ -223,6 +234,7 @@ SoundPtr SdlAudio::sound(const std::string& name) {
 }
 
 ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
+    open();
     auto* ns = dynamic_cast<NamedSound*>(s.get());
     std::unique_lock<std::mutex> g(shared_->lock);
     if (!shared_->open || !ns) return std::make_shared<MixChannel>(shared_, -1, 0);

@@ -2,9 +2,11 @@
 // The desktop's sound: SDL2_mixer plays the sounds the synthesiser makes from the book it is
 // handed. One reserved mixer channel is the music channel; effects take any other and mix
 // freely over it. The device is opened in the synthesiser's own format (mono 16-bit), so the
-// mixer plays each sound straight from its one buffer. A worker thread makes the effects as
-// the audio opens (they are short: one played before the worker got to it is made on the
-// spot) and then, behind the game's thread, each song once it is first asked for; a song played
+// mixer plays each sound straight from its one buffer. The device may be opened later than the
+// sound is made ready (a window opens it after its first frame, so that frame never waits for
+// it): songs asked for before are kept, and a sound played before opens it. A worker thread makes
+// the effects as the audio opens (they are short: one played before the worker got to it is made on
+// the spot) and then, behind the game's thread, each song once it is first asked for; a song played
 // before it is made starts from its beginning when it is, if still wanted. Closing abandons a song
 // still being made. With no audio device the game runs silent and says so once.
 
@@ -21,9 +23,9 @@ namespace vx::sdl {
 class SdlAudio : public Audio {
   public:
     // `enabled` false: silent without a word (headless runs). Otherwise opens the device and
-    // sets the worker on the effects; a missing device is one line on `log` and silence.
-    // `book` outlives it.
-    SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log);
+    // sets the worker on the effects (at once, or with `openLater` at open() or the first play);
+    // a missing device is one line on `log` and silence. `book` and `log` outlive it.
+    SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log, bool openLater = false);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -34,6 +36,12 @@ class SdlAudio : public Audio {
     ChannelPtr idleChannel() override;
     void setAmbientMode() override {}  // a desktop mixes with other programs already
 
+    // Opens the device if it is wanted and not tried yet; then every call does nothing.
+    void open();
+    // Where the one line about a missing device goes, from now on.
+    void logTo(std::ostream& log) { log_ = &log; }
+
+    // No device open (not yet, not found, or not wanted).
     bool silent() const;
     // The sound's samples are made and the mixer holds them.
     bool ready(const std::string& name) const;
@@ -44,6 +52,8 @@ class SdlAudio : public Audio {
 
   private:
     const synth::SoundBook& book_;
+    std::ostream* log_;
+    bool wanted_;  // enabled, and the device not tried yet
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };

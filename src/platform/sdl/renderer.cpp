@@ -79,12 +79,18 @@ void showGroup(std::string& s, const std::string& id) {
 std::string Renderer::defaultFontDir() { return "/usr/share/fonts/truetype/dejavu"; }
 
 Renderer::Renderer(SDL_Renderer* r, const Library& library, std::string fontDir)
-    : r_(r), library_(library), fontDir_(std::move(fontDir)) {
+    : r_(nullptr), library_(library), fontDir_(std::move(fontDir)) {
     if (!TTF_WasInit()) TTF_Init();
+    if (r) attach(r);
+}
+
+void Renderer::attach(SDL_Renderer* r) {
+    r_ = r;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
+    for (Job& j : prepared_) SDL_FreeSurface(j.surface);
     for (auto& [k, c] : art_) SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -239,7 +245,7 @@ SDL_Rect Renderer::opaqueBounds(const SDL_Surface& s) {
     return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-void Renderer::rasterise(std::vector<Job>& jobs) {
+void Renderer::rasterise(std::vector<Job>& jobs, bool keep) {
     // The SVG rasteriser keeps no state between pictures, so pictures are made side by side;
     // the textures are made here, on the renderer's thread, each as soon as its picture is
     // done, so only a few rasterised pictures are held at once beside the cache.
@@ -250,6 +256,20 @@ void Renderer::rasterise(std::vector<Job>& jobs) {
     // Four workers give most of the speed; each more keeps its own heap for little gain.
     const unsigned cores = threads_ ? threads_ : std::min(4u, std::thread::hardware_concurrency());
     const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, cores));
+    if (keep) {
+        // Nothing to make on this thread: it takes pictures as the workers do.
+        std::atomic<size_t> next{0};
+        auto worker = [&] {
+            for (size_t i; (i = next.fetch_add(1)) < jobs.size();) work(jobs[i]);
+        };
+        std::vector<std::thread> pool;
+        for (size_t i = 1; i < threads; ++i) pool.emplace_back(worker);
+        worker();
+        for (std::thread& t : pool) t.join();
+        for (Job& j : jobs) prepared_.push_back(std::move(j));
+        jobs.clear();
+        return;
+    }
     if (threads <= 1) {
         for (Job& j : jobs) {
             work(j);
@@ -308,6 +328,8 @@ void Renderer::make(Job& j) {
 SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale, bool exact,
                                   SDL_Point* origin) {
     Cached& c = entry(a, paintFrame, scale, exact);
+    for (Job& j : prepared_) make(j);
+    prepared_.clear();
     if (!c.made) rasterise(jobs_);
     if (origin) *origin = c.origin;
     return c.tex;
@@ -337,6 +359,8 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     origin.ty = offsetY;
     ops_.clear();
     collect(stage.root(), origin, 1.0);
+    for (Job& j : prepared_) make(j);
+    prepared_.clear();
     if (!jobs_.empty()) rasterise(jobs_);
     const uint32_t bg = stage.background;
     if (skipUnchanged_) {
@@ -368,6 +392,18 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
         it = it->second.frame + 1 < frame_ ? drawnScale_.erase(it) : std::next(it);
     trimCaches();
     return true;
+}
+
+void Renderer::prepare(Stage& stage, double scale, double offsetX, double offsetY) {
+    Transform origin;
+    origin.a = origin.d = scale;
+    origin.tx = offsetX;
+    origin.ty = offsetY;
+    // No frame is counted (frame_ stays), so the scales seen here are not taken for a frame's.
+    ops_.clear();
+    collect(stage.root(), origin, 1.0);
+    ops_.clear();
+    if (!jobs_.empty()) rasterise(jobs_, /*keep=*/true);
 }
 
 void Renderer::signFrame(uint32_t background, double scale, double offsetX, double offsetY) {

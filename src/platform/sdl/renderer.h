@@ -24,7 +24,9 @@ namespace vx::sdl {
 
 class Renderer {
   public:
-    // `library` resolves art paths (its artDir); fonts come from `fontDir` (DejaVu Sans).
+    // `library` resolves art paths (its artDir); fonts come from `fontDir` (DejaVu Sans). `r` may
+    // be none until attach(): the pictures of a first frame can be made ready (prepare) before
+    // there is a window to draw them in.
     Renderer(SDL_Renderer* r, const Library& library, std::string fontDir = defaultFontDir());
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -37,6 +39,13 @@ class Renderer {
     // Returns false when it drew nothing: skipping unchanged frames is on and this frame would
     // be the very one already in the output.
     bool draw(Stage& stage, double scale = 1, double offsetX = 0, double offsetY = 0);
+    // Before the first draw: rasterises the pictures that draw() with the same arguments needs
+    // (on the worker threads) and keeps them until the next draw makes them textures; needs no
+    // SDL renderer and may run on another thread than the draws, one at a time. Nothing else
+    // changes: the draw after it is the draw it would have been.
+    void prepare(Stage& stage, double scale = 1, double offsetX = 0, double offsetY = 0);
+    // The SDL renderer to draw with, given once, when there was none.
+    void attach(SDL_Renderer* r);
     // A window keeps its last frame: a frame that would draw exactly the same (the same
     // pictures, texts and rectangles in the same places) is skipped, and so is its present.
     void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
@@ -127,7 +136,9 @@ class Renderer {
     void collectArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha);
     // The cache entry of a picture; a new one is queued on `jobs_` to be made.
     Cached& entry(const ArtDef& a, int paintFrame, double scale, bool& exact);
-    void rasterise(std::vector<Job>& jobs);
+    // Rasterises the jobs and makes their textures, or with `keep` only rasterises them and
+    // moves them to prepared_.
+    void rasterise(std::vector<Job>& jobs, bool keep = false);
     void make(Job& job);
     void drawArt(const Op& op);
     void drawRect(const Clip& c, const Transform& t, double alpha);
@@ -165,6 +176,7 @@ class Renderer {
     uint64_t textures_ = 0, lastTextures_ = ~uint64_t{0};  // textures made or freed, ever
     bool skipUnchanged_ = false, dirty_ = true;
     std::vector<Job> jobs_;
+    std::vector<Job> prepared_;  // rasterised by prepare(), their textures not made yet
     std::vector<Copy>* copyLog_ = nullptr;
 };
 

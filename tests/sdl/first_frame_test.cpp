@@ -1,0 +1,68 @@
+// A first frame made ready before there is anything to draw it in: its pictures rasterised off
+// the window's thread, then drawn once the window's renderer is there. What shows, then and in
+// the frames after, is what a renderer that prepared nothing draws.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/renderer.h"
+#include "support/harness.h"
+
+namespace vx::sdl {
+namespace {
+
+// The first pixel where the two outputs differ, as "x,y", or "" when they are the same.
+std::string firstDifference(const Offscreen& a, const Offscreen& b, int w, int h) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+TEST(FirstFrame, PicturesMadeReadyBeforeTheWindowDrawWhatTheyWouldHaveDrawn) {
+    if (!std::filesystem::is_directory(test::gameLibraryDir()))
+        GTEST_SKIP() << "the game's library has not landed yet";
+    struct Case {
+        const char* what;
+        int level;  // 0: the opening splash
+        int stageW, stageH, outW, outH;
+    };
+    const Case cases[] = {{"the splash", 0, 540, 960, 540, 960},
+                          {"a level, its box easing in", 1, 540, 960, 540, 960},
+                          {"the splash in a landscape output", 0, 324, 576, 1024, 576},
+                          {"the splash scaled down", 0, 540, 960, 450, 800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::HarnessOptions size;
+        size.width = c.stageW;
+        size.height = c.stageH;
+        test::Harness h(size);
+        if (c.level > 0) h.game->startAtLevel(c.level);
+        const StagePlacement p = placeStage(c.stageW, c.stageH, c.outW, c.outH);
+        Offscreen plain(h.library, c.outW, c.outH), early(h.library, c.outW, c.outH);
+        ASSERT_TRUE(plain.ok() && early.ok()) << SDL_GetError();
+        Renderer prepared(nullptr, h.library);
+        prepared.prepare(h.stage, p.scale, p.offsetX, p.offsetY);
+        const size_t ready = prepared.cachedTextures();
+        EXPECT_GT(ready, 0u);
+        EXPECT_EQ(prepared.rasterisations(), 0u);  // rasterised, no texture made yet
+        prepared.attach(early.sdlRenderer());
+        for (int frame = 0; frame < 40; ++frame) {
+            plain.draw(h.stage, p.scale, p.offsetX, p.offsetY);
+            prepared.draw(h.stage, p.scale, p.offsetX, p.offsetY);
+            if (frame == 0) {
+                EXPECT_EQ(prepared.cachedTextures(), ready);  // nothing more for the first
+                EXPECT_EQ(prepared.rasterisations(), plain.renderer().rasterisations());
+            }
+            if (frame % 13 == 0) {
+                ASSERT_EQ(firstDifference(plain, early, c.outW, c.outH), "") << "frame " << frame;
+            }
+            h.tick();
+        }
+        EXPECT_EQ(prepared.rasterisations(), plain.renderer().rasterisations());
+    }
+}
+
+}  // namespace
+}  // namespace vx::sdl
