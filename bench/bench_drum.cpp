@@ -8,6 +8,7 @@
 
 #include "shell/drum_model.h"
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace {
 
@@ -47,11 +48,8 @@ BENCHMARK(BM_DrumTick);
 // hold-to-repeat handler and the ticker around them, on the game's own clips.
 void BM_LevelSelectTick(benchmark::State& state) {
     test::Harness h;
+    test::dropStartUp(h);
     Main& g = *h.game;
-    for (const std::string& k : h.ticker.installed()) h.ticker.remove(k);
-    g.dropScreen(true);
-    if (g.sceneTK) g.sceneTK->removeFromParent();
-    g.sceneTK.reset();
     g.soundon = false;  // the headless audio's log would grow without end
     g.backstatus = Main::BACK_MENU;
     g.toLevelSelect();

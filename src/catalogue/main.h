@@ -334,8 +334,10 @@ class Main : public BuildState,
     void tklink2Click(TouchEvent& e);
     void tklink3Click(TouchEvent& e);
     void onInfoBackClickEvent(TouchEvent& e);  // back to the level select
-    void tearDownInfo();            // unwires it, its handler and overlay go, the clip is dropped
-    Clip* infoStoreButton() const;  // the info screen's store button of omgeving
+    void tearDownInfo();  // unwires it, its handler and overlay go, the clip is dropped
+    // Wire / unwire the store button of omgeving and the three links to the handlers above.
+    void wireOutsideLinks(const OutsideLinkClips& links);
+    void unwireOutsideLinks(const OutsideLinkClips& links);
     // ==== end: info screen
 
     // ==== balls gallery (src/shell/balls_gallery.cpp)
@@ -361,9 +363,9 @@ class Main : public BuildState,
     void initEindscherm();
     void EindschermChecker();  // the count-up, the box and heart, the more-games block
     void onEindschermBackClickEvent(TouchEvent& e);  // back to the title intro
-    void tearDownEndScreen();      // the end song stops, the screen goes (an overlay stays)
-    Clip* endStoreButton() const;  // the end screen's store button of omgeving
-                                   // ==== end: end screen
+    // The end song stops and the screen goes (an overlay stays).
+    void tearDownEndScreen();
+    // ==== end: end screen
 
   private:
     // Installs / removes a per-tick handler that calls a member function.

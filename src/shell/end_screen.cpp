@@ -18,12 +18,8 @@ EndClips bindEndScreen(Clip& schermEinde) {
     c.enddoosvoor = &schermEinde.child("enddoosvoor");
     c.endheart = &schermEinde.child("endheart");
     c.endmoregames = &schermEinde.child("endmoregames");
-    c.buttongoogleplay = &schermEinde.child("buttongoogleplay");
-    c.buttonamazon = &schermEinde.child("buttonamazon");
-    c.buttonappstore = &schermEinde.child("buttonappstore");
     c.endmorekravel = &schermEinde.child("endmorekravel");
-    for (int n = 1; n <= 3; ++n)
-        c.tklink[static_cast<size_t>(n)] = &schermEinde.child("tklink" + std::to_string(n));
+    c.links = bindOutsideLinks(schermEinde);
     c.buttonback = &schermEinde.child("buttonback");
     return c;
 }
@@ -34,14 +30,6 @@ std::string starsText(int32_t share) { return "STARS: " + std::to_string(share) 
 
 }  // namespace
 
-Clip* Main::endStoreButton() const {
-    switch (omgeving) {
-        case ENV_AMAZON: return einde.buttonamazon;
-        case ENV_IOS: return einde.buttonappstore;
-        default: return einde.buttongoogleplay;
-    }
-}
-
 void Main::initEindscherm() {
     einde = bindEndScreen(buildScreen("schermEinde", true));
     int32_t stars = 0;
@@ -50,17 +38,15 @@ void Main::initEindscherm() {
     einde.porsent->text = starsText(eindtotaal);
     raiseFadeOverlay();
     einde.buttonback->y = topEdgeY();
-    wire(*endStoreButton(), "appsClick", &Main::appsClick);
-    wire(*einde.tklink[1], "tklink1Click", &Main::tklink1Click);
-    wire(*einde.tklink[2], "tklink2Click", &Main::tklink2Click);
-    wire(*einde.tklink[3], "tklink3Click", &Main::tklink3Click);
+    wireOutsideLinks(einde.links);
     wire(*einde.buttonback, "onEindschermBackClickEvent", &Main::onEindschermBackClickEvent);
     pauzetel = 0;
     // Hidden controls take no touch: nothing answers before it shows.
+    const OutsideLinkClips& links = einde.links;
     for (Clip* c : {einde.enddoos, einde.enddoosvoor, einde.endheart, einde.endcompleted,
-                    einde.porsent, einde.endthanks, einde.endmoregames, einde.buttongoogleplay,
-                    einde.buttonamazon, einde.buttonappstore, einde.endmorekravel, einde.tklink[1],
-                    einde.tklink[2], einde.tklink[3], einde.buttonback})
+                    einde.porsent, einde.endthanks, einde.endmoregames, links.buttongoogleplay,
+                    links.buttonamazon, links.buttonappstore, einde.endmorekravel, links.tklink[1],
+                    links.tklink[2], links.tklink[3], einde.buttonback})
         c->shown = false;
     eindtotaaltel = 0;
     installTick("EindschermChecker", &Main::EindschermChecker);
@@ -97,11 +83,11 @@ void Main::EindschermChecker() {
     }
     if (t >= 280 && t <= 293) heart.y = doos.y - myEaseOut(t - 279, 0, doos.y + 40, 15);
     if (t == 360) einde.endmoregames->shown = true;
-    if (t == 362) endStoreButton()->shown = true;
+    if (t == 362) einde.links.storeButton(omgeving)->shown = true;
     if (t == 364) einde.endmorekravel->shown = true;
-    if (t == 366) einde.tklink[1]->shown = true;
-    if (t == 368) einde.tklink[2]->shown = true;
-    if (t == 370) einde.tklink[3]->shown = true;
+    if (t == 366) einde.links.tklink[1]->shown = true;
+    if (t == 368) einde.links.tklink[2]->shown = true;
+    if (t == 370) einde.links.tklink[3]->shown = true;
     if (t == 372) einde.buttonback->shown = true;
 }
 
@@ -115,10 +101,7 @@ void Main::tearDownEndScreen() {
     stopMusic();
     // The back key can come before the screen was ever built on this state.
     if (einde.bound()) {
-        unwire(*endStoreButton(), "appsClick");
-        unwire(*einde.tklink[1], "tklink1Click");
-        unwire(*einde.tklink[2], "tklink2Click");
-        unwire(*einde.tklink[3], "tklink3Click");
+        unwireOutsideLinks(einde.links);
         unwire(*einde.buttonback, "onEindschermBackClickEvent");
     }
     removeTick("EindschermChecker");

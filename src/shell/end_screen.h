@@ -3,9 +3,8 @@
 // once when the screen is built, and whatever the screen keeps of its own. Main inherits it.
 // docs/screens.md says how a screen is added.
 
-#include <array>
-
 #include "platform/display.h"
+#include "shell/outside_links.h"
 
 namespace vx {
 
@@ -18,11 +17,8 @@ struct EndClips {
     Clip* enddoosvoor = nullptr;
     Clip* endheart = nullptr;
     Clip* endmoregames = nullptr;
-    Clip* buttongoogleplay = nullptr;
-    Clip* buttonamazon = nullptr;
-    Clip* buttonappstore = nullptr;
     Clip* endmorekravel = nullptr;
-    std::array<Clip*, 4> tklink{};  // tklink1-3; index 0 unused
+    OutsideLinkClips links;
     Clip* buttonback = nullptr;
     bool bound() const { return schermEinde != nullptr; }
 };

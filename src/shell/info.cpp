@@ -30,26 +30,46 @@ std::string outsideLinkAddress(int n) {
 
 std::string privacyAddress() { return VELMORIX_PRIVACY_URL; }
 
+OutsideLinkClips bindOutsideLinks(Clip& screen) {
+    OutsideLinkClips c;
+    c.buttongoogleplay = &screen.child("buttongoogleplay");
+    c.buttonamazon = &screen.child("buttonamazon");
+    c.buttonappstore = &screen.child("buttonappstore");
+    for (int n = 1; n <= 3; ++n)
+        c.tklink[static_cast<size_t>(n)] = &screen.child("tklink" + std::to_string(n));
+    return c;
+}
+
+Clip* OutsideLinkClips::storeButton(int32_t omgeving) const {
+    switch (omgeving) {
+        case Main::ENV_AMAZON: return buttonamazon;
+        case Main::ENV_IOS: return buttonappstore;
+        default: return buttongoogleplay;
+    }
+}
+
+void Main::wireOutsideLinks(const OutsideLinkClips& links) {
+    wire(*links.storeButton(omgeving), "appsClick", &Main::appsClick);
+    wire(*links.tklink[1], "tklink1Click", &Main::tklink1Click);
+    wire(*links.tklink[2], "tklink2Click", &Main::tklink2Click);
+    wire(*links.tklink[3], "tklink3Click", &Main::tklink3Click);
+}
+
+void Main::unwireOutsideLinks(const OutsideLinkClips& links) {
+    unwire(*links.storeButton(omgeving), "appsClick");
+    unwire(*links.tklink[1], "tklink1Click");
+    unwire(*links.tklink[2], "tklink2Click");
+    unwire(*links.tklink[3], "tklink3Click");
+}
+
 InfoClips bindInfo(Clip& schermInfo) {
     InfoClips c;
     c.schermInfo = &schermInfo;
     c.verfpot = &schermInfo.child("verfpot");
     c.plas = &schermInfo.child("plas");
     c.buttonback = &schermInfo.child("buttonback");
-    c.buttongoogleplay = &schermInfo.child("buttongoogleplay");
-    c.buttonamazon = &schermInfo.child("buttonamazon");
-    c.buttonappstore = &schermInfo.child("buttonappstore");
-    for (int n = 1; n <= 3; ++n)
-        c.tklink[static_cast<size_t>(n)] = &schermInfo.child("tklink" + std::to_string(n));
+    c.links = bindOutsideLinks(schermInfo);
     return c;
-}
-
-Clip* Main::infoStoreButton() const {
-    switch (omgeving) {
-        case ENV_AMAZON: return info.buttonamazon;
-        case ENV_IOS: return info.buttonappstore;
-        default: return info.buttongoogleplay;
-    }
 }
 
 void Main::onInfoClickEvent(TouchEvent&) {
@@ -61,13 +81,10 @@ void Main::onInfoClickEvent(TouchEvent&) {
     raiseFadeOverlay();
     rem1 = placePot(*info.verfpot, sceneschermhoogte, {info.plas});
     info.buttonback->y = topEdgeY();
-    Clip* store = infoStoreButton();
-    for (Clip* b : {info.buttongoogleplay, info.buttonamazon, info.buttonappstore})
-        b->shown = b == store;
-    wire(*store, "appsClick", &Main::appsClick);
-    wire(*info.tklink[1], "tklink1Click", &Main::tklink1Click);
-    wire(*info.tklink[2], "tklink2Click", &Main::tklink2Click);
-    wire(*info.tklink[3], "tklink3Click", &Main::tklink3Click);
+    const OutsideLinkClips& links = info.links;
+    for (Clip* b : {links.buttongoogleplay, links.buttonamazon, links.buttonappstore})
+        b->shown = b == links.storeButton(omgeving);
+    wireOutsideLinks(links);
     wire(*info.buttonback, "onInfoBackClickEvent", &Main::onInfoBackClickEvent);
     installTick("InfoChecker", &Main::InfoChecker);
 }
@@ -90,10 +107,7 @@ void Main::onInfoBackClickEvent(TouchEvent&) {
 void Main::tearDownInfo() {
     // The back key can come before the screen was ever built on this state.
     if (info.bound()) {
-        unwire(*infoStoreButton(), "appsClick");
-        unwire(*info.tklink[1], "tklink1Click");
-        unwire(*info.tklink[2], "tklink2Click");
-        unwire(*info.tklink[3], "tklink3Click");
+        unwireOutsideLinks(info.links);
         unwire(*info.buttonback, "onInfoBackClickEvent");
     }
     removeTick("InfoChecker");

@@ -51,6 +51,22 @@ struct JsonStore : ::testing::Test {
         }
         return names;
     }
+    // A record file that holds `text`, which is no good: it reads empty, a copy of it is kept
+    // aside, and the next commit writes a good record beside that copy.
+    void expectKeptAsideAndReplaced(const std::string& text) {
+        fs::remove_all(dir);
+        writeFile(file(), text);
+        JsonFileStore store(dir);
+        JsonFileRecord& r = store.open("vmrxo");
+        EXPECT_FALSE(r.get("sohigh"));
+        EXPECT_EQ(r.keptAside(), dir / "vmrxo.json.bad-1");
+        EXPECT_EQ(readFile(dir / "vmrxo.json.bad-1"), text);
+        r.set("sohigh", 3);
+        r.commit();
+        EXPECT_FALSE(r.lastCommitFailed());
+        EXPECT_EQ(nlohmann::json::parse(readFile(file())), nlohmann::json({{"sohigh", 3}}));
+        EXPECT_TRUE(fs::exists(dir / "vmrxo.json.bad-1"));  // still there beside the new one
+    }
 };
 
 // `depth` lists inside one another, the innermost holding `inner`.
@@ -90,17 +106,7 @@ TEST_F(JsonStore, ABadFileReadsEmptyAndIsKeptAside) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(dir);
-        writeFile(file(), c.text);
-        JsonFileStore store(dir);
-        JsonFileRecord& r = store.open("vmrxo");
-        EXPECT_FALSE(r.get("sohigh"));
-        EXPECT_EQ(r.keptAside(), dir / "vmrxo.json.bad-1");
-        EXPECT_EQ(readFile(dir / "vmrxo.json.bad-1"), c.text);
-        r.set("sohigh", 3);
-        r.commit();
-        EXPECT_EQ(nlohmann::json::parse(readFile(file()))["sohigh"], 3);
-        EXPECT_TRUE(fs::exists(dir / "vmrxo.json.bad-1"));  // still there beside the new one
+        expectKeptAsideAndReplaced(c.text);
     }
 }
 
@@ -198,17 +204,7 @@ TEST_F(JsonStore, AFileBeyondTheBoundsIsABadFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(dir);
-        writeFile(file(), c.text);
-        JsonFileStore store(dir);
-        JsonFileRecord& r = store.open("vmrxo");
-        EXPECT_FALSE(r.get("sohigh"));
-        EXPECT_EQ(r.keptAside(), dir / "vmrxo.json.bad-1");
-        EXPECT_EQ(readFile(dir / "vmrxo.json.bad-1"), c.text);
-        r.set("sohigh", 3);
-        r.commit();
-        EXPECT_FALSE(r.lastCommitFailed());
-        EXPECT_EQ(nlohmann::json::parse(readFile(file())), nlohmann::json({{"sohigh", 3}}));
+        expectKeptAsideAndReplaced(c.text);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "support/little_scene.h"
 
@@ -230,6 +232,15 @@ TEST(Dip, GhostOnGhostFeetSinksByTheFeetStage) {
     EXPECT_FALSE(s.shown(Part::ghost));
 }
 
+// The ball goes under with every one of `parts` hidden, and comes back out with each shown as
+// its flag says.
+void expectHiddenUnderAndBack(PlayScene& s, const std::vector<std::pair<Part, bool>>& parts) {
+    submerge(s.m);
+    for (const auto& p : parts) EXPECT_FALSE(s.shown(p.first)) << partName(p.first);
+    s.m.dipRestore();
+    for (const auto& [part, after] : parts) EXPECT_EQ(s.shown(part), after) << partName(part);
+}
+
 struct StrapCase {
     std::vector<int32_t> order;  // put-on order of strap 25, strap v 26, strap b 27
     bool riem, riemvoor;         // after a dip
@@ -249,12 +260,7 @@ TEST(Dip, StrapsShowInTheOrderTheyWentOn) {
         s.m.level_met_riem = s.m.level_met_riemv = s.m.level_met_riemb = true;
         s.m.riemposb = 1;  // kept from an earlier attempt: means nothing while strap b is off
         for (int32_t code : c.order) putOn(s.m, code);
-        submerge(s.m);
-        EXPECT_FALSE(s.shown(Part::riem));
-        EXPECT_FALSE(s.shown(Part::riemvoor));
-        s.m.dipRestore();
-        EXPECT_EQ(s.shown(Part::riem), c.riem);
-        EXPECT_EQ(s.shown(Part::riemvoor), c.riemvoor);
+        expectHiddenUnderAndBack(s, {{Part::riem, c.riem}, {Part::riemvoor, c.riemvoor}});
     }
 }
 
@@ -273,12 +279,7 @@ TEST(Dip, StrapBOverTheGhostPiecesShowsItsOwnPieces) {
         putOn(s.m, 27);
         EXPECT_EQ(s.shown(Part::riembtop), c.top);
         EXPECT_EQ(s.shown(Part::riembbottom), c.bottom);
-        submerge(s.m);
-        EXPECT_FALSE(s.shown(Part::riembtop));
-        EXPECT_FALSE(s.shown(Part::riembbottom));
-        s.m.dipRestore();
-        EXPECT_EQ(s.shown(Part::riembtop), c.top);
-        EXPECT_EQ(s.shown(Part::riembbottom), c.bottom);
+        expectHiddenUnderAndBack(s, {{Part::riembtop, c.top}, {Part::riembbottom, c.bottom}});
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/offscreen.h"
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace vx {
 namespace {
@@ -21,22 +22,7 @@ bool gold(uint32_t rgb) {
 
 TEST(BallsGalleryRender, OpenAndLockedBallsAndEarnedStarsLookApart) {
     test::Harness h;
-    Main& g = *h.game;
-    for (const std::string& k : h.ticker.installed()) h.ticker.remove(k);
-    g.dropScreen(true);
-    if (g.sceneTK) g.sceneTK->removeFromParent();
-    g.sceneTK.reset();
-    const int32_t stars[] = {3, 2, 3, 1, 3, 3, 2, 3, 3, 1, 2, 3};
-    for (size_t n = 1; n <= std::size(stars); ++n) g.starsarray[n] = stars[n - 1];
-    g.hoogste = 13;
-    g.lvl = 13;
-    g.backstatus = Main::BACK_MENU;
-    g.pauzetel = 0;
-    g.initTumbler();
-    g.computeSceneHeight();  // as the title intro leaves it
-    h.tick(20);
-    ASSERT_TRUE(h.press("buttonstars"));
-    h.tick(10);
+    ASSERT_TRUE(test::openBallsGallery(h, {3, 2, 3, 1, 3, 3, 2, 3, 3, 1, 2, 3}, 13));
 
     sdl::Offscreen out(h.library, h.options.width, h.options.height);
     ASSERT_TRUE(out.ok());

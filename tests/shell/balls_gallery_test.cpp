@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace vx {
 namespace {
@@ -20,21 +21,7 @@ using test::HarnessOptions;
 // stars button pressed. `stars[n - 1]` is the best of level n; levels past the list have none.
 struct Gallery {
     explicit Gallery(const std::vector<int32_t>& stars = {}, HarnessOptions o = {}) : h(o) {
-        Main& g = *h.game;
-        for (const std::string& k : h.ticker.installed()) h.ticker.remove(k);
-        g.dropScreen(true);
-        if (g.sceneTK) g.sceneTK->removeFromParent();
-        g.sceneTK.reset();
-        for (size_t n = 1; n <= stars.size(); ++n) g.starsarray[n] = stars[n - 1];
-        g.hoogste = 1;
-        g.lvl = 1;
-        g.backstatus = Main::BACK_MENU;
-        g.pauzetel = 0;
-        g.initTumbler();
-        g.computeSceneHeight();  // as the title intro leaves it
-        h.tick(20);
-        EXPECT_TRUE(h.press("buttonstars"));
-        h.tick(10);  // the overlay is gone
+        EXPECT_TRUE(test::openBallsGallery(h, stars));
     }
     Main& game() { return *h.game; }
     enum Look { Solved, Open, Locked };
@@ -234,15 +221,9 @@ TEST(BallsGallery, BackReturnsToTheLevelSelectLeavingNothing) {
             ASSERT_TRUE(s.h.press("buttonback"));
         Main& g = s.game();
         EXPECT_TRUE(screen.expired());
-        EXPECT_EQ(g.backstatus, Main::BACK_MENU);
-        EXPECT_EQ(g.pauzetel, 0);
-        EXPECT_EQ(s.h.screenSymbol(), "tumbler");
         EXPECT_FALSE(g.gallery.bound());
-        EXPECT_EQ(s.h.overlays(), 1);  // the level select's own
         EXPECT_EQ(s.h.audio.looping(), std::vector<std::string>{"sample_intro"});
-        g.tearDownLevelSelect();
-        g.removeFadeOverlay();
-        EXPECT_TRUE(s.h.leftovers().none());
+        test::expectOnlyAFreshLevelSelect(s.h);
     }
 }
 

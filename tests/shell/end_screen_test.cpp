@@ -9,6 +9,7 @@
 
 #include "shell/info.h"
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace vx {
 namespace {
@@ -20,11 +21,8 @@ using test::Harness;
 // the next level).
 struct EndScreen {
     explicit EndScreen(int stars = 300) {
+        test::dropStartUp(h);
         Main& g = *h.game;
-        for (const std::string& k : h.ticker.installed()) h.ticker.remove(k);
-        g.dropScreen(true);
-        if (g.sceneTK) g.sceneTK->removeFromParent();
-        g.sceneTK.reset();
         for (int lv = 1; lv <= 100 && stars > 0; ++lv) {
             g.starsarray[static_cast<size_t>(lv)] = stars >= 3 ? 3 : stars;
             stars -= 3;

@@ -7,6 +7,7 @@
 
 #include "shell/info.h"
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace vx {
 namespace {
@@ -17,15 +18,8 @@ using test::HarnessOptions;
 struct Info {
     // `omgeving` as another platform's build would have it (this build has ENV_ANDROID).
     explicit Info(int32_t omgeving = Main::ENV_ANDROID) {
-        Main& g = *h.game;
-        for (const std::string& k : h.ticker.installed()) h.ticker.remove(k);
-        g.dropScreen(true);
-        if (g.sceneTK) g.sceneTK->removeFromParent();
-        g.sceneTK.reset();
-        g.omgeving = omgeving;
-        g.backstatus = Main::BACK_MENU;
-        g.pauzetel = 0;
-        g.initTumbler();
+        h.game->omgeving = omgeving;
+        test::openLevelSelect(h);
         h.tick(20);
         EXPECT_TRUE(h.press("buttoninfo"));
     }
@@ -112,15 +106,8 @@ TEST(Info, BackButtonAndBackKeyLeaveForTheLevelSelectWithNothingLeft) {
             EXPECT_TRUE(s.h.back());
         else
             EXPECT_TRUE(s.h.press("buttonback"));
-        EXPECT_EQ(g.backstatus, Main::BACK_MENU);
-        EXPECT_EQ(s.h.screenSymbol(), "tumbler");
-        EXPECT_EQ(g.pauzetel, 0);
         EXPECT_FALSE(g.info.bound());
-        // Only the fresh level select is left: its handler and its drum balls' listeners.
-        const Harness::Leftovers left = s.h.leftovers();
-        EXPECT_EQ(left.handlers, std::vector<std::string>{"TumblerChecker"});
-        EXPECT_EQ(left.listeners, kDrumBallCount);
-        EXPECT_EQ(left.clipsOnMain, 1);
+        test::expectOnlyAFreshLevelSelect(s.h);
     }
 }
 

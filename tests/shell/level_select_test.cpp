@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace vx {
 namespace {
@@ -20,16 +21,9 @@ using test::HarnessOptions;
 // on show before it goes first.
 struct LevelSelect {
     explicit LevelSelect(int32_t hoogste = 30, int32_t lvl = 1, HarnessOptions o = {}) : h(o) {
-        Main& g = *h.game;
-        for (const std::string& k : h.ticker.installed()) h.ticker.remove(k);
-        g.dropScreen(true);
-        if (g.sceneTK) g.sceneTK->removeFromParent();
-        g.sceneTK.reset();
-        g.hoogste = hoogste;
-        g.lvl = lvl;
-        g.backstatus = Main::BACK_MENU;
-        g.pauzetel = 0;
-        g.initTumbler();
+        h.game->hoogste = hoogste;
+        h.game->lvl = lvl;
+        test::openLevelSelect(h);
     }
     Main& game() { return *h.game; }
     std::string number() { return h.find("contlevel.tekst")->text; }

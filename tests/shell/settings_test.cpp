@@ -8,6 +8,7 @@
 
 #include "shell/info.h"
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace vx {
 namespace {
@@ -19,14 +20,7 @@ using test::HarnessOptions;
 // the way into one of the screens it opens.
 struct FromLevelSelect {
     explicit FromLevelSelect(HarnessOptions o = {}) : h(o) {
-        Main& g = *h.game;
-        for (const std::string& k : h.ticker.installed()) h.ticker.remove(k);
-        g.dropScreen(true);
-        if (g.sceneTK) g.sceneTK->removeFromParent();
-        g.sceneTK.reset();
-        g.backstatus = Main::BACK_MENU;
-        g.pauzetel = 0;
-        g.initTumbler();
+        test::openLevelSelect(h);
         h.tick(20);
     }
     Main& game() { return *h.game; }
@@ -208,11 +202,6 @@ TEST(Settings, PrivacyOpensTheStatementOnTheMakersSite) {
 // The back button and the back key both leave for a fresh level select and leave nothing of
 // the settings screen behind, also while its overlay is still up (the key).
 TEST(Settings, BackButtonAndBackKeyLeaveForTheLevelSelect) {
-    FromLevelSelect fresh;
-    fresh.game().tearDownLevelSelect();
-    fresh.game().removeFadeOverlay();
-    fresh.game().initTumbler();
-    const Harness::Leftovers want = fresh.h.leftovers();
     for (bool key : {false, true}) {
         SCOPED_TRACE(key ? "key" : "button");
         Settings s;
@@ -224,15 +213,8 @@ TEST(Settings, BackButtonAndBackKeyLeaveForTheLevelSelect) {
             s.ready();
             EXPECT_TRUE(s.h.press("buttonback"));
         }
-        EXPECT_EQ(g.backstatus, Main::BACK_MENU);
-        EXPECT_EQ(s.h.screenSymbol(), "tumbler");
-        EXPECT_EQ(g.pauzetel, 0);
         EXPECT_FALSE(g.config.bound());
-        const Harness::Leftovers left = s.h.leftovers();
-        EXPECT_EQ(left.handlers, want.handlers);
-        EXPECT_EQ(left.listeners, want.listeners);
-        EXPECT_EQ(left.clipsOnMain, want.clipsOnMain);
-        EXPECT_EQ(left.overlays, 1);  // the level select's own
+        test::expectOnlyAFreshLevelSelect(s.h);
     }
 }
 

@@ -3,6 +3,9 @@
 // opening through.
 
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "catalogue/main.h"
 #include "support/harness.h"
@@ -29,6 +32,34 @@ inline void openLevelSelect(Harness& h) {
     g.pauzetel = 0;
     g.initTumbler();
     g.computeSceneHeight();
+}
+
+// The balls gallery opened from the level select of a game with `hoogste` levels open and the
+// best stars `stars` (`stars[n - 1]` of level n; levels past the list have none), its overlay
+// gone. Returns whether the level select's stars button took the press.
+inline bool openBallsGallery(Harness& h, const std::vector<int32_t>& stars, int32_t hoogste = 1) {
+    Main& g = *h.game;
+    for (size_t n = 1; n <= stars.size(); ++n) g.starsarray[n] = stars[n - 1];
+    g.hoogste = hoogste;
+    g.lvl = hoogste;
+    openLevelSelect(h);
+    h.tick(20);
+    const bool pressed = h.press("buttonstars");
+    h.tick(10);
+    return pressed;
+}
+
+// A screen has just given way to a fresh level select, at its tick 0 under its own overlay, and
+// left nothing of its own behind: once the level select is torn down too, the stage is bare.
+inline void expectOnlyAFreshLevelSelect(Harness& h) {
+    Main& g = *h.game;
+    EXPECT_EQ(g.backstatus, Main::BACK_MENU);
+    EXPECT_EQ(h.screenSymbol(), "tumbler");
+    EXPECT_EQ(g.pauzetel, 0);
+    EXPECT_EQ(h.overlays(), 1);
+    g.tearDownLevelSelect();
+    g.removeFadeOverlay();
+    EXPECT_TRUE(h.leftovers().none());
 }
 
 }  // namespace vx::test
