@@ -304,6 +304,7 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
     session.loadSound();
     sdl::Renderer& renderer = *drawing;
     renderer.setSkipUnchangedFrames(true);
+    renderer.setDrawChangedRegions(window->software());
     sdl::InputMapper input(session.stage(), session.appEvents());
     // The stage's size is fixed for the run; should the window's change after all (a window
     // manager that has its own ideas), the stage is fitted into it, centred.
@@ -338,7 +339,7 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
         if (n > 0 || first) {
             // A frame that changes nothing is neither drawn nor presented.
             if (renderer.draw(session.stage(), placed.scale, placed.offsetX, placed.offsetY))
-                SDL_RenderPresent(window->renderer());
+                window->present(renderer.drawnRegions());
             if (first && o.onFirstFrame) o.onFirstFrame();
             if (first) session.openSound();
             first = false;
