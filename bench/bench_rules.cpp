@@ -14,81 +14,72 @@ namespace {
 
 using namespace vx;
 
-void BM_DipAndTestLevel79(benchmark::State& state) {
+// Level 79's ball as the benchmarks dip it: the left b hand and the beanie worn, so a dip
+// paints some regions and keeps others; each dip takes the next colour.
+struct Level79Dips {
     Ball bal;
     WornFlags worn;
-    worn.used_handlb = true;
-    worn.used_beanie = true;
     GrowthState growth;
     bool plusArmed = false;
     int32_t colour = 1;
-    for (auto _ : state) {
+
+    Level79Dips() {
+        worn.used_handlb = true;
+        worn.used_beanie = true;
+    }
+    void dip() {
         rules::dip(79, 1, colour, worn, growth, plusArmed, bal);
-        bool solved = rules::accepted(79, worn, growth, bal);
-        benchmark::DoNotOptimize(solved);
         colour = colour == 7 ? 1 : colour + 1;
+    }
+};
+
+// Level 79 played to its solve by its stored hint row: every condition of its record holds,
+// so a test reads all of them.
+actions::PlayState solved79(benchmark::State& state) {
+    actions::PlayState s = actions::startState(79);
+    for (const int32_t code : solutions[78]) actions::act(s, code);
+    if (!rules::accepted(79, s, s, s.bal)) state.SkipWithError("the hint row fails");
+    return s;
+}
+
+void BM_DipLevel79(benchmark::State& state) {
+    Level79Dips d;
+    for (auto _ : state) {
+        d.dip();
+        benchmark::DoNotOptimize(d.bal);
+    }
+}
+BENCHMARK(BM_DipLevel79);
+
+// A dip, then the test of the ball just dipped (it fails early).
+void BM_DipAndTestLevel79(benchmark::State& state) {
+    Level79Dips d;
+    for (auto _ : state) {
+        d.dip();
+        bool solved = rules::accepted(79, d.worn, d.growth, d.bal);
+        benchmark::DoNotOptimize(solved);
     }
 }
 BENCHMARK(BM_DipAndTestLevel79);
 
 void BM_TestLevel79Passing(benchmark::State& state) {
-    // Every condition holds, so the test reads all 20 of them.
-    Ball bal;
-    const int32_t frames[] = {7, 7, 7, 7, 5, 5, 7, 7, 5, 5, 7, 5, 5, 8, 5};
-    const Part parts[] = {Part::b1,         Part::b2,         Part::riembband,  Part::riembband2,
-                          Part::flipl,      Part::flipr,      Part::fliponderl, Part::fliponderr,
-                          Part::holl,       Part::holr,       Part::holm,       Part::holbottoml,
-                          Part::holbottomr, Part::holbottom2, Part::holbottomm};
-    for (int i = 0; i < 15; ++i) bal.setFrame(parts[i], frames[i]);
-    WornFlags worn;
-    GrowthState growth;
+    const actions::PlayState done = solved79(state);
     for (auto _ : state) {
-        bool solved = rules::accepted(79, worn, growth, bal);
+        bool solved = rules::accepted(79, done, done, done.bal);
         benchmark::DoNotOptimize(solved);
     }
 }
 BENCHMARK(BM_TestLevel79Passing);
 
-// Level 79 played to its solve by its stored hint row: every condition of its record holds.
-actions::PlayState solved79() {
-    actions::PlayState s = actions::startState(79);
-    for (const int32_t code : solutions[78]) actions::act(s, code);
-    return s;
-}
-
-void BM_DipLevel79(benchmark::State& state) {
-    Ball bal;
-    WornFlags worn;
-    worn.used_handlb = true;
-    worn.used_beanie = true;
-    GrowthState growth;
-    bool plusArmed = false;
-    int32_t colour = 1;
-    for (auto _ : state) {
-        rules::dip(79, 1, colour, worn, growth, plusArmed, bal);
-        benchmark::DoNotOptimize(bal);
-        colour = colour == 7 ? 1 : colour + 1;
-    }
-}
-BENCHMARK(BM_DipLevel79);
-
 // One dip, and the acceptance test of a ball that passes.
 void BM_DipAndPassingTestLevel79(benchmark::State& state) {
-    const actions::PlayState done = solved79();
-    if (!rules::accepted(79, done, done, done.bal)) state.SkipWithError("the hint row fails");
-    Ball bal;
-    WornFlags worn;
-    worn.used_handlb = true;
-    worn.used_beanie = true;
-    GrowthState growth;
-    bool plusArmed = false;
-    int32_t colour = 1;
+    const actions::PlayState done = solved79(state);
+    Level79Dips d;
     for (auto _ : state) {
-        rules::dip(79, 1, colour, worn, growth, plusArmed, bal);
+        d.dip();
         bool solved = rules::accepted(79, done, done, done.bal);
-        benchmark::DoNotOptimize(bal);
+        benchmark::DoNotOptimize(d.bal);
         benchmark::DoNotOptimize(solved);
-        colour = colour == 7 ? 1 : colour + 1;
     }
 }
 BENCHMARK(BM_DipAndPassingTestLevel79);
@@ -96,7 +87,7 @@ BENCHMARK(BM_DipAndPassingTestLevel79);
 // The passing test read condition by condition, as the record is written: the packed test's
 // gain.
 void BM_TestLevel79PassingByConditions(benchmark::State& state) {
-    const actions::PlayState done = solved79();
+    const actions::PlayState done = solved79(state);
     for (auto _ : state) {
         bool solved = rules::acceptedByConditions(79, done, done, done.bal);
         benchmark::DoNotOptimize(solved);

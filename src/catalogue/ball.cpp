@@ -2,6 +2,7 @@
 
 #include "catalogue/ball.h"
 
+#include <bit>
 #include <string>
 
 #include "platform/display.h"
@@ -10,13 +11,14 @@ namespace vx {
 
 Ball& Ball::operator=(const Ball& o) {
     if (this == &o) return *this;
-    parts_ = o.parts_;
-    children_ = o.children_;
     packed_ = o.packed_;
+    wide_ = o.wide_;
+    shown_ = o.shown_;
+    children_ = o.children_;
     if (view_) {
         for (int i = 0; i < kPartCount; ++i) {
-            partClips_[i]->gotoAndStop(parts_[i].frame);
-            partClips_[i]->shown = parts_[i].shown;
+            partClips_[i]->gotoAndStop(frame(static_cast<Part>(i)));
+            partClips_[i]->shown = shown_[i];
         }
         for (int i = 0; i < kPartChildCount; ++i) childClips_[i]->gotoAndStop(children_[i]);
     }
@@ -25,8 +27,19 @@ Ball& Ball::operator=(const Ball& o) {
 
 void Ball::showFrame(Clip& c, int32_t f) { c.gotoAndStop(f); }
 
+void Ball::setFramesOneByOne(uint64_t parts, int32_t f) {
+    for (; parts != 0; parts &= parts - 1) setFrame(static_cast<Part>(std::countr_zero(parts)), f);
+}
+
+bool Ball::sameState(const Ball& o) const {
+    if (packed_ != o.packed_ || shown_ != o.shown_ || children_ != o.children_) return false;
+    for (size_t i = 0; i < wide_.size(); ++i)
+        if (packed_[i] == kWide && wide_[i] != o.wide_[i]) return false;
+    return true;
+}
+
 void Ball::show(Part p, bool s) {
-    parts_[index(p)].shown = s;
+    shown_[static_cast<size_t>(index(p))] = s;
     if (Clip* c = partClips_[index(p)]) c->shown = s;
 }
 

@@ -4,7 +4,9 @@
 // when bound to a ball clip it writes every change through to the clips the player sees.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -97,22 +99,41 @@ class Ball {
     // A copy is plain data: it never shares the original's view, so a solver or a test can
     // copy the ball freely without writing to the screen. Assigning into a bound ball keeps
     // its own view and shows the assigned state there.
-    Ball(const Ball& o) : parts_(o.parts_), children_(o.children_), packed_(o.packed_) {}
+    Ball(const Ball& o)
+        : packed_(o.packed_), wide_(o.wide_), shown_(o.shown_), children_(o.children_) {}
     Ball& operator=(const Ball& o);
 
     // For reading; every change goes through setFrame / show, so the view and the packed
     // frames follow.
-    const PartState& operator[](Part p) const { return parts_[index(p)]; }
-    int32_t frame(Part p) const { return parts_[index(p)].frame; }
-    bool shown(Part p) const { return parts_[index(p)].shown; }
-    int32_t childFrame(PartChild c) const { return children_[index(c)]; }
+    PartState operator[](Part p) const { return {frame(p), shown(p)}; }
+    int32_t frame(Part p) const {
+        const uint8_t b = packed_[static_cast<size_t>(packedByte(p))];
+        return b != kWide ? b : wide_[static_cast<size_t>(index(p))];
+    }
+    bool shown(Part p) const { return shown_[static_cast<size_t>(index(p))]; }
+    int32_t childFrame(PartChild c) const { return children_[static_cast<size_t>(index(c))]; }
     const uint8_t* packedFrames() const { return packed_.data(); }
 
     // Every change goes through these, so a bound view follows.
     void setFrame(Part p, int32_t f) {
-        parts_[index(p)].frame = f;
         packed_[static_cast<size_t>(packedByte(p))] = packFrame(f);
-        if (Clip* c = partClips_[index(p)]) showFrame(*c, f);
+        wide_[static_cast<size_t>(index(p))] = f;
+        if (Clip* c = partClips_[static_cast<size_t>(index(p))]) showFrame(*c, f);
+    }
+    // Every part whose bit is set in `parts` (bit index(p) for part p, so the first 64 parts)
+    // goes to frame f, as setFrame does it for each, eight parts at a time.
+    void setFrames(uint64_t parts, int32_t f) {
+        const uint8_t b = packFrame(f);
+        if (b == kWide || view_) return setFramesOneByOne(parts, f);
+        const uint64_t fill = 0x0101010101010101ULL * b;
+        uint8_t* word = packed_.data();
+        for (uint64_t m = parts; m != 0; m >>= 8, word += 8) {
+            const uint64_t sel = kByteSelect[m & 0xFF];
+            uint64_t x = 0;
+            std::memcpy(&x, word, sizeof x);
+            x = (x & ~sel) | (fill & sel);
+            std::memcpy(word, &x, sizeof x);
+        }
     }
     void show(Part p, bool s = true);
     void hide(Part p) { show(p, false); }
@@ -124,16 +145,40 @@ class Ball {
     void unbind();
     Clip* view() const { return view_.get(); }
 
-    bool sameState(const Ball& o) const { return parts_ == o.parts_ && children_ == o.children_; }
+    bool sameState(const Ball& o) const;
     // Back to the state of a ball built with a new level scene: every part shown at frame 1,
     // every child clip at frame 1 (written through when bound).
     void resetToNew();
 
   private:
     static void showFrame(Clip& c, int32_t f);  // the bound view's clip goes to frame f
-    std::array<PartState, kPartCount> parts_{};
-    std::array<int32_t, kPartChildCount> children_{1, 1, 1, 1, 1, 1};
+    // The parts' frames live in the packed frames; a frame no byte holds packs as kWide there,
+    // and then wide_ holds it (wide_ is written by setFrame alone, so it is stale wherever
+    // the packed byte holds the frame itself).
+    static constexpr uint8_t kWide = packFrame(-1);
+    void setFramesOneByOne(uint64_t parts, int32_t f);
+    static_assert(packedByte(Part{}) == 0 && kPartCount >= 64,
+                  "bit i of a part set is packed byte i");
+    static_assert(std::endian::native == std::endian::little,
+                  "byte j of a word is bits 8j to 8j + 7");
+    // 0xFF in byte j of entry v for each bit j of v.
+    static constexpr std::array<uint64_t, 256> kByteSelect = [] {
+        std::array<uint64_t, 256> t{};
+        for (size_t v = 0; v < 256; ++v)
+            for (size_t j = 0; j < 8; ++j)
+                if (v >> j & 1) t[v] |= uint64_t{0xFF} << (8 * j);
+        return t;
+    }();
     alignas(8) std::array<uint8_t, kPackedFrameBytes> packed_ = newPacked();
+    std::array<int32_t, kPartCount> wide_{};
+    std::array<bool, kPartCount> shown_ = filled<bool, kPartCount>(true);
+    std::array<int32_t, kPartChildCount> children_ = filled<int32_t, kPartChildCount>(1);
+    template <class T, size_t N>
+    static constexpr std::array<T, N> filled(T v) {
+        std::array<T, N> a{};
+        a.fill(v);
+        return a;
+    }
     static constexpr std::array<uint8_t, kPackedFrameBytes> newPacked() {
         std::array<uint8_t, kPackedFrameBytes> p{};
         for (int i = 0; i < kPartCount + kPartChildCount; ++i) p[static_cast<size_t>(i)] = 1;

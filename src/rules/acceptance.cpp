@@ -59,37 +59,25 @@ bool acceptedByConditions(int32_t lvl, const WornFlags& worn, const GrowthState&
     return true;
 }
 
-namespace {
-
-// 0x80 in every byte of x that is 0, nothing elsewhere (no carry crosses a byte).
-constexpr uint64_t zeroBytes(uint64_t x) {
-    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-    return ~(((x & low7) + low7) | x | low7);
-}
-constexpr uint64_t kOnes = 0x0101010101010101ULL;
 // The packed records lay a word's bytes out as a little-endian load reads them.
 static_assert(std::endian::native == std::endian::little);
-
-}  // namespace
 
 bool accepted(int32_t lvl, const WornFlags& worn, const GrowthState& growth, const Ball& bal) {
     const PackedRecord& r = packedRecord(lvl);
     if (!r.exists) return false;
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
     const uint8_t* frames = bal.packedFrames();
+    uint64_t wrong = 0;
     for (int i = 0; i < r.nwords; ++i) {
         const PackedRecord::Word& w = r.words[static_cast<size_t>(i)];
         uint64_t x = 0;
         std::memcpy(&x, frames + 8 * w.at, sizeof x);
-        if ((x ^ w.want) & w.exact) return false;
-        // Colour 7: frame 8, or 1 unpainted.
-        if (w.colour7 &&
-            ((zeroBytes(x ^ kOnes) | zeroBytes(x ^ (kOnes * 8))) & w.colour7) != w.colour7)
-            return false;
+        wrong |= (x ^ w.want) & w.exact;
+        // Colour 7: frame 8, or 1 unpainted: no bit but bits 0 and 3, and exactly one of them.
+        wrong |= ((x & (kOnes * 0xF6)) | (~(x ^ (x >> 3)) & kOnes)) & w.colour7;
     }
-    for (int i = 0; i < r.ntools; ++i) {
-        const PackedRecord::ToolAsk& t = r.tools[static_cast<size_t>(i)];
-        if (worn.*t.flag != t.on) return false;
-    }
+    if (wrong != 0) return false;
+    if ((wornMask(worn) & r.toolsAsked) != r.toolsWorn) return false;
     for (int i = 0; i < r.nrest; ++i)
         if (!holds(r.rest[static_cast<size_t>(i)], 0, growth, bal)) return false;
     return true;

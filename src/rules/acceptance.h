@@ -55,26 +55,29 @@ std::span<const Condition> acceptanceRecord(int32_t lvl);
 
 // A level's record as the acceptance test reads it: the frame and colour-7 conditions packed
 // as the ball packs its frames (Ball::packedFrames), so one compare tests eight parts, then
-// the worn tools, then what is left (counters, grass).
+// the worn tools in one compare of the worn mask, then what is left (counters, grass).
 struct PackedRecord {
     static constexpr int kWords = kPackedFrameBytes / 8;
     struct Word {
         uint8_t at = 0;        // which eight bytes of the packed frames
         uint64_t want = 0;     // the frames asked for, in the bytes `exact` marks
         uint64_t exact = 0;    // 0xFF in each byte that must equal `want`
-        uint64_t colour7 = 0;  // 0x80 in each byte that must be 1 or 8
-    };
-    struct ToolAsk {
-        bool WornFlags::*flag = nullptr;  // the tool's worn flag
-        bool on = false;
+        uint64_t colour7 = 0;  // 0xFF in each byte that must be 1 or 8
     };
     bool exists = false;  // a level without a record is never solved
-    uint8_t nwords = 0, ntools = 0, nrest = 0;
+    uint8_t nwords = 0, nrest = 0;
     std::array<Word, kWords> words{};
-    std::array<ToolAsk, 8> tools{};
+    // The worn tools the record asks about, and those of them it asks to be worn: the record's
+    // tools hold when (worn mask & toolsAsked) == toolsWorn.
+    ToolMask toolsAsked = 0, toolsWorn = 0;
     std::array<Condition, 8> rest{};
 };
-const PackedRecord& packedRecord(int32_t lvl);
+namespace detail {
+extern const std::array<PackedRecord, 101> kPackedRecords;  // entry 0: no record
+}  // namespace detail
+inline const PackedRecord& packedRecord(int32_t lvl) {
+    return detail::kPackedRecords[static_cast<size_t>(lvl >= 1 && lvl <= 100 ? lvl : 0)];
+}
 
 // The record read condition by condition, as it is written: the reference the packed test is
 // checked against.

@@ -318,22 +318,22 @@ constexpr PackedTable pack() {
                 const int shift = 8 * (byte % 8);  // the packed frames are read little-endian
                 used[byte / 8] = true;
                 if (c.kind == CondKind::colour7) {
-                    w.colour7 |= uint64_t{0x80} << shift;
+                    w.colour7 |= uint64_t{0xFF} << shift;
                 } else {
                     if (c.value < 0 || packFrame(c.value) == 255) t.fits = false;
                     w.exact |= uint64_t{0xFF} << shift;
                     w.want |= uint64_t{static_cast<uint8_t>(c.value)} << shift;
                 }
             } else if (c.kind == CondKind::toolOff || c.kind == CondKind::toolOn) {
-                if (p.ntools == p.tools.size()) {
+                bool worn = false;  // only a worn tool is worn or not
+                for (const WornTool& w : kWornTools) worn |= w.tool == static_cast<Tool>(c.subject);
+                const ToolMask b = bit(static_cast<Tool>(c.subject));
+                // Asked once, or twice the same way.
+                if (!worn || ((p.toolsAsked & b) &&
+                              ((p.toolsWorn & b) != 0) != (c.kind == CondKind::toolOn)))
                     t.fits = false;
-                    continue;
-                }
-                bool WornFlags::*flag = nullptr;
-                for (const WornTool& w : kWornTools)
-                    if (w.tool == static_cast<Tool>(c.subject)) flag = w.flag;
-                if (flag == nullptr) t.fits = false;  // only a worn tool is worn or not
-                p.tools[p.ntools++] = {flag, c.kind == CondKind::toolOn};
+                p.toolsAsked |= b;
+                if (c.kind == CondKind::toolOn) p.toolsWorn |= b;
             } else {
                 if (p.nrest == p.rest.size()) {
                     t.fits = false;
@@ -356,9 +356,9 @@ static_assert(kPacked.fits, "every record fits its packed form");
 
 }  // namespace
 
-const PackedRecord& packedRecord(int32_t lvl) {
-    return kPacked.records[lvl >= 1 && lvl <= 100 ? lvl : 0];
-}
+namespace detail {
+constexpr std::array<PackedRecord, 101> kPackedRecords = kPacked.records;
+}  // namespace detail
 
 std::span<const Condition> acceptanceRecord(int32_t lvl) {
     if (lvl < 1 || lvl > 100) return {};

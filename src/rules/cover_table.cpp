@@ -11,7 +11,14 @@ constexpr CoverRow row(std::initializer_list<int> levels, std::initializer_list<
                        bool feetColour = false) {
     CoverRow r;
     for (int l : levels) r.levelList[r.levelCount++] = static_cast<uint8_t>(l);
-    for (const CoverCell& c : cells) r.cells[r.cellCount++] = c;
+    for (const CoverCell& c : cells) {
+        r.cells[r.cellCount++] = c;
+        r.painted |= regionBit(c.region);
+        r.anyCover |= c.covers;
+        for (int k = 0; k < kCoverCount; ++k)
+            if (c.covers & (CoverMask{1} << k))
+                r.coveredBy[static_cast<size_t>(k)] |= regionBit(c.region);
+    }
     r.kind = kind;
     r.feet = feet;
     r.feetColour = feetColour;
@@ -131,7 +138,14 @@ struct LevelIndex {
 constexpr LevelIndex buildIndex() {
     LevelIndex ix;
     for (auto& g : ix.group) g = -1;
-    for (int r = 0; r < kGroupCount; ++r)
+    for (int r = 0; r < kGroupCount; ++r) {
+        // A row's regions are paintable regions, each once, so they fit its region sets.
+        uint64_t seen = 0;
+        for (const CoverCell& c : kTable[r].regions()) {
+            if (groupOf(c.region) != PartGroup::Paintable || (seen & regionBit(c.region)))
+                ix.complete = false;
+            seen |= regionBit(c.region);
+        }
         for (int i = 0; i < kTable[r].levelCount; ++i) {
             const int l = kTable[r].levelList[i];
             if (l < 1 || l > 100 || ix.group[l] != -1)
@@ -139,20 +153,23 @@ constexpr LevelIndex buildIndex() {
             else
                 ix.group[l] = static_cast<int8_t>(r);
         }
+    }
     for (int l = 1; l <= 100; ++l)
         if (ix.group[l] == -1) ix.complete = false;
     return ix;
 }
 constexpr LevelIndex kIndex = buildIndex();
-static_assert(kIndex.complete, "every level 1 to 100 stands in exactly one dip rule group");
+static_assert(kIndex.complete,
+              "every level 1 to 100 stands in exactly one dip rule group, and every row "
+              "paints paintable regions, each once");
 
 }  // namespace
 
-std::span<const CoverRow> coverTable() { return kTable; }
+std::span<const CoverRow> coverTable() { return detail::kCoverRows; }
 
-const CoverRow* coverRow(int32_t lvl) {
-    if (lvl < 1 || lvl > 100) return nullptr;
-    return &kTable[kIndex.group[lvl]];
-}
+namespace detail {
+constexpr std::array<CoverRow, kGroupCount> kCoverRows = kTable;
+constexpr std::array<int8_t, 101> kCoverGroupOfLevel = kIndex.group;
+}  // namespace detail
 
 }  // namespace vx::rules

@@ -5,6 +5,7 @@
 // plus-pot and variant-pot levels among them) and 5 garden groups, whose pots paint nothing.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -48,7 +49,8 @@ enum class Cover : uint8_t {
 };
 using CoverMask = uint32_t;
 constexpr CoverMask bit(Cover c) { return CoverMask{1} << static_cast<int>(c); }
-static_assert(static_cast<int>(Cover::feet_at_1_or_2) < 32, "every cover has a bit of CoverMask");
+inline constexpr int kCoverCount = static_cast<int>(Cover::feet_at_1_or_2) + 1;
+static_assert(kCoverCount <= 32, "every cover has a bit of CoverMask");
 
 // Which tool is a group's feet.
 enum class Feet : uint8_t { none, voetl, voetghost };
@@ -81,16 +83,42 @@ struct CoverRow {
     Feet feet = Feet::none;
     bool feetColour = false;  // a dip paints the worn feet's colour child
 
-    std::span<const uint8_t> levels() const { return {levelList.data(), levelCount}; }
-    std::span<const CoverCell> regions() const { return {cells.data(), cellCount}; }
+    // The same cells as sets of regions, bit index(p) for region p: every region the row
+    // paints, and for each cover the regions it covers (only the covers in `anyCover` cover
+    // any).
+    uint64_t painted = 0;
+    CoverMask anyCover = 0;
+    std::array<uint64_t, kCoverCount> coveredBy{};
+
+    constexpr std::span<const uint8_t> levels() const { return {levelList.data(), levelCount}; }
+    constexpr std::span<const CoverCell> regions() const { return {cells.data(), cellCount}; }
+
+    // The regions of the row that none of the active covers covers: those a dip paints.
+    uint64_t uncovered(CoverMask covers) const {
+        uint64_t covered = 0;
+        for (CoverMask m = covers & anyCover; m != 0; m &= m - 1)
+            covered |= coveredBy[static_cast<size_t>(std::countr_zero(m))];
+        return painted & ~covered;
+    }
 };
+constexpr uint64_t regionBit(Part p) { return uint64_t{1} << index(p); }
 
 inline constexpr int kGroupCount = 43;
 
 // The whole table, in its written order.
 std::span<const CoverRow> coverTable();
+
+namespace detail {
+extern const std::array<CoverRow, kGroupCount> kCoverRows;
+extern const std::array<int8_t, 101> kCoverGroupOfLevel;  // entry 0 unused
+}  // namespace detail
+
 // The group of a level 1 to 100; nullptr for any other number.
-const CoverRow* coverRow(int32_t lvl);
+inline const CoverRow* coverRow(int32_t lvl) {
+    if (lvl < 1 || lvl > 100) return nullptr;
+    return &detail::kCoverRows[static_cast<size_t>(
+        detail::kCoverGroupOfLevel[static_cast<size_t>(lvl)])];
+}
 
 // The covers that hold now, for a group with the given feet.
 inline CoverMask activeCovers(ToolMask worn, int32_t voetlenl, Feet feet) {

@@ -6,29 +6,20 @@
 
 namespace vx::rules {
 
-namespace detail {
-
-void plainDip(const CoverRow& row, int32_t c, CoverMask covers, Ball& bal) {
-    if (!isColourCode(c)) return;
-    paintUncovered(row, covers, bal, [c](int32_t f) { return colour::paint(f, c); });
-    // The feet take the paint at every stage, but only while they are worn.
-    if (row.feetColour && (covers & bit(Cover::feet))) {
-        bal.setChildFrame(PartChild::voetl_voet, c + 1);
-        bal.setChildFrame(PartChild::voetr_voet, c + 1);
-    }
-}
-
-}  // namespace detail
-
 namespace {
 
-bool dipWith(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
-             bool& plusArmed, detail::MixFrames& work, Ball& bal) {
+[[gnu::always_inline]] inline bool dipWith(int32_t lvl, int32_t slot, int32_t pot,
+                                           const WornFlags& worn, GrowthState& growth,
+                                           bool& plusArmed, detail::MixFrames& work, Ball& bal) {
     const CoverRow* row = coverRow(lvl);
     if (row == nullptr || slot < 1 || slot > 5) return false;
     if (row->kind == DipKind::garden) return detail::gardenDip(lvl, slot, worn, growth, bal);
 
     const CoverMask covers = activeCovers(wornMask(worn), growth.voetlenl, row->feet);
+    if (row->kind == DipKind::colour) [[likely]] {
+        detail::plainDip(*row, pot, covers, bal);
+        return false;
+    }
     switch (row->kind) {
         case DipKind::plus: detail::plusLevelDip(*row, pot, covers, plusArmed, work, bal); break;
         case DipKind::variant:

@@ -38,7 +38,9 @@
 // (acceptance.h), both readable for a solver (e.g. which regions a level can ever paint).
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "catalogue/ball.h"
 #include "catalogue/state.h"
@@ -67,11 +69,49 @@ inline constexpr std::array<WornTool, kWornToolCount> kWornTools = [] {
     return out;
 }();
 
+// The worn mask read straight from the flags, which stand as 22 bools in a row: three 8-byte
+// loads (the last overlapping the second) hold them all, each load's flags gather into one
+// byte, and a table per load turns that byte into the tools' bits.
+namespace detail {
+static_assert(sizeof(bool) == 1 && sizeof(WornFlags) == kWornToolCount && kWornToolCount > 16,
+              "the worn flags are one byte each, in a row, and fit three overlapping loads");
+static_assert(std::endian::native == std::endian::little);
+inline constexpr std::array<size_t, 3> kWornLoads = {0, 8, sizeof(WornFlags) - 8};
+using WornByteTable = std::array<std::array<ToolMask, 256>, kWornLoads.size()>;
+inline constexpr WornByteTable kWornByteTable = [] {
+    // Which tool each byte of the flags belongs to.
+    std::array<ToolMask, sizeof(WornFlags)> ofByte{};
+    for (const WornTool& t : kWornTools) {
+        WornFlags w{};
+        w.*t.flag = true;
+        const auto bytes = std::bit_cast<std::array<uint8_t, sizeof(WornFlags)>>(w);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            if (bytes[i]) ofByte[i] |= bit(t.tool);
+    }
+    WornByteTable table{};
+    for (size_t load = 0; load < kWornLoads.size(); ++load)
+        for (size_t v = 0; v < 256; ++v)
+            for (size_t j = 0; j < 8; ++j)
+                if (v >> j & 1) table[load][v] |= ofByte[kWornLoads[load] + j];
+    return table;
+}();
+}  // namespace detail
+
+// Byte i's low bit of x to bit i of the result (every byte 0 or 1 but for its low bit): the
+// products meet in no bit, so nothing carries.
+constexpr uint8_t gatherLowBits(uint64_t x) {
+    return static_cast<uint8_t>(((x & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
+}
+
 inline ToolMask wornMask(const WornFlags& w) {
-    ToolMask m = 0;
-    for (const WornTool& t : kWornTools)
-        if (w.*t.flag) m |= bit(t.tool);
-    return m;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
+    uint64_t x0 = 0, x1 = 0, x2 = 0;
+    std::memcpy(&x0, bytes + detail::kWornLoads[0], sizeof x0);
+    std::memcpy(&x1, bytes + detail::kWornLoads[1], sizeof x1);
+    std::memcpy(&x2, bytes + detail::kWornLoads[2], sizeof x2);
+    return detail::kWornByteTable[0][gatherLowBits(x0)] |
+           detail::kWornByteTable[1][gatherLowBits(x1)] |
+           detail::kWornByteTable[2][gatherLowBits(x2)];
 }
 
 // A dip in pot slot `slot` (1 to 5); `pot` is the pot table's entry of that slot (read in the

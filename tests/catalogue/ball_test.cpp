@@ -63,6 +63,41 @@ TEST(BallModel, BindingAClipWithoutAPartFailsAndLeavesTheModelUnbound) {
     EXPECT_EQ(b.frame(Part::b1), 6);
 }
 
+// Many frames in one step are each frame in turn: on a plain ball, with frames no byte holds,
+// and on a bound one.
+TEST(BallModel, SettingManyPartsAtOnceIsSettingEachInTurn) {
+    const uint64_t parts = (1ULL << index(Part::b1)) | (1ULL << index(Part::oogbig4)) |
+                           (1ULL << index(Part::riemyband)) | (1ULL << index(Part::holoogbottom)) |
+                           (1ULL << 63);
+    for (const int32_t f : {3, 0, 254, 255, 300, -2}) {
+        Ball many, each;
+        many.setFrame(Part::riemyband, 300);  // a wide frame before, a narrow one after
+        each.setFrame(Part::riemyband, 300);
+        many.setFrames(parts, f);
+        for (int i = 0; i < 64; ++i)
+            if (parts >> i & 1) each.setFrame(static_cast<Part>(i), f);
+        EXPECT_TRUE(many.sameState(each)) << f;
+        for (int i = 0; i < kPartCount; ++i) {
+            const Part p = static_cast<Part>(i);
+            EXPECT_EQ(many.frame(p), each.frame(p)) << f << " " << partName(p);
+            EXPECT_EQ(many.packedFrames()[i], packFrame(each.frame(p))) << f << " " << partName(p);
+        }
+        each.setFrame(Part::b2, 4);
+        EXPECT_FALSE(many.sameState(each)) << f;
+    }
+    Ball wide, other;
+    wide.setFrame(Part::b1, 300);
+    other.setFrame(Part::b1, 301);  // both pack as the same byte
+    EXPECT_FALSE(wide.sameState(other));
+
+    LittleScene f;
+    Main& m = f.newScene();
+    m.bal.setFrames(parts, 6);
+    EXPECT_EQ(f.clip("bal.oogbig4").currentFrame(), 6);
+    EXPECT_EQ(f.clip("bal.holoogbottom").currentFrame(), 6);
+    EXPECT_EQ(f.clip("bal.b2").currentFrame(), 1);
+}
+
 TEST(BallModel, ANewSceneGivesBothBallsAFreshStateOnTheirClips) {
     LittleScene f;
     Main& m = f.newScene();

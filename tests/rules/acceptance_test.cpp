@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "catalogue/elements.h"
 #include "catalogue/levels.h"
@@ -237,36 +239,51 @@ TEST(AcceptanceTest, Level83TakesEitherGrassFrameOrZoneCounter) {
     EXPECT_FALSE(actions::accepted(d));
 }
 
-TEST(AcceptanceTest, Level27GrassByFrameAlone) {
-    PlayState d = startState(27);
-    const int32_t moves[] = {1, 20, 36, 36, 4, 99, 36, 36, 36};
-    for (int32_t code : moves) {
-        EXPECT_FALSE(actions::accepted(d));
-        play(d, code);
-    }
-    EXPECT_TRUE(actions::accepted(d));
-    EXPECT_EQ(d.graslen, 0);  // zone 1 bare: the kept frame 5 counts
-    EXPECT_EQ(d.bal.frame(gras), 5);
-    EXPECT_EQ(d.counted, 7);
-}
-
 TEST(AcceptanceTest, Level95PairsGrassFramesWithTheirZones) {
     PlayState d = solvedState(95);
     d.graslen = 0;  // the frame stays, as after a clearing dip
     EXPECT_FALSE(actions::accepted(d));
 }
 
-TEST(AcceptanceTest, Level46InThreeCountedMoves) {
-    PlayState d = startState(46);
-    const int32_t moves[] = {23, 3, 26, 4, 99, 25, 4, 99, 99};
-    for (int32_t code : moves) {
-        EXPECT_FALSE(actions::accepted(d));
-        play(d, code);
+// Played move by move: the record fails after every move but the last and passes after it,
+// with the counted moves and frames given.
+TEST(AcceptanceTest, SolvedOnlyByTheLastMove) {
+    struct Case {
+        const char* what;
+        int32_t lvl;
+        std::vector<int32_t> moves;
+        int32_t counted;
+        std::vector<std::pair<Part, int32_t>> frames;
+        int32_t graslen;  // zone 1's stage at the end
+    };
+    const Case cases[] = {
+        // Zone 1 is cleared and stays bare, but gras keeps frame 5, and level 27's record
+        // reads the grass by frame alone.
+        {"level 27, grass by frame alone",
+         27,
+         {1, 20, 36, 36, 4, 99, 36, 36, 36},
+         7,
+         {{gras, 5}},
+         0},
+        {"level 46 in three counted moves",
+         46,
+         {23, 3, 26, 4, 99, 25, 4, 99, 99},
+         3,
+         {{oogmini, 1}, {riemxband, 7}},
+         0},
+    };
+    for (const Case& c : cases) {
+        PlayState d = startState(c.lvl);
+        for (int32_t code : c.moves) {
+            EXPECT_FALSE(actions::accepted(d)) << c.what << ", before " << code;
+            play(d, code);
+        }
+        EXPECT_TRUE(actions::accepted(d)) << c.what;
+        EXPECT_EQ(d.counted, c.counted) << c.what;
+        EXPECT_EQ(d.graslen, c.graslen) << c.what;
+        for (const auto& [p, f] : c.frames)
+            EXPECT_EQ(d.bal.frame(p), f) << c.what << ": " << partName(p);
     }
-    EXPECT_TRUE(actions::accepted(d));
-    EXPECT_EQ(d.counted, 3);
-    EXPECT_EQ(d.bal.frame(oogmini), 1);
-    EXPECT_EQ(d.bal.frame(riemxband), 7);
 }
 
 // Every stored solution fails after each action but its last and passes after the last.

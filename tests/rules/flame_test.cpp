@@ -2,16 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/rule_play.h"
 #include "rules/rules.h"
-#include "support/plain_level.h"
 
-namespace vx {
+namespace vx::rule_play {
 namespace {
-
-using enum Part;
-using actions::startState;
-using test::play;
-using test::PlayState;
 
 TEST(Flame, BurnsTheUncoveredRegionsInOrder) {
     struct Case {
@@ -71,4 +66,4 @@ TEST(Flame, DipsBetweenFlamesNeverBreak) {
 }
 
 }  // namespace
-}  // namespace vx
+}  // namespace vx::rule_play

@@ -5,16 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "rules/rule_play.h"
 #include "rules/rules.h"
-#include "support/plain_level.h"
 
-namespace vx {
+namespace vx::rule_play {
 namespace {
-
-using enum Part;
-using actions::startState;
-using test::play;
-using test::PlayState;
 
 // The pictures among `parts` that show, each with its frame.
 std::vector<std::pair<Part, int32_t>> showing(const Ball& bal, std::initializer_list<Part> parts) {
@@ -261,4 +256,4 @@ TEST(Watering, Level45ZonesUnderTheHelmetAndStrapB) {
 }
 
 }  // namespace
-}  // namespace vx
+}  // namespace vx::rule_play

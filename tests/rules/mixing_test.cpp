@@ -6,15 +6,10 @@
 
 #include "catalogue/level_setup.h"
 #include "rules/dip_steps.h"
-#include "support/plain_level.h"
+#include "rules/rule_play.h"
 
-namespace vx {
+namespace vx::rule_play {
 namespace {
-
-using enum Part;
-using actions::startState;
-using test::play;
-using test::PlayState;
 
 // Levels 31 and 61: colours 2, 3, 6, 1 in slots 1 to 4, the plus pot in slot 5.
 PlayState plusLevel(int32_t lvl) {
@@ -134,4 +129,4 @@ TEST(VariantPot, CoveredRegionsKeepTheirFrames) {
 }
 
 }  // namespace
-}  // namespace vx
+}  // namespace vx::rule_play

@@ -136,12 +136,12 @@ class Monkey {
     void run(long events) {
         for (event_ = 0; event_ < events && !::testing::Test::HasFatalFailure(); ++event_) {
             step();
+            if (::testing::Test::HasFatalFailure()) break;
             check("after the event");
             ++reached_.eventsPerState[h_->game->backstatus];
         }
     }
     const Reached& reached() const { return reached_; }
-    bool hasScreen(const std::string& symbol) const { return h_->library.find(symbol); }
     std::string figures() const {
         std::ostringstream s;
         s << "restarts " << reached_.restarts << ", levels entered " << reached_.levelsEntered
@@ -159,7 +159,18 @@ class Monkey {
     Main& game() { return *h_->game; }
 
     void start(nlohmann::json stored) {
+        // Each start on another device: phone and tablet shapes, a cut-out, a landscape report.
+        struct Device {
+            int w, h, cutout;
+        };
+        static constexpr Device kDevices[] = {
+            {540, 960, 0}, {600, 800, 0}, {768, 1024, 0}, {1080, 2340, 60}, {1280, 720, 0},
+        };
+        const Device& d = kDevices[rng_() % std::size(kDevices)];
         HarnessOptions o;
+        o.width = d.w;
+        o.height = d.h;
+        o.cutout = d.cutout;
         o.seed = seed_ + static_cast<uint64_t>(reached_.restarts);
         o.stored = std::move(stored);
         o.reuseLibrary = true;
@@ -253,12 +264,21 @@ class Monkey {
             if (!pressIfWired(g.intro.skipbutton, "solving: skips the title intro"))
                 ticks(1 + static_cast<int>(rng_() % 10));
         } else if (screen == kSelect) {
-            // Onwards from the highest level open: the right arrow, held a while, goes there.
-            if (g.lvl < g.hoogste && pressIfWired(g.select.buttonr, "solving: holds the arrow")) {
-                ticks(1 + static_cast<int>(rng_() % 30));
+            // Onwards from the highest level open until the run has raised the record, then
+            // that or any open level: an arrow, held a while, goes there.
+            if (target_ == 0) {
+                const bool grown = reached_.sohigh > reached_.firstSohigh;
+                target_ = !grown || rng_() % 2 ? g.hoogste : 1 + rng_() % g.hoogste;
+            }
+            Clip* arrow = g.lvl < target_ ? g.select.buttonr : g.select.buttonl;
+            if (g.lvl != target_ && pressIfWired(arrow, "solving: holds an arrow")) {
+                ticks(1 +
+                      static_cast<int>(rng_() % std::min(30, 10 + 2 * std::abs(g.lvl - target_))));
                 h_->leave();
                 check("after the arrow");
-            } else if (!pressIfWired(g.select.buttonnext, "solving: plays the level")) {
+            } else if (pressIfWired(g.select.buttonnext, "solving: plays the level")) {
+                target_ = 0;
+            } else {
                 ticks(1 + static_cast<int>(rng_() % 10));
             }
         } else if (screen == kLevel) {
@@ -287,6 +307,11 @@ class Monkey {
     void solveLevel() {
         Main& g = game();
         const std::string handler = levelHandler();
+        // Until the run has raised the record, the streak heads for the highest level open.
+        if (reached_.sohigh <= reached_.firstSohigh && g.lvl < g.hoogste && !g.level_solved &&
+            pressIfWired(g.scene.buttonback, "solving: leaves for the highest level")) {
+            return;
+        }
         if (handler == "levelLoop" && !g.vraagbezig && !g.level_solved && !g.toolgekozen) {
             // Before its first action an attempt is fresh: the restart button is still hidden.
             if (!g.scene.buttonrestart->shown) {
@@ -319,7 +344,8 @@ class Monkey {
             if (!pressIfWired(g.scene.buttonnext, "solving: next level")) return;
             ++reached_.levelsSolved;
             if (milestone) ++reached_.milestones;
-            if (rng_() % 2 == 0) solving_ = false;
+            // A streak ends now and then, once the run has raised the record.
+            if (reached_.sohigh > reached_.firstSohigh && rng_() % 2 == 0) solving_ = false;
         } else {
             ticks(1 + static_cast<int>(rng_() % 20));
         }
@@ -580,6 +606,12 @@ class Monkey {
     // watering, flame or hammer step is left over and the ball rests where the attempt put it.
     void checkLevel() {
         Main& g = game();
+        if (h_->screenSymbol() == kSelect) {
+            // The level select offers an open level and names it.
+            ASSERT_TRUE(g.lvl >= 1 && g.lvl <= g.hoogste && g.hoogste <= g.endlvl)
+                << "the level select offers level " << g.lvl << " of " << g.hoogste;
+            ASSERT_EQ(g.select.tekst->text, std::to_string(g.lvl));
+        }
         if (h_->screenSymbol() != kLevel) return;
         const LevelSceneClips& s = g.scene;
         const std::vector<std::string> handlers = levelHandlers();
@@ -637,6 +669,15 @@ class Monkey {
                 << "an action at t " << g.movetotoolteller;
         }
         if (handler == "levelLoop" && !g.level_solved && !g.toolgekozen) checkAtRest();
+        // Solved means the ball passes the level's test, from the pass until the solved
+        // sequence moves on to the next level number; a ball that waits in play does not.
+        if (g.level_solved &&
+            (handler == "levelLoop" || (handler == "solutionLoop" && g.sol_tel <= 64))) {
+            ASSERT_TRUE(g.testsolution()) << "the level counts as solved with a ball that fails";
+        }
+        if (inPlay && !g.toolgekozen) {
+            ASSERT_FALSE(g.testsolution()) << "a solved ball waits in play";
+        }
     }
 
     void checkAtRest() {
@@ -653,6 +694,12 @@ class Monkey {
                            << ") away from its resting place (" << g.s1x << ", " << g.s1y << ")";
         ASSERT_EQ(ball.rotation, 0) << "the ball waits turned";
         ASSERT_TRUE(ball.shown) << "the ball waits hidden";
+        // Out of the paint every shape has its normal look and the cap is down.
+        for (PartChild c : {PartChild::b2_vorm, PartChild::oogbig2_oog, PartChild::holbottoml_hol,
+                            PartChild::holbottomr_hol}) {
+            ASSERT_EQ(g.bal.childFrame(c), 1) << "a shape of the ball waits as under the paint";
+        }
+        ASSERT_FALSE(g.bal.shown(Part::fliptop)) << "the cap stands up out of the paint";
         for (int k = 1; k <= kPotSlotCount; ++k) {
             const Clip& pot = *s.verf[static_cast<size_t>(k)];
             ASSERT_TRUE(pot.scaleX == g.xscale && pot.scaleY == g.yscale)
@@ -711,6 +758,7 @@ class Monkey {
     bool deactivated_ = false, fingerDown_ = false;
     double lastX_ = 0;
     bool solving_ = false, ownAttempt_ = false;
+    int32_t target_ = 0;  // the level a streak goes for on the level select
     long streakEvents_ = 0;
     size_t solveIndex_ = 0;
     long event_ = 0;
@@ -747,10 +795,7 @@ TEST(Monkey, RandomEventsKeepEveryPromiseWhateverTheStoreHolds) {
         EXPECT_GT(r.sohigh, r.firstSohigh) << "the stored record never grew";
         if (s.solved == 9 || s.solved == 99) {
             EXPECT_GT(r.milestones, 0);
-            // Until the interlude has its own screen, the game goes on past it at once.
-            if (m.hasScreen(kInterlude)) {
-                EXPECT_GT(r.interludes, 0);
-            }
+            EXPECT_GT(r.interludes, 0);
         }
         if (s.solved == 99) {
             EXPECT_GT(r.endScreens, 0);
