@@ -14,9 +14,9 @@ stays readable while they fall past.
 The balls: the game drops the first n of `bal0`-`bal99` (n = 10, 20, ... 100) and moves them
 all by one shift that puts `bal0` 1313 units above the bottom edge; the others keep their
 offsets from it, and the balls beyond n stay where the clip puts them, far above every screen.
-The first ten lie as a loose heap that lands on the floor while it holds; every further ten
-come as a wave in the same heap's shape, high enough above the last to arrive once the floor
-has gone and the balls before them are falling, so each wave falls straight through. A wave
+The first ten come down one after another onto the floor while it holds; every further ten
+come as a wave in the shape of a loose heap, high enough above the last to arrive once the
+floor has gone and the balls before them are falling, so each wave falls straight through. A wave
 is placed so that its last ball has left the screen a few ticks before the interlude of its
 count ends, where it can (`--check` plays the drops and says when the last ball leaves).
 
@@ -61,8 +61,13 @@ def put(name, items, pad=4):
 # --- the balls ----------------------------------------------------------------------------
 
 BALL_R = 80.0
-# The heap of the first ten, as the title intro drops its ten: bal0 lowest, at y -1400.
-HEAP = [(-240, -1400), (-80, -1440), (80, -1420), (240, -1460), (-160, -1600),
+# The first ten, bal0 lowest at y -1400: spread out in height, so that they come down one after
+# another and most of them lie on the floor before it goes, rather than all landing at once and
+# throwing each other high up.
+HEAP = [(-90, -1400), (195, -1425), (-200, -1570), (75, -1635), (190, -1780),
+        (-105, -1795), (-200, -1955), (90, -1975), (50, -2150), (-135, -2265)]
+# The shape of every further ten: a loose heap as the title intro drops its ten, lowest at -1400.
+WAVE = [(-240, -1400), (-80, -1440), (80, -1420), (240, -1460), (-160, -1600),
         (0, -1640), (160, -1610), (-230, -1790), (-30, -1820), (200, -1800)]
 BAL0_ABOVE_BOTTOM = 1313
 # Ticks the count stands alone before the interlude ends, once the last wave has gone.
@@ -81,8 +86,8 @@ def start_speed(n):
 
 
 
-# How far each wave stands over the heap (wave k holds balls 10k to 10k+9, mirrored on every
-# other wave). Found with `--check`'s simulation, one wave at a time from the lowest: each as
+# How far each wave stands over bal0 (wave k holds balls 10k to 10k+9, in the shape WAVE,
+# mirrored on every other wave). Found with `--check`'s simulation, one wave at a time from the lowest: each as
 # high as it can stand while its interlude's last ball still leaves the screen ALONE ticks
 # before the end. Waves 2 to 4 cannot quite: their interludes end only a few ticks after the
 # heap's last stragglers go, so a ball is still at the bottom edge when the next screen comes in
@@ -93,7 +98,7 @@ WAVE_LIFTS = {1: 7632, 2: 8222, 3: 8812, 4: 9402, 5: 9992, 6: 11979, 7: 12647, 8
 def ball_places():
     places = list(HEAP)
     for k, lift in sorted(WAVE_LIFTS.items()):
-        places += [(-x if k % 2 else x, y - lift) for x, y in HEAP]
+        places += [(-x if k % 2 else x, y - lift) for x, y in WAVE]
     return places
 
 
