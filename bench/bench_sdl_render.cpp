@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -182,10 +184,11 @@ bool haveGameLibrary(benchmark::State& state) {
     return false;
 }
 
-// One frame of level 77 with every texture made: the tree walked and every copy drawn. Beside
-// it the raw loop of the very copies that frame makes, recorded from it: the difference is
-// what the display tree and the renderer cost over SDL's own copies.
-void BM_LevelFrame1080x2340(benchmark::State& state) {
+// The worst level frame: every pixel drawn again, as after a screen change or when the
+// window is uncovered. Level 77 with every texture made: the tree walked and every copy
+// drawn. Beside it the raw loop of the very copies that frame makes, recorded from it: the
+// difference is what the display tree and the renderer cost over SDL's own copies.
+void BM_LevelScreenChange1080x2340(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     PlayedLevel p(77);
     p.out.draw(p.h.stage);
@@ -195,7 +198,7 @@ void BM_LevelFrame1080x2340(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_LevelFrame1080x2340)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenChange1080x2340)->Unit(benchmark::kMillisecond);
 
 // The same frame in a window, where a frame that changes nothing (a level waiting for the
 // player) is neither drawn nor presented.
@@ -203,6 +206,7 @@ void BM_LevelFrame1080x2340_Unchanged(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     PlayedLevel p(77);
     p.out.renderer().setSkipUnchangedFrames(true);
+    p.out.renderer().setDrawChangedRegions(true);
     p.out.draw(p.h.stage);
     size_t drawn = 0;
     for (auto _ : state) {
@@ -213,7 +217,7 @@ void BM_LevelFrame1080x2340_Unchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame1080x2340_Unchanged)->Unit(benchmark::kMillisecond);
 
-void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
+void BM_LevelScreenChange1080x2340_RawCopies(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     PlayedLevel p(77);
     p.out.draw(p.h.stage);
@@ -223,14 +227,121 @@ void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
     p.out.renderer().logCopies(nullptr);
     SDL_Renderer* r = p.out.sdlRenderer();
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0x17, 0x1D, 0x25, 255);
-        SDL_RenderClear(r);
         for (const sdl::Renderer::Copy& c : copies) sdl::Renderer::replay(r, c);
         benchmark::ClobberMemory();
     }
     state.counters["copies"] = static_cast<double>(copies.size());
 }
-BENCHMARK(BM_LevelFrame1080x2340_RawCopies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenChange1080x2340_RawCopies)->Unit(benchmark::kMillisecond);
+
+// A level frame: one tick of a hint replay at 1080 x 2340 (cut-out 120) in which something
+// on the screen moves, drawn as a window draws it. One round is the hint pressed, every
+// action of level 77's stored solution played, and the level handed back; its ticks that
+// change nothing are not level frames and are not timed. Each iteration plays one round and
+// its time is the mean level frame; the worst one (a reset, where every element comes back
+// at once) is a counter. By changed regions (1), as a window with the software renderer
+// draws, or whole (0).
+struct HintReplay {
+    test::Harness h;
+    sdl::Offscreen out;
+    HintReplay(int n, bool regions) : h(PlayedLevel::options()), out(h.library, 1080, 2340) {
+        out.renderer().setSkipUnchangedFrames(true);
+        out.renderer().setDrawChangedRegions(regions);
+        h.game->startAtLevel(n);
+        for (int i = 0; i < 60; ++i) {
+            h.tick();
+            out.draw(h.stage);
+        }
+        round();  // every picture of the replay made
+    }
+    struct Round {
+        double seconds = 0, worst = 0;
+        int frames = 0;
+        int64_t pixels = 0;  // drawn, of all frames
+    };
+    // One round; `log` gets each level frame's calls.
+    Round round(std::vector<std::vector<sdl::Renderer::Copy>>* log = nullptr) {
+        Round r;
+        h.press("buttonhint");
+        h.release(-1e9, -1e9);
+        for (int t = 0; t < 20000; ++t) {
+            if (h.ticker.has("levelLoop") && !h.game->vraagbezig) break;
+            h.tick();
+            std::vector<sdl::Renderer::Copy> calls;
+            if (log) out.renderer().logCopies(&calls);
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool drew = out.renderer().draw(h.stage);
+            SDL_RenderPresent(out.sdlRenderer());
+            const auto t1 = std::chrono::steady_clock::now();
+            out.renderer().logCopies(nullptr);
+            if (!drew) continue;
+            const double s = std::chrono::duration<double>(t1 - t0).count();
+            r.seconds += s;
+            r.worst = std::max(r.worst, s);
+            ++r.frames;
+            int64_t a = 0;
+            for (const SDL_Rect& d : out.renderer().drawnRegions()) a += int64_t{d.w} * d.h;
+            r.pixels += a > 0 ? a : int64_t{1080} * 2340;
+            if (log) log->push_back(std::move(calls));
+        }
+        return r;
+    }
+};
+
+void BM_LevelFrame1080x2340(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    HintReplay p(77, state.range(0) != 0);
+    HintReplay::Round all;
+    for (auto _ : state) {
+        const HintReplay::Round r = p.round();
+        state.SetIterationTime(r.seconds / std::max(r.frames, 1));
+        all.worst = std::max(all.worst, r.worst);
+        all.frames += r.frames;
+        all.pixels += r.pixels;
+    }
+    state.counters["frames"] = all.frames / static_cast<double>(state.iterations());
+    state.counters["worst_ms"] = all.worst * 1e3;
+    state.counters["screen_share"] = static_cast<double>(all.pixels) / all.frames / (1080 * 2340);
+}
+BENCHMARK(BM_LevelFrame1080x2340)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("regions")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The raw loop of the very calls the level frames above make (the regions cleared, the
+// copies clipped to them), recorded from one round and played frame by frame, the same
+// mean level frame.
+void BM_LevelFrame1080x2340_RawCopies(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    HintReplay p(77, true);
+    std::vector<std::vector<sdl::Renderer::Copy>> frames;
+    p.round(&frames);
+    SDL_Renderer* r = p.out.sdlRenderer();
+    size_t calls = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        for (const std::vector<sdl::Renderer::Copy>& f : frames) {
+            const auto t0 = std::chrono::steady_clock::now();
+            for (const sdl::Renderer::Copy& c : f) sdl::Renderer::replay(r, c);
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_RenderPresent(r);
+            const auto t1 = std::chrono::steady_clock::now();
+            seconds += std::chrono::duration<double>(t1 - t0).count();
+            calls += f.size();
+        }
+        state.SetIterationTime(seconds / static_cast<double>(std::max<size_t>(frames.size(), 1)));
+    }
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["calls"] =
+        static_cast<double>(calls) / static_cast<double>(frames.size() * state.iterations() + 1);
+}
+BENCHMARK(BM_LevelFrame1080x2340_RawCopies)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // The first frame of a level, every picture rasterised: on one thread, and on the workers.
 void BM_FirstLevelFrame1080x2340(benchmark::State& state) {

@@ -126,7 +126,9 @@ class Session {
             ++next_;
         }
     }
-    // The sound device, which nothing before the first frame needs.
+    // The sound device, which nothing before the first frame needs: its library loads while
+    // that frame is drawn, and the device opens once it is shown.
+    void loadSound() { audio_.loadSoon(); }
     void openSound() { audio_.open(); }
     // Where messages go from now on (a session made on another thread said its first ones
     // into a buffer).
@@ -299,8 +301,10 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
         drawing = std::make_unique<sdl::Renderer>(window->renderer(), ready.library);
     }
     Session& session = *made;
+    session.loadSound();
     sdl::Renderer& renderer = *drawing;
     renderer.setSkipUnchangedFrames(true);
+    renderer.setDrawChangedRegions(window->software());
     sdl::InputMapper input(session.stage(), session.appEvents());
     // The stage's size is fixed for the run; should the window's change after all (a window
     // manager that has its own ideas), the stage is fitted into it, centred.
@@ -335,7 +339,7 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
         if (n > 0 || first) {
             // A frame that changes nothing is neither drawn nor presented.
             if (renderer.draw(session.stage(), placed.scale, placed.offsetX, placed.offsetY))
-                SDL_RenderPresent(window->renderer());
+                window->present(renderer.drawnRegions());
             if (first && o.onFirstFrame) o.onFirstFrame();
             if (first) session.openSound();
             first = false;

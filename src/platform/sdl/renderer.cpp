@@ -87,6 +87,7 @@ Renderer::Renderer(SDL_Renderer* r, const Library& library, std::string fontDir)
 void Renderer::attach(SDL_Renderer* r) {
     r_ = r;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    dirty_ = true;  // another output: nothing of the last frame is in it
 }
 
 Renderer::~Renderer() {
@@ -345,14 +346,63 @@ TTF_Font* Renderer::font(int px, bool bold) {
     return f;
 }
 
+namespace {
+
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && b.w > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+           b.y < a.y + a.h;
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+int64_t area(const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; }
+
+// The whole pixels from x0 to x1 and y0 to y1 grown by `pad`, cut to the output (w 0 when
+// nothing of it is left).
+SDL_Rect pixelBox(double x0, double y0, double x1, double y1, int pad, const SDL_Rect& output) {
+    if (!(x0 <= x1 && y0 <= y1)) return SDL_Rect{0, 0, 0, 0};  // NaN too
+    const double lim = 1 << 24;
+    const int l = static_cast<int>(std::clamp(std::floor(x0), -lim, lim)) - pad;
+    const int t = static_cast<int>(std::clamp(std::floor(y0), -lim, lim)) - pad;
+    const int r = static_cast<int>(std::clamp(std::ceil(x1), -lim, lim)) + pad;
+    const int b = static_cast<int>(std::clamp(std::ceil(y1), -lim, lim)) + pad;
+    const int cl = std::max(l, output.x), ct = std::max(t, output.y);
+    const int cr = std::min(r, output.x + output.w), cb = std::min(b, output.y + output.h);
+    if (cl >= cr || ct >= cb) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{cl, ct, cr - cl, cb - ct};
+}
+
+uint64_t pack(float a, float b) {
+    uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return (uint64_t{y} << 32) | x;
+}
+
+uint64_t pack(int a, int b) {
+    return (uint64_t{static_cast<uint32_t>(b)} << 32) | static_cast<uint32_t>(a);
+}
+
+}  // namespace
+
 bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) {
     ++frame_;
-    if (budget_ == 0) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(r_, &w, &h);
-        budget_ = std::max(kBudgetFloor, kBudgetScreens * 4 * static_cast<size_t>(std::max(w, 1)) *
-                                             static_cast<size_t>(std::max(h, 1)));
-    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r_, &outW, &outH);
+    if (budget_ == 0)
+        budget_ =
+            std::max(kBudgetFloor, kBudgetScreens * 4 * static_cast<size_t>(std::max(outW, 1)) *
+                                       static_cast<size_t>(std::max(outH, 1)));
+    output_ = SDL_Rect{0, 0, outW, outH};
     Transform origin;
     origin.a = origin.d = scale;
     origin.tx = offsetX;
@@ -362,34 +412,56 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     for (Job& j : prepared_) make(j);
     prepared_.clear();
     if (!jobs_.empty()) rasterise(jobs_);
+    for (Op& op : ops_) locate(op, output_);
     const uint32_t bg = stage.background;
-    if (skipUnchanged_) {
-        signFrame(bg, scale, offsetX, offsetY);
-        const bool same = !dirty_ && textures_ == lastTextures_ && sign_ == lastSign_;
-        std::swap(sign_, lastSign_);
-        if (same) {
-            ops_.clear();
-            for (auto it = drawnScale_.begin(); it != drawnScale_.end();)
-                it = it->second.frame + 1 < frame_ ? drawnScale_.erase(it) : std::next(it);
+    signFrame(bg, scale, offsetX, offsetY);
+    // Clips not drawn this frame have no scale to follow any more.
+    auto forgetScales = [&] {
+        for (auto it = drawnScale_.begin(); it != drawnScale_.end();)
+            it = it->second.frame + 1 < frame_ ? drawnScale_.erase(it) : std::next(it);
+    };
+    bool whole = true;
+    if ((skipUnchanged_ || regions_) && !dirty_ && sign_ == lastSign_) {
+        changedRegions();
+        if (damage_.empty()) {
+            drawn_.clear();
+            std::swap(ops_, lastOps_);
+            forgetScales();
             return false;
         }
+        int64_t changed = 0;
+        for (const SDL_Rect& d : damage_) changed += area(d);
+        // Most of the output: one clear and whole copies cost less than many clipped ones.
+        whole = !regions_ || changed * 10 > area(output_) * 6;
     }
-    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(bg >> 16), static_cast<Uint8>(bg >> 8),
-                           static_cast<Uint8>(bg), 255);
-    SDL_RenderClear(r_);
-    for (const Op& op : ops_) {
-        switch (op.kind) {
-            case Op::Kind::Art: drawArt(op); break;
-            case Op::Kind::Rect: drawRect(*op.clip, op.t, op.alpha); break;
-            case Op::Kind::Text: drawText(*op.clip, *op.text, op.t, op.alpha); break;
+    const SDL_Color bgc = rgba(bg, 1);
+    if (whole) {
+        SDL_SetRenderDrawColor(r_, bgc.r, bgc.g, bgc.b, 255);
+        SDL_RenderClear(r_);
+        if (copyLog_) copyLog_->push_back(Copy{.kind = Copy::Kind::Region, .colour = bgc});
+        for (const Op& op : ops_)
+            if (op.drawn) drawOp(op);
+        drawn_.clear();
+    } else {
+        // Each region cleared and drawn again on its own; they do not overlap, so every pixel
+        // is drawn once.
+        for (const SDL_Rect& d : damage_) {
+            const Copy clear{.kind = Copy::Kind::Region,
+                             .dst = SDL_FRect{static_cast<float>(d.x), static_cast<float>(d.y),
+                                              static_cast<float>(d.w), static_cast<float>(d.h)},
+                             .colour = bgc};
+            if (copyLog_) copyLog_->push_back(clear);
+            replay(r_, clear);
+            for (const Op& op : ops_)
+                if (op.drawn && meets(op.box, d)) drawOp(op);
         }
+        SDL_RenderSetClipRect(r_, nullptr);
+        drawn_ = damage_;
     }
-    ops_.clear();
+    std::swap(ops_, lastOps_);
+    std::swap(sign_, lastSign_);
     dirty_ = false;
-    lastTextures_ = textures_;
-    // Clips not drawn this frame have no scale to follow any more.
-    for (auto it = drawnScale_.begin(); it != drawnScale_.end();)
-        it = it->second.frame + 1 < frame_ ? drawnScale_.erase(it) : std::next(it);
+    forgetScales();
     trimCaches();
     return true;
 }
@@ -406,6 +478,10 @@ void Renderer::prepare(Stage& stage, double scale, double offsetX, double offset
     if (!jobs_.empty()) rasterise(jobs_, /*keep=*/true);
 }
 
+bool Renderer::Op::sameAs(const Op& o) const {
+    return std::equal(std::begin(key), std::end(key), std::begin(o.key));
+}
+
 void Renderer::signFrame(uint32_t background, double scale, double offsetX, double offsetY) {
     sign_.clear();
     auto num = [&](double v) {
@@ -413,37 +489,109 @@ void Renderer::signFrame(uint32_t background, double scale, double offsetX, doub
         std::memcpy(&b, &v, sizeof b);
         sign_.push_back(b);
     };
-    auto ptr = [&](const void* p) { sign_.push_back(reinterpret_cast<uintptr_t>(p)); };
     sign_.push_back(background);
     num(scale);
     num(offsetX);
     num(offsetY);
+    sign_.push_back(pack(output_.w, output_.h));
+    for (Op& op : ops_) {
+        if (!op.drawn) continue;
+        std::fill(std::begin(op.key), std::end(op.key), 0);
+        const Copy& c = op.copy;
+        if (op.kind == Op::Kind::Rect) {
+            op.key[0] = 2 | (uint64_t{c.colour.r} << 8) | (uint64_t{c.colour.g} << 16) |
+                        (uint64_t{c.colour.b} << 24) | (uint64_t{c.colour.a} << 32) |
+                        (c.kind == Copy::Kind::Fill ? uint64_t{1} << 40 : 0);
+            if (c.kind == Copy::Kind::Fill) {
+                op.key[1] = pack(c.dst.x, c.dst.y);
+                op.key[2] = pack(c.dst.w, c.dst.h);
+            } else {
+                for (int i = 0; i < 4; ++i)
+                    op.key[1 + i] = pack(op.corners[i].position.x, op.corners[i].position.y);
+            }
+        } else {
+            op.key[0] =
+                1 | (uint64_t{c.alpha} << 8) | (uint64_t{static_cast<uint32_t>(c.flip)} << 16);
+            op.key[1] = reinterpret_cast<uintptr_t>(c.tex);
+            op.key[2] = pack(c.src.x, c.src.y);
+            op.key[3] = pack(c.src.w, c.src.h);
+            op.key[4] = pack(c.dst.x, c.dst.y);
+            op.key[5] = pack(c.dst.w, c.dst.h);
+            std::memcpy(&op.key[6], &c.degrees, sizeof c.degrees);
+            op.key[7] = pack(c.centre.x, c.centre.y);
+        }
+        uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (uint64_t k : op.key) {
+            h ^= k + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+            h *= 0xBF58476D1CE4E5B9ull;
+        }
+        op.hash = h;
+    }
+}
+
+void Renderer::changedRegions() {
+    damage_.clear();
+    // Each op of this frame is matched with an equal one of the last frame, in the same order
+    // (an op drawn in a new place among the others changes the pixels where they overlap);
+    // what is left over came, went or changed.
+    lastByHash_.clear();
+    for (size_t i = 0; i < lastOps_.size(); ++i)
+        if (lastOps_[i].drawn) lastByHash_.emplace_back(lastOps_[i].hash, static_cast<uint32_t>(i));
+    std::sort(lastByHash_.begin(), lastByHash_.end());
+    lastMatched_.assign(lastOps_.size(), 0);
+    int64_t last = -1;
     for (const Op& op : ops_) {
-        sign_.push_back(static_cast<uint64_t>(op.kind) | (op.exact ? 16u : 0u));
-        for (double v : {op.t.a, op.t.b, op.t.c, op.t.d, op.t.tx, op.t.ty, op.alpha}) num(v);
-        switch (op.kind) {
-            case Op::Kind::Art:
-                ptr(op.entry);
-                ptr(op.art);
-                break;
-            case Op::Kind::Rect:
-                sign_.push_back(op.clip->rectColor());
-                num(op.clip->rectW());
-                num(op.clip->rectH());
-                break;
-            case Op::Kind::Text: {
-                ptr(op.text);
-                const std::string& t = op.clip->text;
-                sign_.push_back(t.size());
-                for (size_t i = 0; i < t.size(); i += 8) {
-                    uint64_t w = 0;
-                    std::memcpy(&w, t.data() + i, std::min<size_t>(8, t.size() - i));
-                    sign_.push_back(w);
-                }
+        if (!op.drawn) continue;
+        auto it = std::lower_bound(lastByHash_.begin(), lastByHash_.end(),
+                                   std::make_pair(op.hash, static_cast<uint32_t>(last + 1)));
+        int64_t match = -1;
+        for (; it != lastByHash_.end() && it->first == op.hash; ++it)
+            if (!lastMatched_[it->second] && op.sameAs(lastOps_[it->second])) {
+                match = it->second;
                 break;
             }
+        if (match < 0) {
+            addRegion(op.box);
+            continue;
+        }
+        lastMatched_[static_cast<size_t>(match)] = 1;
+        last = match;
+    }
+    for (size_t i = 0; i < lastOps_.size(); ++i)
+        if (lastOps_[i].drawn && !lastMatched_[i]) addRegion(lastOps_[i].box);
+    // A scaled copy is drawn whole or not at all: a region that cuts one grows over it.
+    for (bool grown = !damage_.empty(); grown;) {
+        grown = false;
+        for (const Op& op : ops_) {
+            if (!op.drawn || op.clipSafe) continue;
+            for (const SDL_Rect& d : damage_)
+                if (meets(op.box, d) && !holds(d, op.box)) {
+                    addRegion(op.box);
+                    grown = true;
+                    break;
+                }
         }
     }
+}
+
+void Renderer::addRegion(SDL_Rect r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    // Regions that overlap, touch or nearly fill their union become one, so the regions never
+    // overlap and a few large ones stand for many small changes.
+    for (size_t i = 0; i < damage_.size();) {
+        const SDL_Rect& d = damage_[i];
+        const SDL_Rect u = unite(r, d);
+        const bool touch =
+            r.x <= d.x + d.w && d.x <= r.x + r.w && r.y <= d.y + d.h && d.y <= r.y + r.h;
+        if (touch || area(u) <= (area(r) + area(d)) * 5 / 4 + 64 * 64) {
+            r = u;
+            damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
+    damage_.push_back(r);
 }
 
 void Renderer::collect(Clip& c, const Transform& parent, double alpha) {
@@ -501,7 +649,54 @@ void Renderer::collectArt(const Clip& c, const ArtDef& a, const Transform& t, do
                       .exact = exact});
 }
 
-void Renderer::drawArt(const Op& op) {
+void Renderer::locate(Op& op, const SDL_Rect& output) {
+    op.drawn = false;
+    op.clipSafe = true;
+    switch (op.kind) {
+        case Op::Kind::Art: placeArt(op); break;
+        case Op::Kind::Rect: placeRect(op); break;
+        case Op::Kind::Text: placeText(op); break;
+    }
+    if (!op.drawn) return;
+    const Copy& c = op.copy;
+    if (op.kind == Op::Kind::Rect && c.kind != Copy::Kind::Fill) {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const SDL_Vertex& v : op.corners) {
+            x0 = std::min<double>(x0, v.position.x);
+            x1 = std::max<double>(x1, v.position.x);
+            y0 = std::min<double>(y0, v.position.y);
+            y1 = std::max<double>(y1, v.position.y);
+        }
+        op.box = pixelBox(x0, y0, x1, y1, 2, output);
+    } else if (c.degrees == 0 && c.flip == SDL_FLIP_NONE) {
+        // SDL copies to the whole pixels it truncates the rectangle to. A copy that is not one
+        // to one samples its picture by where its clipped part starts: it must not be clipped.
+        op.box = pixelBox(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h, 1, output);
+        if (op.kind != Op::Kind::Rect) {
+            int tw = c.src.w, th = c.src.h;
+            if (tw <= 0) SDL_QueryTexture(c.tex, nullptr, nullptr, &tw, &th);
+            op.clipSafe = static_cast<int>(c.dst.w) == tw && static_cast<int>(c.dst.h) == th;
+        }
+    } else {
+        // Turned or mirrored: SDL makes the turned picture whole, then copies it one to one
+        // about the centre; the box of the turned rectangle holds it.
+        const double rad = c.degrees * kPi / 180, cs = std::cos(rad), sn = std::sin(rad);
+        const double px = c.dst.x + c.centre.x, py = c.dst.y + c.centre.y;
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (auto [dx, dy] :
+             {std::pair<double, double>{0, 0}, {c.dst.w, 0}, {0, c.dst.h}, {c.dst.w, c.dst.h}}) {
+            const double ux = dx - c.centre.x, uy = dy - c.centre.y;
+            const double x = px + ux * cs - uy * sn, y = py + ux * sn + uy * cs;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+        op.box = pixelBox(x0, y0, x1, y1, 3, output);
+    }
+}
+
+void Renderer::placeArt(Op& op) {
     const Cached& e = *op.entry;
     if (!e.tex) return;
     const ArtDef& a = *op.art;
@@ -533,50 +728,91 @@ void Renderer::drawArt(const Op& op) {
         dst.y += static_cast<float>(e.opaque.y);
         dst.w = static_cast<float>(e.opaque.w);
         dst.h = static_cast<float>(e.opaque.h);
-        copy(e.tex, &e.opaque, dst, 0, SDL_FPoint{0, 0}, SDL_FLIP_NONE, alpha);
-        return;
+        op.copy = Copy{.tex = e.tex, .src = e.opaque, .dst = dst, .alpha = alpha};
+    } else {
+        op.copy = Copy{.tex = e.tex,
+                       .dst = dst,
+                       .degrees = p.degrees,
+                       .centre = centre,
+                       .flip = p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
+                       .alpha = alpha};
     }
-    copy(e.tex, nullptr, dst, p.degrees, centre, p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
-         alpha);
+    op.drawn = true;
 }
 
-void Renderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double degrees,
-                    const SDL_FPoint& centre, SDL_RendererFlip flip, Uint8 alpha) {
-    Copy c{tex, src ? *src : SDL_Rect{0, 0, 0, 0}, dst, degrees, centre, flip, alpha};
+void Renderer::drawOp(const Op& op) {
+    if (op.kind == Op::Kind::Rect && op.copy.kind != Copy::Kind::Fill) {
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r_, nullptr, op.corners, 4, idx, 6);
+        return;
+    }
+    copy(op.copy);
+}
+
+void Renderer::copy(const Copy& c) {
     if (copyLog_) copyLog_->push_back(c);
     replay(r_, c);
 }
 
 void Renderer::replay(SDL_Renderer* r, const Copy& c) {
-    SDL_SetTextureAlphaMod(c.tex, c.alpha);
-    SDL_RenderCopyExF(r, c.tex, c.src.w > 0 ? &c.src : nullptr, &c.dst, c.degrees, &c.centre,
-                      c.flip);
+    switch (c.kind) {
+        case Copy::Kind::Texture:
+            SDL_SetTextureAlphaMod(c.tex, c.alpha);
+            SDL_RenderCopyExF(r, c.tex, c.src.w > 0 ? &c.src : nullptr, &c.dst, c.degrees,
+                              &c.centre, c.flip);
+            break;
+        case Copy::Kind::Region:
+            SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, 255);
+            if (c.dst.w <= 0) {
+                SDL_RenderSetClipRect(r, nullptr);
+                SDL_RenderClear(r);
+                break;
+            }
+            {
+                const SDL_Rect clip{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
+                                    static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+                SDL_RenderSetClipRect(r, &clip);
+                // A plain fill: the very pixels a clear leaves.
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(r, &clip);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            }
+            break;
+        case Copy::Kind::Fill:
+            SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+            SDL_RenderFillRectF(r, &c.dst);
+            break;
+    }
 }
 
-void Renderer::drawRect(const Clip& c, const Transform& t, double alpha) {
-    const SDL_Color col = rgba(c.rectColor(), alpha);
+void Renderer::placeRect(Op& op) {
+    const Clip& c = *op.clip;
+    const Transform& t = op.t;
+    const SDL_Color col = rgba(c.rectColor(), op.alpha);
     if (col.a == 0) return;
     double xs[4], ys[4];
     const double lx[4] = {0, c.rectW(), c.rectW(), 0}, ly[4] = {0, 0, c.rectH(), c.rectH()};
     for (int i = 0; i < 4; ++i) t.apply(lx[i], ly[i], xs[i], ys[i]);
-    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+    op.drawn = true;
     if (std::abs(t.b) < 1e-12 && std::abs(t.c) < 1e-12) {
         const double x0 = std::min(xs[0], xs[2]), y0 = std::min(ys[0], ys[2]);
-        const SDL_FRect rect{static_cast<float>(x0), static_cast<float>(y0),
-                             static_cast<float>(std::abs(xs[2] - xs[0])),
-                             static_cast<float>(std::abs(ys[2] - ys[0]))};
-        SDL_RenderFillRectF(r_, &rect);
+        op.copy = Copy{.kind = Copy::Kind::Fill,
+                       .dst = SDL_FRect{static_cast<float>(x0), static_cast<float>(y0),
+                                        static_cast<float>(std::abs(xs[2] - xs[0])),
+                                        static_cast<float>(std::abs(ys[2] - ys[0]))},
+                       .colour = col};
         return;
     }
-    SDL_Vertex v[4];
+    op.copy = Copy{.kind = Copy::Kind::Texture, .colour = col};
     for (int i = 0; i < 4; ++i)
-        v[i] = SDL_Vertex{{static_cast<float>(xs[i]), static_cast<float>(ys[i])}, col, {0, 0}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+        op.corners[i] =
+            SDL_Vertex{{static_cast<float>(xs[i]), static_cast<float>(ys[i])}, col, {0, 0}};
 }
 
-void Renderer::drawText(const Clip& c, const TextDef& def, const Transform& t, double alpha) {
-    const Placement p = place(t);
+void Renderer::placeText(Op& op) {
+    const Clip& c = *op.clip;
+    const TextDef& def = *op.text;
+    const Placement p = place(op.t);
     const int px = std::clamp(static_cast<int>(std::lround(def.size * p.sy)), 1, 512);
     if (def.size * p.sy < 1) return;
     auto k = std::make_tuple(c.text, px, def.color, def.bold);
@@ -611,11 +847,15 @@ void Renderer::drawText(const Clip& c, const TextDef& def, const Transform& t, d
     double ox = -w / 2;
     if (def.align == "left") ox = 0;
     if (def.align == "right") ox = -w;
-    SDL_FPoint centre{static_cast<float>(-ox), static_cast<float>(h / 2)};
-    const SDL_FRect dst{static_cast<float>(t.tx + ox), static_cast<float>(t.ty - h / 2),
-                        static_cast<float>(w), static_cast<float>(h)};
-    copy(it->second.tex, nullptr, dst, p.degrees, centre,
-         p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, rgba(0, alpha).a);
+    const Transform& t = op.t;
+    op.copy = Copy{.tex = it->second.tex,
+                   .dst = SDL_FRect{static_cast<float>(t.tx + ox), static_cast<float>(t.ty - h / 2),
+                                    static_cast<float>(w), static_cast<float>(h)},
+                   .degrees = p.degrees,
+                   .centre = SDL_FPoint{static_cast<float>(-ox), static_cast<float>(h / 2)},
+                   .flip = p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
+                   .alpha = rgba(0, op.alpha).a};
+    op.drawn = true;
 }
 
 void Renderer::trimCaches() {

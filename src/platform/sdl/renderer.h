@@ -36,8 +36,8 @@ class Renderer {
     // at output pixel (offsetX + scale x, offsetY + scale y): a window whose size is not the
     // stage's shows the stage fitted and centred. Pictures a frame needs for the first time
     // are rasterised side by side on worker threads before it is drawn.
-    // Returns false when it drew nothing: skipping unchanged frames is on and this frame would
-    // be the very one already in the output.
+    // Returns false when it drew nothing: skipping unchanged frames (or drawing changed
+    // regions) is on and this frame would be the very one already in the output.
     bool draw(Stage& stage, double scale = 1, double offsetX = 0, double offsetY = 0);
     // Before the first draw: rasterises the pictures that draw() with the same arguments needs
     // (on the worker threads) and keeps them until the next draw makes them textures; needs no
@@ -49,6 +49,15 @@ class Renderer {
     // A window keeps its last frame: a frame that would draw exactly the same (the same
     // pictures, texts and rectangles in the same places) is skipped, and so is its present.
     void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    // An output that keeps its pixels from one frame to the next (SDL's software renderer,
+    // into a window's surface or into memory) is drawn again only where the frame differs
+    // from the last one drawn: the places of the pictures, texts and rectangles that came,
+    // went or changed are cleared and drawn again, clipped to them, to the very same pixels as
+    // a whole frame. A frame that changes nothing draws nothing.
+    void setDrawChangedRegions(bool on) { regions_ = on; }
+    // What the last frame that drew redrew, in output pixels, for a present of only those;
+    // empty when it drew the whole output.
+    const std::vector<SDL_Rect>& drawnRegions() const { return drawn_; }
     // The output lost its pixels (a window uncovered or resized): the next frame is drawn.
     void invalidate() { dirty_ = true; }
 
@@ -88,8 +97,12 @@ class Renderer {
     static std::string defaultFontDir();
 
     // Every texture copy of the frames drawn while `log` is set, in order, for benchmarks that
-    // replay exactly what a frame copies.
+    // replay exactly what a frame draws; with it the regions cleared and the rectangles
+    // filled, so a replay draws the very same pixels.
     struct Copy {
+        // A picture or a text; a region cleared to `colour` and drawn in until the next one
+        // (dst w 0: the whole output, unclipped); a rectangle filled with `colour`.
+        enum class Kind : uint8_t { Texture, Region, Fill } kind = Kind::Texture;
         SDL_Texture* tex = nullptr;
         SDL_Rect src{0, 0, 0, 0};  // w == 0: the whole texture
         SDL_FRect dst{0, 0, 0, 0};
@@ -97,6 +110,7 @@ class Renderer {
         SDL_FPoint centre{0, 0};
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         Uint8 alpha = 255;
+        SDL_Color colour{0, 0, 0, 0};
     };
     void logCopies(std::vector<Copy>* log) { copyLog_ = log; }
     static void replay(SDL_Renderer* r, const Copy& c);
@@ -129,6 +143,18 @@ class Renderer {
         Transform t;
         double alpha = 1;
         bool exact = false;
+        // Once the frame's pictures are made (`locate`): what it hands SDL, the output pixels
+        // it may touch (w 0: none), whether a clip leaves the pixels it draws inside the clip
+        // as they are without one (a scaled copy that is clipped samples its picture
+        // differently), and the numbers that tell it from any other draw.
+        Copy copy{};
+        SDL_Vertex corners[4]{};  // a turned rectangle
+        bool drawn = false;
+        bool clipSafe = true;
+        SDL_Rect box{0, 0, 0, 0};
+        uint64_t key[8] = {};
+        uint64_t hash = 0;
+        bool sameAs(const Op& o) const;
     };
     // Whether the clip's drawn scale changed this frame and the frame before too.
     bool scaleMoving(const Clip& c, double scale);
@@ -140,11 +166,18 @@ class Renderer {
     // moves them to prepared_.
     void rasterise(std::vector<Job>& jobs, bool keep = false);
     void make(Job& job);
-    void drawArt(const Op& op);
-    void drawRect(const Clip& c, const Transform& t, double alpha);
-    void drawText(const Clip& c, const TextDef& def, const Transform& t, double alpha);
-    void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double degrees,
-              const SDL_FPoint& centre, SDL_RendererFlip flip, Uint8 alpha);
+    // Where an op draws, once its picture is made (a text's texture is made here), clipped
+    // to the output; then drawing it.
+    void locate(Op& op, const SDL_Rect& output);
+    void placeArt(Op& op);
+    void placeRect(Op& op);
+    void placeText(Op& op);
+    void drawOp(const Op& op);
+    void copy(const Copy& c);
+    // The regions of the output to draw again (`damage_`): where the ops of this frame and of
+    // the last one drawn differ, grown over every scaled copy they cut.
+    void changedRegions();
+    void addRegion(SDL_Rect r);
     const std::string& svgText(const std::string& svg);
     TTF_Font* font(int px, bool bold);
     void trimCaches();
@@ -169,12 +202,17 @@ class Renderer {
     std::unordered_map<const Clip*, DrawnScale> drawnScale_;
     std::map<std::tuple<std::string, int, uint32_t, bool>, Cached> text_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    // What the frame draws, as numbers, to tell a frame that changes nothing.
+    // What each op draws, as numbers, to tell the ops that changed since the last frame, and
+    // the frame's background and placement.
     void signFrame(uint32_t background, double scale, double offsetX, double offsetY);
-    std::vector<Op> ops_;
-    std::vector<uint64_t> sign_, lastSign_;
-    uint64_t textures_ = 0, lastTextures_ = ~uint64_t{0};  // textures made or freed, ever
-    bool skipUnchanged_ = false, dirty_ = true;
+    std::vector<Op> ops_, lastOps_;          // this frame's, and those of the last frame drawn
+    std::vector<uint64_t> sign_, lastSign_;  // background and placement
+    std::vector<std::pair<uint64_t, uint32_t>> lastByHash_;
+    std::vector<char> lastMatched_;
+    std::vector<SDL_Rect> damage_, drawn_;
+    SDL_Rect output_{0, 0, 0, 0};
+    uint64_t textures_ = 0;  // textures made or freed, ever
+    bool skipUnchanged_ = false, regions_ = false, dirty_ = true;
     std::vector<Job> jobs_;
     std::vector<Job> prepared_;  // rasterised by prepare(), their textures not made yet
     std::vector<Copy>* copyLog_ = nullptr;

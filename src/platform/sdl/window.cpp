@@ -108,6 +108,17 @@ bool Window::vsync() const {
     return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+void Window::present(const std::vector<SDL_Rect>& regions) {
+    if (!software_ || regions.empty()) {
+        SDL_RenderPresent(renderer());
+        return;
+    }
+    // What SDL's own present does for a window's surface, for those rectangles only.
+    SDL_RenderFlush(renderer());
+    if (SDL_UpdateWindowSurfaceRects(sdl(), regions.data(), static_cast<int>(regions.size())) != 0)
+        SDL_RenderPresent(renderer());
+}
+
 void Window::outputSize(int& w, int& h) const {
     w = h = 0;
     SDL_GetRendererOutputSize(renderer(), &w, &h);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vx::sdl {
 
@@ -72,6 +73,10 @@ class Window {
     bool software() const { return software_; }
     // One line for the log: which renderer draws and why.
     const std::string& rendererNote() const { return note_; }
+    // Shows the frame just drawn. With SDL's software renderer the window's surface keeps its
+    // pixels, so only `regions` (output pixels) are sent to the screen when there are some;
+    // otherwise, and on the GPU, the whole frame.
+    void present(const std::vector<SDL_Rect>& regions);
     // Drawable pixels (high-DPI aware) and window units.
     void outputSize(int& w, int& h) const;
     void windowSize(int& w, int& h) const;

@@ -1,0 +1,207 @@
+// A window drawn by regions: each frame redraws only where it differs from the last one, and
+// must come out the very same, byte for byte, as the whole frame drawn afresh. Checked on a
+// small scene through every kind of change, and after every tick of hint replays.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets_dir.h"
+#include "platform/display.h"
+#include "platform/library.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/window.h"
+#include "support/harness.h"
+
+namespace vx::sdl {
+namespace {
+
+// The stage drawn by the software renderer into memory, as a window's surface keeps it.
+struct Target {
+    SurfacePtr surface;
+    RendererPtr sdl;
+    std::unique_ptr<Renderer> renderer;
+    Target(const Library& lib, int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
+        if (surface) sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        if (sdl) renderer = std::make_unique<Renderer>(sdl.get(), lib);
+    }
+    bool ok() const { return renderer != nullptr; }
+    bool draw(Stage& stage) {
+        const bool drew = renderer->draw(stage);
+        SDL_RenderPresent(sdl.get());
+        return drew;
+    }
+};
+
+// Where the two outputs first differ, as "x,y: RGBA and RGBA", or empty.
+std::string firstDifference(const Target& a, const Target& b) {
+    const SDL_Surface& sa = *a.surface;
+    const SDL_Surface& sb = *b.surface;
+    for (int y = 0; y < sa.h; ++y) {
+        const auto* ra = static_cast<const uint8_t*>(sa.pixels) + static_cast<size_t>(y) * sa.pitch;
+        const auto* rb = static_cast<const uint8_t*>(sb.pixels) + static_cast<size_t>(y) * sb.pitch;
+        if (std::memcmp(ra, rb, static_cast<size_t>(sa.w) * 4) == 0) continue;
+        for (int x = 0; x < sa.w; ++x)
+            if (std::memcmp(ra + 4 * x, rb + 4 * x, 4) != 0) {
+                char what[96];
+                std::snprintf(what, sizeof what, "%d,%d: %02x%02x%02x%02x and %02x%02x%02x%02x", x,
+                              y, ra[4 * x], ra[4 * x + 1], ra[4 * x + 2], ra[4 * x + 3], rb[4 * x],
+                              rb[4 * x + 1], rb[4 * x + 2], rb[4 * x + 3]);
+                return what;
+            }
+    }
+    return "";
+}
+
+int64_t regionArea(const Renderer& r) {
+    int64_t a = 0;
+    for (const SDL_Rect& d : r.drawnRegions()) a += static_cast<int64_t>(d.w) * d.h;
+    return a;
+}
+
+std::string sceneLibrary() {
+    return (std::filesystem::path(VELMORIX_ASSETS_DIR).parent_path() / "tests" / "sdl" / "scene" /
+            "library")
+        .string();
+}
+
+TEST(ChangedRegions, EveryKindOfChangeDrawsTheSamePixelsAsAWholeFrame) {
+    constexpr int kW = 540, kH = 960;
+    Library lib = Library::loadDirectory(sceneLibrary());
+    Stage stage{kW, kH};
+    stage.background = 0x171D25;
+    Target byRegions(lib, kW, kH), whole(lib, kW, kH);
+    ASSERT_TRUE(byRegions.ok() && whole.ok()) << SDL_GetError();
+    byRegions.renderer->setDrawChangedRegions(true);
+    ClipPtr scene = Clip::create(lib, "testscene");
+    scene->scaleX = scene->scaleY = kW / 600.0;
+    scene->x = kW / 2.0;
+    scene->y = kH / 2.0;
+    stage.root().addChild(scene);
+    scene->child("Velmorix").text = "Velmorix";
+    // Stretched, the target is a scaled copy, which SDL samples by where a clip starts.
+    scene->child("target").scaleX = 0.83;
+    ClipPtr bar = Clip::rectangle(120, 30, 0xE04040, false);  // a turned rectangle
+    bar->x = 100;
+    bar->y = 600;
+    bar->rotation = 30;
+    bar->alpha = 0.7;
+    stage.root().addChild(bar);
+    ClipPtr fade = Clip::rectangle(kW, kH, 0xFFFFFF, false);
+    fade->alpha = 0;
+    stage.root().addChild(fade);
+    Clip& bal = scene->child("bal");
+    Clip& pot = scene->child("pot2");
+    Clip& star = scene->child("star3");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool small;  // touches a small part of the screen only
+    };
+    const Change changes[] = {
+        {"the ball moves a pixel and a bit", [&] { bal.x += 1.3; }, true},
+        {"the ball moves onto the pots", [&] { bal.y = 290; }, true},
+        {"a pot grows over its neighbours", [&] { pot.scaleX = pot.scaleY = 0.92; }, true},
+        {"a star turns", [&] { star.rotation += 7; }, true},
+        {"the ball is stretched", [&] { bal.scaleX = 1.1; }, true},
+        {"its scale eases", [&] { bal.scaleX = 1.15, bal.scaleY = 1.31; }, true},
+        {"and eases on", [&] { bal.scaleX = bal.scaleY = 1.24; }, true},
+        {"and on", [&] { bal.scaleX = bal.scaleY = 1.2; }, true},
+        {"a pot moves half over the stretched target",
+         [&] { scene->child("pot1").x = -80, scene->child("pot1").y = -120; }, true},
+        {"a colour frame", [&] { scene->child("burnt").gotoAndStop(4); }, true},
+        {"half transparent", [&] { scene->child("variant").alpha = 0.5; }, true},
+        {"the ball goes under the pots",
+         [&] { scene->addChildAt(bal.shared_from_this(), scene->childIndex(&pot)); }, true},
+        {"and over everything again", [&] { scene->addChild(bal.shared_from_this()); }, true},
+        {"a clip hides", [&] { scene->child("ghost").shown = false; }, true},
+        {"a hidden one shows", [&] { scene->child("hidden").shown = true; }, true},
+        {"the title changes", [&] { scene->child("Velmorix").text = "Velmorix!"; }, true},
+        {"a turned rectangle turns and moves", [&] { bar->rotation = -20, bar->x = 230; }, true},
+        {"the overlay comes up", [&] { fade->alpha = 0.4; }, false},
+        {"and goes", [&] { fade->alpha = 0; }, false},
+        {"the ball mirrored", [&] { bal.scaleX = -1.2; }, true},
+        {"the screen moves", [&] { scene->x += 2; }, false},
+    };
+    byRegions.draw(stage);
+    for (const Change& c : changes) {
+        c.make();
+        byRegions.draw(stage);
+        whole.draw(stage);
+        EXPECT_EQ(firstDifference(byRegions, whole), "") << c.what;
+        const int64_t area = regionArea(*byRegions.renderer);
+        if (c.small)
+            EXPECT_TRUE(area > 0 && area < kW * kH / 3) << c.what << ": " << area << " pixels";
+        else
+            EXPECT_EQ(area, 0) << c.what << ": drawn whole";
+        EXPECT_FALSE(byRegions.renderer->draw(stage)) << c.what << ": the same frame again";
+    }
+}
+
+struct Replay {
+    int32_t lvl;
+    int w, h, cutout;
+};
+
+// Hint replays of a garden level, a flame thrower level, a feet and hammer level and the
+// level with the most elements, from the level's entry to the hand-back after the hint, each
+// tick drawn by regions beside the whole frame.
+TEST(ChangedRegions, HintReplaysDrawnByRegionsMatchWholeFramesAfterEveryTick) {
+    const Replay replays[] = {
+        {12, 540, 960, 0}, {25, 600, 800, 0}, {79, 540, 960, 0}, {32, 1080, 2340, 120}};
+    for (const Replay& rp : replays) {
+        SCOPED_TRACE("level " + std::to_string(rp.lvl) + " at " + std::to_string(rp.w) + "x" +
+                     std::to_string(rp.h));
+        test::HarnessOptions options;
+        options.width = rp.w;
+        options.height = rp.h;
+        options.cutout = rp.cutout;
+        test::Harness h(options);
+        Target byRegions(h.library, rp.w, rp.h), whole(h.library, rp.w, rp.h);
+        ASSERT_TRUE(byRegions.ok() && whole.ok()) << SDL_GetError();
+        byRegions.renderer->setDrawChangedRegions(true);
+        h.game->startAtLevel(rp.lvl);
+        int byRegion = 0, drawn = 0;
+        int64_t pixelsDrawn = 0;
+        // Both see every tick, so both follow the same scales on the move; the whole one
+        // skips only the frames that change nothing at all.
+        whole.renderer->setSkipUnchangedFrames(true);
+        auto step = [&](int t) {
+            h.tick();
+            const bool changed = whole.draw(h.stage);
+            if (byRegions.draw(h.stage)) {
+                ++drawn;
+                const int64_t area = regionArea(*byRegions.renderer);
+                byRegion += area > 0 ? 1 : 0;
+                pixelsDrawn += area > 0 ? area : static_cast<int64_t>(rp.w) * rp.h;
+            } else if (!changed) {
+                return;
+            }
+            ASSERT_EQ(firstDifference(byRegions, whole), "") << "tick " << t;
+        };
+        for (int t = 0; t < 42; ++t) ASSERT_NO_FATAL_FAILURE(step(t));
+        ASSERT_TRUE(h.press("buttonhint"));
+        h.release(-1e9, -1e9);
+        for (int t = 0; t < 5000; ++t) {
+            ASSERT_NO_FATAL_FAILURE(step(t));
+            if (h.ticker.has("resetnahintLoop")) break;
+        }
+        ASSERT_TRUE(h.ticker.has("resetnahintLoop"));
+        for (int t = 0; t < 80; ++t) ASSERT_NO_FATAL_FAILURE(step(t));  // the hand-back
+        // Most frames were drawn by regions, and far fewer pixels than whole frames.
+        EXPECT_GT(byRegion, drawn / 2) << byRegion << " of " << drawn;
+        EXPECT_LT(pixelsDrawn, static_cast<int64_t>(drawn) * rp.w * rp.h / 2);
+    }
+}
+
+}  // namespace
+}  // namespace vx::sdl
