@@ -126,7 +126,9 @@ class Session {
             ++next_;
         }
     }
-    // The sound device, which nothing before the first frame needs.
+    // The sound device, which nothing before the first frame needs: its library loads while
+    // that frame is drawn, and the device opens once it is shown.
+    void loadSound() { audio_.loadSoon(); }
     void openSound() { audio_.open(); }
     // Where messages go from now on (a session made on another thread said its first ones
     // into a buffer).
@@ -299,6 +301,7 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
         drawing = std::make_unique<sdl::Renderer>(window->renderer(), ready.library);
     }
     Session& session = *made;
+    session.loadSound();
     sdl::Renderer& renderer = *drawing;
     renderer.setSkipUnchangedFrames(true);
     renderer.setDrawChangedRegions(window->software());

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -250,17 +252,20 @@ void Library::addDocument(const std::string& text, const std::string& file) {
 
 namespace {
 
-// The viewBox of an SVG file: four numbers after viewBox=.
-// It stands in the root tag, so the file is read only as far as that: a picture's paths can
-// run to many kilobytes.
+// The viewBox of an SVG file: four numbers after viewBox=. It stands in the root tag, so the
+// file is read only as far as that (a picture's paths can run to many kilobytes), in plain
+// reads: the library looks at hundreds of pictures as the game starts.
 bool readViewBox(const std::filesystem::path& p, ArtDef& a) {
-    std::ifstream in(p, std::ios::binary);
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    const std::unique_ptr<std::FILE, Closer> in(std::fopen(p.c_str(), "rb"));
     if (!in) return false;
+    std::setvbuf(in.get(), nullptr, _IONBF, 0);
     std::string t;
     size_t at = std::string::npos, end = std::string::npos;
     for (char buf[4096]; end == std::string::npos;) {
-        in.read(buf, sizeof buf);
-        const size_t got = static_cast<size_t>(in.gcount());
+        const size_t got = std::fread(buf, 1, sizeof buf, in.get());
         if (got == 0) break;
         const size_t from = t.size() < 8 ? 0 : t.size() - 8;
         t.append(buf, got);
@@ -308,10 +313,11 @@ void Library::validate() {
                 auto [it, added] = seen.try_emplace(a.svg);
                 if (added) {
                     const auto p = std::filesystem::path(artDir) / a.svg;
-                    if (!std::filesystem::exists(p))
-                        Where{s.file, name, {}}.fail("art '" + a.svg + "' not found in " + artDir);
                     ArtDef box;
-                    if (readViewBox(p, box)) it->second = box;
+                    if (readViewBox(p, box))
+                        it->second = box;
+                    else if (!std::filesystem::exists(p))
+                        Where{s.file, name, {}}.fail("art '" + a.svg + "' not found in " + artDir);
                 }
                 if (!it->second)
                     Where{s.file, name, {}}.fail("art '" + a.svg + "' has no usable viewBox");

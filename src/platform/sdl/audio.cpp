@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "platform/sdl/quiet.h"
@@ -23,6 +25,55 @@ constexpr int kChannels = 24;
 // A short device buffer (5.8 ms): effects answer a tap at once, and closing the device, which
 // lets about two buffers drain, takes little more than 10 ms.
 constexpr int kBufferFrames = 256;
+
+// The mixer is loaded when the audio opens, not with the program: it brings some thirty
+// libraries of its own (players of formats the game never uses), and loading them all held up
+// the start. Its calls go through here; every one is made only while the audio is open.
+struct Mixer {
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_ReserveChannels) ReserveChannels;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_Playing) Playing;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_CloseAudio) CloseAudio;
+};
+const Mixer* mix = nullptr;
+
+// Loads the mixer once for the program; false (and SDL's error says why) when it is not there.
+bool loadMixer() {
+    static const bool loaded = [] {
+        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            SDL_SetError("no sound mixer library: %s", dlerror());
+            return false;
+        }
+        static Mixer m;
+        bool all = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn;
+        };
+        get(m.OpenAudioDevice, "Mix_OpenAudioDevice");
+        get(m.AllocateChannels, "Mix_AllocateChannels");
+        get(m.ReserveChannels, "Mix_ReserveChannels");
+        get(m.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        get(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+        get(m.HaltChannel, "Mix_HaltChannel");
+        get(m.Playing, "Mix_Playing");
+        get(m.FreeChunk, "Mix_FreeChunk");
+        get(m.CloseAudio, "Mix_CloseAudio");
+        if (!all) {
+            SDL_SetError("the sound mixer library lacks a call the game makes");
+            return false;
+        }
+        mix = &m;
+        return true;
+    }();
+    return loaded;
+}
 
 // A sound the mixer plays straight from its samples (it copies nothing and frees only the
 // chunk, never the samples).
@@ -60,8 +111,8 @@ struct SdlAudio::Shared {
     void keep(const std::string& name, std::vector<int16_t> pcm) {
         Made& m = made[name];
         m.pcm = std::move(pcm);
-        m.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(m.pcm.data()),
-                                    static_cast<Uint32>(m.pcm.size() * sizeof(int16_t)));
+        m.chunk = mix->QuickLoad_RAW(reinterpret_cast<Uint8*>(m.pcm.data()),
+                                     static_cast<Uint32>(m.pcm.size() * sizeof(int16_t)));
     }
 };
 
@@ -83,13 +134,13 @@ class MixChannel : public Channel {
         std::lock_guard<std::mutex> g(shared_->lock);
         if (!owns()) return true;
         if (shared_->waiting && shared_->waiting->serial == serial_) return false;
-        return Mix_Playing(ch_) == 0;
+        return mix->Playing(ch_) == 0;
     }
     void stop() override {
         std::lock_guard<std::mutex> g(shared_->lock);
         if (owns()) {
             if (shared_->waiting && shared_->waiting->serial == serial_) shared_->waiting.reset();
-            Mix_HaltChannel(ch_);
+            mix->HaltChannel(ch_);
         }
         ch_ = -1;
     }
@@ -134,7 +185,7 @@ void makeSounds(const synth::SoundBook& book, SdlAudio::Shared& s) {
         if (!s.chunk(name)) s.keep(name, std::move(pcm));  // unless the game made it first
         s.making.clear();
         if (s.waiting && s.waiting->name == name && s.serial[kMusicChannel] == s.waiting->serial) {
-            Mix_PlayChannel(kMusicChannel, s.chunk(name), s.waiting->loops);
+            mix->PlayChannelTimed(kMusicChannel, s.chunk(name), s.waiting->loops, -1);
             s.waiting.reset();
         }
         s.done.notify_all();
@@ -148,9 +199,14 @@ SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log
     if (!openLater) open();
 }
 
+void SdlAudio::loadSoon() {
+    if (wanted_ && !loading_.joinable()) loading_ = std::thread([] { loadMixer(); });
+}
+
 void SdlAudio::open() {
     if (!wanted_) return;
     wanted_ = false;
+    if (loading_.joinable()) loading_.join();
     bool opened;
     {
         // A machine without a sound card has its sound library complain at length on stderr;
@@ -158,8 +214,9 @@ void SdlAudio::open() {
         QuietStderr quiet;
         // The synthesiser's format exactly (no changes allowed: SDL converts for the hardware),
         // so the mixer can play the samples as they are.
-        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
+        opened =
+            loadMixer() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            mix->OpenAudioDevice(synth::kRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
     }
     std::lock_guard<std::mutex> g(shared_->lock);
     if (!opened) {
@@ -168,8 +225,8 @@ void SdlAudio::open() {
         return;
     }
     shared_->open = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // channel 0 is the music channel
+    mix->AllocateChannels(kChannels);
+    mix->ReserveChannels(1);  // channel 0 is the music channel
     // The effects are made first thing, on the worker, beside the rest of the start-up; an
     // effect played before the worker has made it is made on the spot. Songs asked for before
     // the device opened wait behind them.
@@ -182,6 +239,7 @@ void SdlAudio::open() {
 }
 
 SdlAudio::~SdlAudio() {
+    if (loading_.joinable()) loading_.join();
     {
         std::lock_guard<std::mutex> g(shared_->lock);
         // A sound still being made gives up at its next note, and touches nothing once it has:
@@ -189,15 +247,15 @@ SdlAudio::~SdlAudio() {
         shared_->stop = true;
         shared_->waiting.reset();
         if (shared_->open) {
-            Mix_HaltChannel(-1);
-            for (auto& [n, m] : shared_->made) Mix_FreeChunk(m.chunk);
+            mix->HaltChannel(-1);
+            for (auto& [n, m] : shared_->made) mix->FreeChunk(m.chunk);
             shared_->made.clear();
         }
     }
     shared_->wake.notify_all();
     if (worker_.joinable()) worker_.detach();
     if (!shared_->open) return;
-    Mix_CloseAudio();
+    mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::lock_guard<std::mutex> g(shared_->lock);
     shared_->open = false;
@@ -243,10 +301,10 @@ ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
     int ch;
     if (ns->song) {
         // A new song takes the music channel from whatever played or waited there.
-        Mix_HaltChannel(kMusicChannel);
+        mix->HaltChannel(kMusicChannel);
         shared_->waiting.reset();
         if (c) {
-            ch = Mix_PlayChannel(kMusicChannel, c, loops);
+            ch = mix->PlayChannelTimed(kMusicChannel, c, loops, -1);
         } else {
             ch = kMusicChannel;
             shared_->waiting = Shared::Waiting{ns->name(), loops, serial};
@@ -266,7 +324,7 @@ ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
             }
             c = shared_->chunk(ns->name());
         }
-        ch = Mix_PlayChannel(-1, c, loops);
+        ch = mix->PlayChannelTimed(-1, c, loops, -1);
     }
     if (ch < 0 || ch >= kChannels) return std::make_shared<MixChannel>(shared_, -1, 0);
     shared_->next = serial;

@@ -38,6 +38,9 @@ class SdlAudio : public Audio {
 
     // Opens the device if it is wanted and not tried yet; then every call does nothing.
     void open();
+    // Starts loading the sound library on a thread of its own, so that open() need not wait for
+    // it (a window's first frame is drawn meanwhile).
+    void loadSoon();
     // Where the one line about a missing device goes, from now on.
     void logTo(std::ostream& log) { log_ = &log; }
 
@@ -56,6 +59,7 @@ class SdlAudio : public Audio {
     bool wanted_;  // enabled, and the device not tried yet
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
+    std::thread loading_;
 };
 
 }  // namespace vx::sdl
