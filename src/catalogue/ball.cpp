@@ -2,7 +2,6 @@
 
 #include "catalogue/ball.h"
 
-#include <bit>
 #include <string>
 
 #include "platform/display.h"
@@ -27,8 +26,9 @@ Ball& Ball::operator=(const Ball& o) {
 
 void Ball::showFrame(Clip& c, int32_t f) { c.gotoAndStop(f); }
 
-void Ball::setFramesOneByOne(uint64_t parts, int32_t f) {
-    for (; parts != 0; parts &= parts - 1) setFrame(static_cast<Part>(std::countr_zero(parts)), f);
+void Ball::setFramesOneByOne(const RegionSet& regions, int32_t f) {
+    for (int i = 0; i < kPaintableCount; ++i)
+        if (regions.has(static_cast<Part>(i))) setFrame(static_cast<Part>(i), f);
 }
 
 bool Ball::sameState(const Ball& o) const {

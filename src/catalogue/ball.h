@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace vx {
 class Clip;
@@ -79,6 +80,21 @@ constexpr int packedByte(PartChild c) { return kPartCount + index(c); }
 constexpr uint8_t packFrame(int32_t f) { return f >= 0 && f < 255 ? static_cast<uint8_t>(f) : 255; }
 static_assert(kPartCount + kPartChildCount <= kPackedFrameBytes && kPackedFrameBytes % 8 == 0);
 
+// A set of paintable regions as the packed frames hold them: 0xFF in byte index(p) of each
+// region p in the set, 0 elsewhere, so a ball paints a whole set in a few word operations.
+struct RegionSet {
+    static constexpr int kWords = (kPaintableCount + 7) / 8;
+    std::array<uint64_t, kWords> words{};
+    constexpr void add(Part p) {
+        words[static_cast<size_t>(index(p) / 8)] |= uint64_t{0xFF} << (8 * (index(p) % 8));
+    }
+    constexpr bool has(Part p) const {
+        return index(p) < 8 * kWords &&
+               (words[static_cast<size_t>(index(p) / 8)] >> (8 * (index(p) % 8)) & 1);
+    }
+    bool operator==(const RegionSet&) const = default;
+};
+
 struct PartState {
     int32_t frame = 1;
     bool shown = true;
@@ -120,20 +136,12 @@ class Ball {
         wide_[static_cast<size_t>(index(p))] = f;
         if (Clip* c = partClips_[static_cast<size_t>(index(p))]) showFrame(*c, f);
     }
-    // Every part whose bit is set in `parts` (bit index(p) for part p, so the first 64 parts)
-    // goes to frame f, as setFrame does it for each, eight parts at a time.
-    void setFrames(uint64_t parts, int32_t f) {
+    // Every region of the set goes to frame f, as setFrame does it for each, eight at a time.
+    void setFrames(const RegionSet& regions, int32_t f) {
         const uint8_t b = packFrame(f);
-        if (b == kWide || view_) return setFramesOneByOne(parts, f);
-        const uint64_t fill = 0x0101010101010101ULL * b;
-        uint8_t* word = packed_.data();
-        for (uint64_t m = parts; m != 0; m >>= 8, word += 8) {
-            const uint64_t sel = kByteSelect[m & 0xFF];
-            uint64_t x = 0;
-            std::memcpy(&x, word, sizeof x);
-            x = (x & ~sel) | (fill & sel);
-            std::memcpy(word, &x, sizeof x);
-        }
+        if (b == kWide || view_) return setFramesOneByOne(regions, f);
+        paintWords(regions, 0x0101010101010101ULL * b,
+                   std::make_index_sequence<RegionSet::kWords>{});
     }
     void show(Part p, bool s = true);
     void hide(Part p) { show(p, false); }
@@ -156,19 +164,19 @@ class Ball {
     // and then wide_ holds it (wide_ is written by setFrame alone, so it is stale wherever
     // the packed byte holds the frame itself).
     static constexpr uint8_t kWide = packFrame(-1);
-    void setFramesOneByOne(uint64_t parts, int32_t f);
-    static_assert(packedByte(Part{}) == 0 && kPartCount >= 64,
-                  "bit i of a part set is packed byte i");
-    static_assert(std::endian::native == std::endian::little,
-                  "byte j of a word is bits 8j to 8j + 7");
-    // 0xFF in byte j of entry v for each bit j of v.
-    static constexpr std::array<uint64_t, 256> kByteSelect = [] {
-        std::array<uint64_t, 256> t{};
-        for (size_t v = 0; v < 256; ++v)
-            for (size_t j = 0; j < 8; ++j)
-                if (v >> j & 1) t[v] |= uint64_t{0xFF} << (8 * j);
-        return t;
-    }();
+    void setFramesOneByOne(const RegionSet& regions, int32_t f);
+    template <size_t... W>
+    void paintWords(const RegionSet& regions, uint64_t fill, std::index_sequence<W...>) {
+        (paintWord(W, regions.words[W], fill), ...);
+    }
+    void paintWord(size_t w, uint64_t select, uint64_t fill) {
+        uint64_t x = 0;
+        std::memcpy(&x, packed_.data() + 8 * w, sizeof x);
+        x ^= (x ^ fill) & select;
+        std::memcpy(packed_.data() + 8 * w, &x, sizeof x);
+    }
+    static_assert(packedByte(Part{}) == 0 && std::endian::native == std::endian::little,
+                  "byte j of word w of a region set is packed byte 8w + j");
     alignas(8) std::array<uint8_t, kPackedFrameBytes> packed_ = newPacked();
     std::array<int32_t, kPartCount> wide_{};
     std::array<bool, kPartCount> shown_ = filled<bool, kPartCount>(true);

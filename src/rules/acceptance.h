@@ -55,21 +55,26 @@ std::span<const Condition> acceptanceRecord(int32_t lvl);
 
 // A level's record as the acceptance test reads it: the frame and colour-7 conditions packed
 // as the ball packs its frames (Ball::packedFrames), so one compare tests eight parts, then
-// the worn tools in one compare of the worn mask, then what is left (counters, grass).
+// the worn flags, three loads of their bytes, then what is left (counters, grass).
 struct PackedRecord {
     static constexpr int kWords = kPackedFrameBytes / 8;
     struct Word {
-        uint8_t at = 0;        // which eight bytes of the packed frames
-        uint64_t want = 0;     // the frames asked for, in the bytes `exact` marks
-        uint64_t exact = 0;    // 0xFF in each byte that must equal `want`
-        uint64_t colour7 = 0;  // 0xFF in each byte that must be 1 or 8
+        uint8_t at = 0;      // which eight bytes of the packed frames
+        uint64_t want = 0;   // the frames asked for, in the bytes `exact` marks
+        uint64_t exact = 0;  // 0xFF in each byte that must equal `want`
+    };
+    struct Colour7Word {
+        uint8_t at = 0;
+        uint64_t bytes = 0;  // 0xFF in each byte that must be 1 or 8
     };
     bool exists = false;  // a level without a record is never solved
-    uint8_t nwords = 0, nrest = 0;
+    uint8_t nwords = 0, ncolour7 = 0, nrest = 0;
     std::array<Word, kWords> words{};
-    // The worn tools the record asks about, and those of them it asks to be worn: the record's
-    // tools hold when (worn mask & toolsAsked) == toolsWorn.
-    ToolMask toolsAsked = 0, toolsWorn = 0;
+    std::array<Colour7Word, kWords> colour7{};
+    // The worn flags the record asks about, as the three loads of the flags' bytes read them
+    // (detail::kWornLoads): 0xFF in each byte asked, and 1 there in `flagsWorn` for a tool asked
+    // to be worn. Each byte is asked in one load only.
+    std::array<uint64_t, 3> flagsAsked{}, flagsWorn{};
     std::array<Condition, 8> rest{};
 };
 namespace detail {

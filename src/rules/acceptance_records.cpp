@@ -308,7 +308,7 @@ constexpr PackedTable pack() {
         const int from = kRecords.start[l], to = kRecords.start[l + 1];
         p.exists = to > from;
         std::array<PackedRecord::Word, PackedRecord::kWords> words{};
-        std::array<bool, PackedRecord::kWords> used{};
+        std::array<PackedRecord::Colour7Word, PackedRecord::kWords> colour7{};
         for (int i = from; i < to; ++i) {
             const Condition& c = kRecords.conds[i];
             if (c.kind == CondKind::frame || c.kind == CondKind::colour7) {
@@ -316,24 +316,27 @@ constexpr PackedTable pack() {
                                                          : packedByte(static_cast<Part>(c.subject));
                 PackedRecord::Word& w = words[byte / 8];
                 const int shift = 8 * (byte % 8);  // the packed frames are read little-endian
-                used[byte / 8] = true;
                 if (c.kind == CondKind::colour7) {
-                    w.colour7 |= uint64_t{0xFF} << shift;
+                    colour7[byte / 8].bytes |= uint64_t{0xFF} << shift;
                 } else {
                     if (c.value < 0 || packFrame(c.value) == 255) t.fits = false;
                     w.exact |= uint64_t{0xFF} << shift;
                     w.want |= uint64_t{static_cast<uint8_t>(c.value)} << shift;
                 }
             } else if (c.kind == CondKind::toolOff || c.kind == CondKind::toolOn) {
-                bool worn = false;  // only a worn tool is worn or not
-                for (const WornTool& w : kWornTools) worn |= w.tool == static_cast<Tool>(c.subject);
-                const ToolMask b = bit(static_cast<Tool>(c.subject));
-                // Asked once, or twice the same way.
-                if (!worn || ((p.toolsAsked & b) &&
-                              ((p.toolsWorn & b) != 0) != (c.kind == CondKind::toolOn)))
+                const int at = detail::wornFlagByte(static_cast<Tool>(c.subject));
+                if (at < 0) {  // only a worn tool is worn or not
                     t.fits = false;
-                p.toolsAsked |= b;
-                if (c.kind == CondKind::toolOn) p.toolsWorn |= b;
+                    continue;
+                }
+                const size_t load = at < 8 ? 0 : at < 16 ? 1 : 2;
+                const size_t shift = 8 * (static_cast<size_t>(at) - detail::kWornLoads[load]);
+                const uint64_t on = c.kind == CondKind::toolOn ? 1 : 0;
+                // Asked once, or twice the same way.
+                if ((p.flagsAsked[load] >> shift & 1) && (p.flagsWorn[load] >> shift & 1) != on)
+                    t.fits = false;
+                p.flagsAsked[load] |= uint64_t{0xFF} << shift;
+                p.flagsWorn[load] |= on << shift;
             } else {
                 if (p.nrest == p.rest.size()) {
                     t.fits = false;
@@ -342,11 +345,16 @@ constexpr PackedTable pack() {
                 p.rest[p.nrest++] = c;
             }
         }
-        for (int w = 0; w < PackedRecord::kWords; ++w)
-            if (used[w]) {
+        for (int w = 0; w < PackedRecord::kWords; ++w) {
+            if (words[w].exact) {
                 words[w].at = static_cast<uint8_t>(w);
                 p.words[p.nwords++] = words[w];
             }
+            if (colour7[w].bytes) {
+                colour7[w].at = static_cast<uint8_t>(w);
+                p.colour7[p.ncolour7++] = colour7[w];
+            }
+        }
     }
     return t;
 }

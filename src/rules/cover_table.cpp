@@ -6,22 +6,39 @@ namespace {
 using enum Part;
 using by = Cover;
 
+constexpr Tool feetTool(Feet f) { return f == Feet::voetghost ? Tool::voetghost : Tool::voetl; }
+
 constexpr CoverRow row(std::initializer_list<int> levels, std::initializer_list<CoverCell> cells,
                        DipKind kind = DipKind::colour, Feet feet = Feet::none,
                        bool feetColour = false) {
     CoverRow r;
     for (int l : levels) r.levelList[r.levelCount++] = static_cast<uint8_t>(l);
+    CoverMask any = 0;
     for (const CoverCell& c : cells) {
         r.cells[r.cellCount++] = c;
-        r.painted |= regionBit(c.region);
-        r.anyCover |= c.covers;
-        for (int k = 0; k < kCoverCount; ++k)
-            if (c.covers & (CoverMask{1} << k))
-                r.coveredBy[static_cast<size_t>(k)] |= regionBit(c.region);
+        any |= c.covers;
     }
     r.kind = kind;
     r.feet = feet;
     r.feetColour = feetColour;
+    if (feet != Feet::none) r.feetByte = static_cast<int8_t>(detail::wornFlagByte(feetTool(feet)));
+    // The tools whose flags decide which covers hold.
+    ToolMask tools = any & ((ToolMask{1} << kToolCount) - 1);
+    if (any & bit(Cover::handl_with_handr)) tools |= bit(Tool::handl) | bit(Tool::handr);
+    if (any & bit(Cover::handlb_with_handrb)) tools |= bit(Tool::handlb) | bit(Tool::handrb);
+    const CoverMask atStages = bit(Cover::feet_at_1) | bit(Cover::feet_at_1_or_2);
+    if (any & (bit(Cover::feet) | atStages)) tools |= bit(feetTool(feet));
+    r.stageKeys = (any & atStages) != 0;
+    for (int b = 1; b <= kToolCount; ++b) {
+        const Tool t = static_cast<Tool>(b);
+        if (!(tools & bit(t))) continue;
+        // More tools than a key holds, or a tool no one wears, fails the build.
+        r.keyTool.at(r.keyTools) = t;
+        r.keyByte[r.keyTools++] = static_cast<uint8_t>(detail::wornFlagByte(t));
+    }
+    r.keyMask = static_cast<uint8_t>((1u << r.keyTools) - 1);
+    for (int k = r.keyTools; k < CoverRow::kMaxKeyTools; ++k)
+        r.keyByte[static_cast<size_t>(k)] = r.keyByte[0];
     return r;
 }
 constexpr CoverRow garden(std::initializer_list<int> levels) {
@@ -34,7 +51,7 @@ constexpr CoverRow feetRow(std::initializer_list<int> levels,
 }
 
 // clang-format off
-constexpr std::array<CoverRow, kGroupCount> kTable = {{
+constexpr std::array<CoverRow, kGroupCount> kWritten = {{
     // levels                        regions painted, with their cover sets
     row({1}, {{b1}}),
     row({2}, {{b1}, {b2, {by::helm}}}),
@@ -140,14 +157,14 @@ constexpr LevelIndex buildIndex() {
     for (auto& g : ix.group) g = -1;
     for (int r = 0; r < kGroupCount; ++r) {
         // A row's regions are paintable regions, each once, so they fit its region sets.
-        uint64_t seen = 0;
-        for (const CoverCell& c : kTable[r].regions()) {
-            if (groupOf(c.region) != PartGroup::Paintable || (seen & regionBit(c.region)))
+        RegionSet seen;
+        for (const CoverCell& c : kWritten[r].regions()) {
+            if (groupOf(c.region) != PartGroup::Paintable || seen.has(c.region))
                 ix.complete = false;
-            seen |= regionBit(c.region);
+            seen.add(c.region);
         }
-        for (int i = 0; i < kTable[r].levelCount; ++i) {
-            const int l = kTable[r].levelList[i];
+        for (int i = 0; i < kWritten[r].levelCount; ++i) {
+            const int l = kWritten[r].levelList[i];
             if (l < 1 || l > 100 || ix.group[l] != -1)
                 ix.complete = false;
             else
@@ -163,13 +180,57 @@ static_assert(kIndex.complete,
               "every level 1 to 100 stands in exactly one dip rule group, and every row "
               "paints paintable regions, each once");
 
+// The paint sets of every row, one after another: entry `key` of a row's is what a dip paints
+// in the state that key stands for (CoverRow::key).
+constexpr size_t countPaintSets() {
+    size_t n = 0;
+    for (const CoverRow& r : kWritten) n += size_t{1} << r.keyBits();
+    return n;
+}
+constexpr size_t kPaintSetCount = countPaintSets();
+
+constexpr RegionSet paintSet(const CoverRow& r, uint32_t key) {
+    ToolMask worn = 0;
+    for (int k = 0; k < r.keyTools; ++k)
+        if (key >> k & 1) worn |= bit(r.keyTool[static_cast<size_t>(k)]);
+    int32_t stage = 3;
+    if (r.stageKeys) {
+        if (key >> r.keyTools & 1)
+            stage = 1;
+        else if (key >> (r.keyTools + 1) & 1)
+            stage = 2;
+    }
+    const CoverMask covers = activeCovers(worn, stage, r.feet);
+    RegionSet s;
+    for (const CoverCell& c : r.regions())
+        if ((c.covers & covers) == 0) s.add(c.region);
+    return s;
+}
+
+constexpr std::array<RegionSet, kPaintSetCount> kPaintSets = [] {
+    std::array<RegionSet, kPaintSetCount> sets{};
+    size_t n = 0;
+    for (const CoverRow& r : kWritten)
+        for (uint32_t key = 0; key < (uint32_t{1} << r.keyBits()); ++key)
+            sets[n++] = paintSet(r, key);
+    return sets;
+}();
+
 }  // namespace
 
-std::span<const CoverRow> coverTable() { return detail::kCoverRows; }
-
 namespace detail {
-constexpr std::array<CoverRow, kGroupCount> kCoverRows = kTable;
+constexpr std::array<CoverRow, kGroupCount> kCoverRows = [] {
+    std::array<CoverRow, kGroupCount> rows = kWritten;
+    size_t n = 0;
+    for (CoverRow& r : rows) {
+        r.paintSets = kPaintSets.data() + n;
+        n += size_t{1} << r.keyBits();
+    }
+    return rows;
+}();
 constexpr std::array<int8_t, 101> kCoverGroupOfLevel = kIndex.group;
 }  // namespace detail
+
+std::span<const CoverRow> coverTable() { return detail::kCoverRows; }
 
 }  // namespace vx::rules

@@ -5,7 +5,6 @@
 // plus-pot and variant-pot levels among them) and 5 garden groups, whose pots paint nothing.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -83,25 +82,40 @@ struct CoverRow {
     Feet feet = Feet::none;
     bool feetColour = false;  // a dip paints the worn feet's colour child
 
-    // The same cells as sets of regions, bit index(p) for region p: every region the row
-    // paints, and for each cover the regions it covers (only the covers in `anyCover` cover
-    // any).
-    uint64_t painted = 0;
-    CoverMask anyCover = 0;
-    std::array<uint64_t, kCoverCount> coveredBy{};
+    // What a dip paints, looked up by the state of the tools that cover anything here: bit k
+    // of the key is the worn flag of keyTool[k] (byte keyByte[k] of the worn flags); in a row
+    // with covers at feet stages the next two bits say "stage 1" and "stage 1 or 2". Entry
+    // `key` of paintSets is the set of the row's regions that no cover covers then.
+    static constexpr int kMaxKeyTools = 6;
+    uint8_t keyTools = 0;
+    uint8_t keyMask = 0;  // the key tools' bits
+    bool stageKeys = false;
+    std::array<Tool, kMaxKeyTools> keyTool{};
+    std::array<uint8_t, kMaxKeyTools> keyByte{};
+    int8_t feetByte = -1;  // the byte of the group's feet's worn flag
+    const RegionSet* paintSets = nullptr;
 
     constexpr std::span<const uint8_t> levels() const { return {levelList.data(), levelCount}; }
     constexpr std::span<const CoverCell> regions() const { return {cells.data(), cellCount}; }
+    constexpr int keyBits() const { return keyTools + (stageKeys ? 2 : 0); }
 
-    // The regions of the row that none of the active covers covers: those a dip paints.
-    uint64_t uncovered(CoverMask covers) const {
-        uint64_t covered = 0;
-        for (CoverMask m = covers & anyCover; m != 0; m &= m - 1)
-            covered |= coveredBy[static_cast<size_t>(std::countr_zero(m))];
-        return painted & ~covered;
+    uint32_t key(const WornFlags& w, int32_t voetlenl) const {
+        // Every slot is read (a slot past keyTools repeats a key tool), then masked.
+        static_assert(kMaxKeyTools == 6);
+        const unsigned char* f = detail::wornBytes(w);
+        const auto at = [&](int i) { return uint32_t{f[keyByte[static_cast<size_t>(i)]]} << i; };
+        uint32_t k = (at(0) | at(1) | at(2) | at(3) | at(4) | at(5)) & keyMask;
+        if (stageKeys) k |= (uint32_t{voetlenl <= 1} | uint32_t{voetlenl <= 2} << 1) << keyTools;
+        return k;
+    }
+    // The regions a dip paints now: those that none of the covers that hold covers.
+    const RegionSet& uncovered(const WornFlags& w, int32_t voetlenl) const {
+        return paintSets[key(w, voetlenl)];
+    }
+    bool feetWorn(const WornFlags& w) const {
+        return feetByte >= 0 && (detail::wornBytes(w)[feetByte] & 1);
     }
 };
-constexpr uint64_t regionBit(Part p) { return uint64_t{1} << index(p); }
 
 inline constexpr int kGroupCount = 43;
 
@@ -121,7 +135,7 @@ inline const CoverRow* coverRow(int32_t lvl) {
 }
 
 // The covers that hold now, for a group with the given feet.
-inline CoverMask activeCovers(ToolMask worn, int32_t voetlenl, Feet feet) {
+constexpr CoverMask activeCovers(ToolMask worn, int32_t voetlenl, Feet feet) {
     CoverMask m = worn;  // the worn tools cover with their own bits
     if ((worn & bit(Tool::handl)) && (worn & bit(Tool::handr))) m |= bit(Cover::handl_with_handr);
     if ((worn & bit(Tool::handlb)) && (worn & bit(Tool::handrb)))

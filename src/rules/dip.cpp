@@ -8,28 +8,25 @@ namespace vx::rules {
 
 namespace {
 
-[[gnu::always_inline]] inline bool dipWith(int32_t lvl, int32_t slot, int32_t pot,
-                                           const WornFlags& worn, GrowthState& growth,
-                                           bool& plusArmed, detail::MixFrames& work, Ball& bal) {
+bool dipWith(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
+             bool& plusArmed, detail::MixFrames& work, Ball& bal) {
     const CoverRow* row = coverRow(lvl);
     if (row == nullptr || slot < 1 || slot > 5) return false;
     if (row->kind == DipKind::garden) return detail::gardenDip(lvl, slot, worn, growth, bal);
 
-    const CoverMask covers = activeCovers(wornMask(worn), growth.voetlenl, row->feet);
-    if (row->kind == DipKind::colour) [[likely]] {
-        detail::plainDip(*row, pot, covers, bal);
-        return false;
-    }
+    const RegionSet& uncovered = row->uncovered(worn, growth.voetlenl);
     switch (row->kind) {
-        case DipKind::plus: detail::plusLevelDip(*row, pot, covers, plusArmed, work, bal); break;
+        case DipKind::colour: detail::plainDip(*row, pot, uncovered, worn, bal); break;
+        case DipKind::plus:
+            detail::plusLevelDip(*row, pot, uncovered, worn, plusArmed, work, bal);
+            break;
         case DipKind::variant:
             // The variant pot stands in slot 5 and is known by its slot alone.
             if (slot == 5)
-                detail::variantDip(*row, covers, bal);
+                detail::variantDip(*row, uncovered, bal);
             else
-                detail::plainDip(*row, pot, covers, bal);
+                detail::plainDip(*row, pot, uncovered, worn, bal);
             break;
-        case DipKind::colour: detail::plainDip(*row, pot, covers, bal); break;
         case DipKind::garden: break;
     }
     return false;
@@ -39,6 +36,12 @@ namespace {
 
 bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
          bool& plusArmed, Ball& bal) {
+    // Most levels paint plainly: that dip goes straight.
+    const CoverRow* row = coverRow(lvl);
+    if (row != nullptr && row->kind == DipKind::colour && slot >= 1 && slot <= 5) {
+        detail::plainDip(*row, pot, row->uncovered(worn, growth.voetlenl), worn, bal);
+        return false;
+    }
     detail::MixFrames work;
     return dipWith(lvl, slot, pot, worn, growth, plusArmed, work, bal);
 }

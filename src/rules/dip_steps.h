@@ -2,32 +2,28 @@
 // The steps a dip is made of, shared by the dip's dispatch (dip.cpp) and the pots that act
 // differently (mixing.cpp, garden.cpp). Not for use outside the rules.
 
-#include <bit>
-
 #include "catalogue/elements.h"
 #include "rules/cover_table.h"
 
 namespace vx::rules::detail {
 
-// Every region of the row that none of the active covers covers goes to frame newFrame(f) of
-// its frame f.
+// Every region of the set goes to frame newFrame(f) of its frame f, in the row's order.
 template <class F>
-void paintUncovered(const CoverRow& row, CoverMask covers, Ball& bal, F&& newFrame) {
-    for (uint64_t m = row.uncovered(covers); m != 0; m &= m - 1) {
-        const auto p = static_cast<Part>(std::countr_zero(m));
-        bal.setFrame(p, newFrame(bal.frame(p)));
-    }
+void paintEach(const CoverRow& row, const RegionSet& regions, Ball& bal, F&& newFrame) {
+    for (const CoverCell& cell : row.regions())
+        if (regions.has(cell.region)) bal.setFrame(cell.region, newFrame(bal.frame(cell.region)));
 }
 
 // Every uncovered region of the row takes colour c (frame c + 1), and the worn feet of a row
 // marked feet colour take it too. Colours outside 1 to 7 paint nothing.
-inline void plainDip(const CoverRow& row, int32_t c, CoverMask covers, Ball& bal) {
+inline void plainDip(const CoverRow& row, int32_t c, const RegionSet& uncovered,
+                     const WornFlags& worn, Ball& bal) {
     if (!isColourCode(c)) return;
     // The new frame never depends on the old one, so the regions go in one step.
     static_assert(colour::paint(1, 3) == colour::paint(17, 3));
-    bal.setFrames(row.uncovered(covers), colour::paint(1, c));
+    bal.setFrames(uncovered, colour::paint(1, c));
     // The feet take the paint at every stage, but only while they are worn.
-    if (row.feetColour && (covers & bit(Cover::feet))) {
+    if (row.feetColour && row.feetWorn(worn)) {
         bal.setChildFrame(PartChild::voetl_voet, c + 1);
         bal.setChildFrame(PartChild::voetr_voet, c + 1);
     }
@@ -44,11 +40,11 @@ struct MixFrames {
 };
 
 // The plus-pot levels' dip: arm on the plus pot, mix when armed, paint plainly otherwise.
-void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusArmed,
-                  MixFrames& work, Ball& bal);
+void plusLevelDip(const CoverRow& row, int32_t e, const RegionSet& uncovered, const WornFlags& worn,
+                  bool& plusArmed, MixFrames& work, Ball& bal);
 
 // The variant pot: every uncovered region to the variant of its frame.
-void variantDip(const CoverRow& row, CoverMask covers, Ball& bal);
+void variantDip(const CoverRow& row, const RegionSet& uncovered, Ball& bal);
 
 // A dip in a garden level; true when it empties the list of counted moves.
 bool gardenDip(int32_t lvl, int32_t slot, const WornFlags& worn, GrowthState& growth, Ball& bal);

@@ -42,21 +42,21 @@ int32_t mixed(int32_t f, int32_t e) {
     return n == 0 ? f : n;
 }
 
-void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusArmed,
-                  MixFrames& work, Ball& bal) {
+void plusLevelDip(const CoverRow& row, int32_t e, const RegionSet& uncovered, const WornFlags& worn,
+                  bool& plusArmed, MixFrames& work, Ball& bal) {
     if (e == element::kPlus) {
         plusArmed = true;
         return;
     }
     if (!plusArmed) {
-        plainDip(row, e, covers, bal);
+        plainDip(row, e, uncovered, worn, bal);
         return;
     }
     // The tools worn now, not those worn at the plus-pot dip, decide which regions mix.
     plusArmed = false;
     // Each region's new frame is worked out in its pair's field, loaded from its frame first.
     for (const CoverCell& cell : row.regions()) {
-        if ((cell.covers & covers) != 0) continue;
+        if (!uncovered.has(cell.region)) continue;
         const bool firstPair = cell.region == Part::b1 || cell.region == Part::riembband;
         int32_t& frame = firstPair ? work.first : work.second;
         frame = bal.frame(cell.region);
@@ -65,8 +65,8 @@ void plusLevelDip(const CoverRow& row, int32_t e, CoverMask covers, bool& plusAr
     }
 }
 
-void variantDip(const CoverRow& row, CoverMask covers, Ball& bal) {
-    paintUncovered(row, covers, bal, [](int32_t f) { return colour::variant(f); });
+void variantDip(const CoverRow& row, const RegionSet& uncovered, Ball& bal) {
+    paintEach(row, uncovered, bal, [](int32_t f) { return colour::variant(f); });
 }
 
 }  // namespace vx::rules::detail

@@ -69,42 +69,52 @@ inline constexpr std::array<WornTool, kWornToolCount> kWornTools = [] {
     return out;
 }();
 
-// The worn mask read straight from the flags, which stand as 22 bools in a row: three 8-byte
-// loads (the last overlapping the second) hold them all, each load's flags gather into one
-// byte, and a table per load turns that byte into the tools' bits.
+// The worn flags stand as 22 bools in a row, one byte each: the rules read them as bytes, and
+// as three 8-byte loads (the last overlapping the second) that hold them all.
 namespace detail {
 static_assert(sizeof(bool) == 1 && sizeof(WornFlags) == kWornToolCount && kWornToolCount > 16,
               "the worn flags are one byte each, in a row, and fit three overlapping loads");
 static_assert(std::endian::native == std::endian::little);
 inline constexpr std::array<size_t, 3> kWornLoads = {0, 8, sizeof(WornFlags) - 8};
-using WornByteTable = std::array<std::array<ToolMask, 256>, kWornLoads.size()>;
-inline constexpr WornByteTable kWornByteTable = [] {
-    // Which tool each byte of the flags belongs to.
-    std::array<ToolMask, sizeof(WornFlags)> ofByte{};
+// The byte of the worn flags that holds each worn tool's flag, by tool button (-1: none).
+inline constexpr std::array<int8_t, kToolCount + 1> kWornFlagByte = [] {
+    std::array<int8_t, kToolCount + 1> at{};
+    at.fill(-1);
     for (const WornTool& t : kWornTools) {
         WornFlags w{};
         w.*t.flag = true;
         const auto bytes = std::bit_cast<std::array<uint8_t, sizeof(WornFlags)>>(w);
         for (size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i]) ofByte[i] |= bit(t.tool);
+            if (bytes[i]) at[static_cast<size_t>(button(t.tool))] = static_cast<int8_t>(i);
     }
+    return at;
+}();
+constexpr int wornFlagByte(Tool t) { return kWornFlagByte[static_cast<size_t>(button(t))]; }
+inline const unsigned char* wornBytes(const WornFlags& w) {
+    return reinterpret_cast<const unsigned char*>(&w);
+}
+// Each load's flags gathered into one byte (below) to the tools' bits.
+using WornByteTable = std::array<std::array<ToolMask, 256>, kWornLoads.size()>;
+inline constexpr WornByteTable kWornByteTable = [] {
     WornByteTable table{};
     for (size_t load = 0; load < kWornLoads.size(); ++load)
         for (size_t v = 0; v < 256; ++v)
-            for (size_t j = 0; j < 8; ++j)
-                if (v >> j & 1) table[load][v] |= ofByte[kWornLoads[load] + j];
+            for (const WornTool& t : kWornTools) {
+                const size_t j = static_cast<size_t>(wornFlagByte(t.tool)) - kWornLoads[load];
+                if (j < 8 && (v >> j & 1)) table[load][v] |= bit(t.tool);
+            }
     return table;
 }();
 }  // namespace detail
 
-// Byte i's low bit of x to bit i of the result (every byte 0 or 1 but for its low bit): the
-// products meet in no bit, so nothing carries.
+// The low bit of byte i of x to bit i of the result: the products meet in no bit, so nothing
+// carries.
 constexpr uint8_t gatherLowBits(uint64_t x) {
     return static_cast<uint8_t>(((x & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
 }
 
 inline ToolMask wornMask(const WornFlags& w) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
+    const unsigned char* bytes = detail::wornBytes(w);
     uint64_t x0 = 0, x1 = 0, x2 = 0;
     std::memcpy(&x0, bytes + detail::kWornLoads[0], sizeof x0);
     std::memcpy(&x1, bytes + detail::kWornLoads[1], sizeof x1);

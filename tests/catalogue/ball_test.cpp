@@ -63,19 +63,18 @@ TEST(BallModel, BindingAClipWithoutAPartFailsAndLeavesTheModelUnbound) {
     EXPECT_EQ(b.frame(Part::b1), 6);
 }
 
-// Many frames in one step are each frame in turn: on a plain ball, with frames no byte holds,
-// and on a bound one.
-TEST(BallModel, SettingManyPartsAtOnceIsSettingEachInTurn) {
-    const uint64_t parts = (1ULL << index(Part::b1)) | (1ULL << index(Part::oogbig4)) |
-                           (1ULL << index(Part::riemyband)) | (1ULL << index(Part::holoogbottom)) |
-                           (1ULL << 63);
+// A set of regions in one step is each region in turn: on a plain ball, with frames no byte
+// holds, and on a bound one.
+TEST(BallModel, PaintingASetOfRegionsIsPaintingEachInTurn) {
+    RegionSet regions;
+    for (Part p : {Part::b1, Part::oogbig4, Part::riemyband, Part::holoogbottom}) regions.add(p);
     for (const int32_t f : {3, 0, 254, 255, 300, -2}) {
         Ball many, each;
         many.setFrame(Part::riemyband, 300);  // a wide frame before, a narrow one after
         each.setFrame(Part::riemyband, 300);
-        many.setFrames(parts, f);
-        for (int i = 0; i < 64; ++i)
-            if (parts >> i & 1) each.setFrame(static_cast<Part>(i), f);
+        many.setFrames(regions, f);
+        for (int i = 0; i < kPartCount; ++i)
+            if (regions.has(static_cast<Part>(i))) each.setFrame(static_cast<Part>(i), f);
         EXPECT_TRUE(many.sameState(each)) << f;
         for (int i = 0; i < kPartCount; ++i) {
             const Part p = static_cast<Part>(i);
@@ -92,7 +91,7 @@ TEST(BallModel, SettingManyPartsAtOnceIsSettingEachInTurn) {
 
     LittleScene f;
     Main& m = f.newScene();
-    m.bal.setFrames(parts, 6);
+    m.bal.setFrames(regions, 6);
     EXPECT_EQ(f.clip("bal.oogbig4").currentFrame(), 6);
     EXPECT_EQ(f.clip("bal.holoogbottom").currentFrame(), 6);
     EXPECT_EQ(f.clip("bal.b2").currentFrame(), 1);
