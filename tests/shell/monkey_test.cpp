@@ -79,6 +79,13 @@ const std::map<std::string, std::string> kScreenOfHandler = {
     {"EindschermChecker", kEnd},
 };
 
+// The song each screen plays, looped, with music on.
+const std::map<std::string, std::string> kSongOfScreen = {
+    {kSelect, "sample_intro"}, {kInfo, "sample_intro"}, {kConfig, "sample_intro"},
+    {kBalls, "sample_intro"},  {kLevel, "sample_song"}, {kInterlude, "sample_song"},
+    {kEnd, "sample_endsong"},
+};
+
 std::string potKey(int k) { return "onVerf" + std::to_string(k) + "ClickEvent"; }
 std::string toolKey(int n) { return "onTool" + std::to_string(n) + "ClickEvent"; }
 
@@ -513,6 +520,13 @@ class Monkey {
         ASSERT_TRUE(states->second.count(screenOnShow()))
             << "state " << g.backstatus << " shows '" << screenOnShow() << "'";
         ASSERT_FALSE(g.sceneTK && g.sceneScherm) << "the splash and a screen at once";
+        for (const ClipPtr& c : g.self->children()) {
+            ASSERT_TRUE(c == g.sceneScherm || c == g.sceneTK)
+                << "'" << c->name() << "' stands on the game beside the screen on show";
+        }
+        if (g.sceneScherm) {
+            ASSERT_EQ(g.sceneScherm->parent(), g.self.get()) << "the screen is not on show";
+        }
         ASSERT_LE(h_->overlays(), 1);
         ASSERT_EQ(h_->overlays() == 1, g.fadeisthere) << "the overlay and fadeisthere disagree";
     }
@@ -527,11 +541,32 @@ class Monkey {
         if (deactivated_) {
             ASSERT_TRUE(songs.empty()) << songs[0] << " in the background";
         }
+        // In the foreground with music on, each screen plays its song (the title intro starts
+        // the intro song on its first tick; the splash and the pause after it play none).
+        const std::string screen = screenOnShow();
+        if (screen == kSplash || screen == kPause) {
+            ASSERT_TRUE(songs.empty()) << songs[0] << " before the title intro";
+        }
+        const auto song = kSongOfScreen.find(screen);
+        if (g.musicon && !deactivated_ && song != kSongOfScreen.end()) {
+            ASSERT_EQ(songs, std::vector<std::string>{song->second}) << "the song of " << screen;
+        }
     }
 
-    // Every per-tick handler belongs to the screen on show.
+    // Every per-tick handler belongs to the screen on show, and a fade overlay that is up has
+    // one that lowers it.
     void checkHandlers() {
         const std::string screen = screenOnShow();
+        if (h_->game->fadeisthere) {
+            bool lowered = false;
+            for (const std::string& k : installed_) {
+                const auto owner = kScreenOfHandler.find(k);
+                lowered = lowered || (owner != kScreenOfHandler.end() && owner->second == screen);
+            }
+            ASSERT_TRUE(lowered) << "the fade overlay stays up over " << screen;
+            const ClipPtr& top = h_->stage.rootPtr()->children().back();
+            ASSERT_TRUE(top->isRect()) << "the fade overlay is not on top";
+        }
         for (const std::string& k : installed_) {
             const auto owner = kScreenOfHandler.find(k);
             if (owner == kScreenOfHandler.end()) {
