@@ -1,7 +1,6 @@
 #include "rules/acceptance.h"
 
 #include <bit>
-#include <cstring>
 
 #include "catalogue/main.h"
 
@@ -62,46 +61,9 @@ bool acceptedByConditions(int32_t lvl, const WornFlags& worn, const GrowthState&
 // The packed records lay a word's bytes out as a little-endian load reads them.
 static_assert(std::endian::native == std::endian::little);
 
-namespace {
-
-// The conditions the packed words leave: counters and grass.
-[[gnu::noinline]] bool restHolds(const PackedRecord& r, const GrowthState& growth,
-                                 const Ball& bal) {
-    for (int i = 0; i < r.nrest; ++i)
-        if (!holds(r.rest[static_cast<size_t>(i)], 0, growth, bal)) return false;
-    return true;
-}
-
-uint64_t load(const unsigned char* at) {
-    uint64_t x = 0;
-    std::memcpy(&x, at, sizeof x);
-    return x;
-}
-
-}  // namespace
-
 bool accepted(int32_t lvl, const WornFlags& worn, const GrowthState& growth, const Ball& bal) {
-    const PackedRecord& r = packedRecord(lvl);
-    if (!r.exists) return false;
-    const uint8_t* frames = bal.packedFrames();
-    uint64_t wrong = 0;
-    for (int i = 0; i < r.nwords; ++i) {
-        const PackedRecord::Word& w = r.words[static_cast<size_t>(i)];
-        wrong |= (load(frames + 8 * w.at) ^ w.want) & w.exact;
-    }
-    for (int i = 0; i < r.ncolour7; ++i) {
-        // Frame 8, or 1 unpainted: no bit but bits 0 and 3, and exactly one of them.
-        constexpr uint64_t kOnes = 0x0101010101010101ULL;
-        const PackedRecord::Colour7Word& w = r.colour7[static_cast<size_t>(i)];
-        const uint64_t x = load(frames + 8 * w.at);
-        wrong |= ((x & (kOnes * 0xF6)) | (~(x ^ (x >> 3)) & kOnes)) & w.bytes;
-    }
-    const unsigned char* flags = detail::wornBytes(worn);
-    wrong |= (load(flags + detail::kWornLoads[0]) ^ r.flagsWorn[0]) & r.flagsAsked[0];
-    wrong |= (load(flags + detail::kWornLoads[1]) ^ r.flagsWorn[1]) & r.flagsAsked[1];
-    wrong |= (load(flags + detail::kWornLoads[2]) ^ r.flagsWorn[2]) & r.flagsAsked[2];
-    if (wrong != 0) return false;
-    return r.nrest == 0 || restHolds(r, growth, bal);
+    return detail::kAcceptTests[static_cast<size_t>(lvl >= 1 && lvl <= 100 ? lvl : 0)](worn, growth,
+                                                                                       bal);
 }
 
 }  // namespace vx::rules

@@ -55,7 +55,9 @@ std::span<const Condition> acceptanceRecord(int32_t lvl);
 
 // A level's record as the acceptance test reads it: the frame and colour-7 conditions packed
 // as the ball packs its frames (Ball::packedFrames), so one compare tests eight parts, then
-// the worn flags, three loads of their bytes, then what is left (counters, grass).
+// the worn flags, three loads of their bytes, then what is left (counters, grass). Each
+// level's packed record is built into a test of its own, its words and masks constants of
+// the code (detail::kAcceptTests).
 struct PackedRecord {
     static constexpr int kWords = kPackedFrameBytes / 8;
     struct Word {
@@ -79,6 +81,9 @@ struct PackedRecord {
 };
 namespace detail {
 extern const std::array<PackedRecord, 101> kPackedRecords;  // entry 0: no record
+// Each level's packed record as a test of its own (entry 0: no level, never solved).
+using AcceptTest = bool (*)(const WornFlags&, const GrowthState&, const Ball&);
+extern const std::array<AcceptTest, 101> kAcceptTests;
 }  // namespace detail
 inline const PackedRecord& packedRecord(int32_t lvl) {
     return detail::kPackedRecords[static_cast<size_t>(lvl >= 1 && lvl <= 100 ? lvl : 0)];

@@ -12,6 +12,8 @@
 // Both are turned into one flat table of conditions when the program is built.
 
 #include <array>
+#include <cstring>
+#include <utility>
 
 #include "rules/acceptance.h"
 
@@ -362,10 +364,80 @@ constexpr PackedTable pack() {
 constexpr PackedTable kPacked = pack();
 static_assert(kPacked.fits, "every record fits its packed form");
 
+// Each level's packed record compiled to a test of its own, its words, masks and flag bytes
+// constants of the code.
+
+uint64_t load8(const unsigned char* at) {
+    uint64_t x = 0;
+    std::memcpy(&x, at, sizeof x);
+    return x;
+}
+
+// Frame 8, or 1 unpainted: no bit but bits 0 and 3, and exactly one of them. 0x01 or more in
+// each byte of x that is neither.
+constexpr uint64_t notColour7(uint64_t x) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    return (x & (kOnes * 0xF6)) | (~(x ^ (x >> 3)) & kOnes);
+}
+
+template <int L, size_t... I>
+uint64_t wrongFrames(const uint8_t* frames, std::index_sequence<I...>) {
+    constexpr const PackedRecord& r = kPacked.records[L];
+    return (uint64_t{0} | ... |
+            ((load8(frames + 8 * r.words[I].at) ^ r.words[I].want) & r.words[I].exact));
+}
+
+template <int L, size_t... I>
+uint64_t wrongColour7(const uint8_t* frames, std::index_sequence<I...>) {
+    constexpr const PackedRecord& r = kPacked.records[L];
+    return (uint64_t{0} | ... |
+            (notColour7(load8(frames + 8 * r.colour7[I].at)) & r.colour7[I].bytes));
+}
+
+template <int L, size_t K>
+uint64_t wrongFlags(const unsigned char* flags) {
+    constexpr const PackedRecord& r = kPacked.records[L];
+    if constexpr (r.flagsAsked[K] == 0)
+        return 0;
+    else
+        return (load8(flags + detail::kWornLoads[K]) ^ r.flagsWorn[K]) & r.flagsAsked[K];
+}
+
+// The conditions the packed words leave: counters and grass.
+bool restHolds(const PackedRecord& r, const GrowthState& growth, const Ball& bal) {
+    for (int i = 0; i < r.nrest; ++i)
+        if (!holds(r.rest[static_cast<size_t>(i)], 0, growth, bal)) return false;
+    return true;
+}
+
+template <int L>
+bool testLevel(const WornFlags& worn, const GrowthState& growth, const Ball& bal) {
+    constexpr const PackedRecord& r = kPacked.records[L];
+    if constexpr (!r.exists) {
+        return false;  // a level without a record is never solved
+    } else {
+        const uint8_t* frames = bal.packedFrames();
+        const unsigned char* flags = detail::wornBytes(worn);
+        const uint64_t wrong =
+            wrongFrames<L>(frames, std::make_index_sequence<kPacked.records[L].nwords>{}) |
+            wrongColour7<L>(frames, std::make_index_sequence<kPacked.records[L].ncolour7>{}) |
+            wrongFlags<L, 0>(flags) | wrongFlags<L, 1>(flags) | wrongFlags<L, 2>(flags);
+        if (wrong != 0) return false;
+        if constexpr (r.nrest == 0)
+            return true;
+        else
+            return restHolds(r, growth, bal);
+    }
+}
+
 }  // namespace
 
 namespace detail {
 constexpr std::array<PackedRecord, 101> kPackedRecords = kPacked.records;
+constexpr std::array<AcceptTest, 101> kAcceptTests = []<size_t... L>(std::index_sequence<L...>) {
+    return std::array<AcceptTest, 101>{&testLevel<static_cast<int>(L)>...};
+}
+(std::make_index_sequence<101>{});
 }  // namespace detail
 
 std::span<const Condition> acceptanceRecord(int32_t lvl) {

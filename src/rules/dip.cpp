@@ -32,18 +32,24 @@ bool dipWith(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, Grow
     return false;
 }
 
+[[gnu::noinline]] bool dipOtherwise(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn,
+                                    GrowthState& growth, bool& plusArmed, Ball& bal) {
+    detail::MixFrames work;
+    return dipWith(lvl, slot, pot, worn, growth, plusArmed, work, bal);
+}
+
 }  // namespace
 
 bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,
          bool& plusArmed, Ball& bal) {
-    // Most levels paint plainly: that dip goes straight.
+    // Most dips paint plainly on a ball no one sees (the solver's): that dip goes straight.
     const CoverRow* row = coverRow(lvl);
-    if (row != nullptr && row->kind == DipKind::colour && slot >= 1 && slot <= 5) {
-        detail::plainDip(*row, pot, row->uncovered(worn, growth.voetlenl), worn, bal);
+    if (row != nullptr && row->kind == DipKind::colour && !row->feetColour && slot >= 1 &&
+        slot <= 5 && isColourCode(pot) && bal.view() == nullptr) {
+        bal.setFrames(row->uncovered(worn, growth.voetlenl), colour::paint(1, pot));
         return false;
     }
-    detail::MixFrames work;
-    return dipWith(lvl, slot, pot, worn, growth, plusArmed, work, bal);
+    return dipOtherwise(lvl, slot, pot, worn, growth, plusArmed, bal);
 }
 
 bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthState& growth,

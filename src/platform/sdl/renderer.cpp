@@ -533,15 +533,28 @@ void Renderer::changedRegions() {
     damage_.clear();
     // Each op of this frame is matched with an equal one of the last frame, in the same order
     // (an op drawn in a new place among the others changes the pixels where they overlap);
-    // what is left over came, went or changed.
-    lastByHash_.clear();
+    // what is left over came, went or changed. Most ops stay as they were: those at the front
+    // and at the back are matched in step, and only what lies between is looked up.
+    fresh_.clear();
+    old_.clear();
+    for (size_t i = 0; i < ops_.size(); ++i)
+        if (ops_[i].drawn) fresh_.push_back(static_cast<uint32_t>(i));
     for (size_t i = 0; i < lastOps_.size(); ++i)
-        if (lastOps_[i].drawn) lastByHash_.emplace_back(lastOps_[i].hash, static_cast<uint32_t>(i));
+        if (lastOps_[i].drawn) old_.push_back(static_cast<uint32_t>(i));
+    const size_t n = fresh_.size(), m = old_.size();
+    size_t front = 0, back = 0;
+    while (front < n && front < m && ops_[fresh_[front]].sameAs(lastOps_[old_[front]])) ++front;
+    while (back < n - front && back < m - front &&
+           ops_[fresh_[n - 1 - back]].sameAs(lastOps_[old_[m - 1 - back]]))
+        ++back;
+    lastByHash_.clear();
+    for (size_t k = front; k < m - back; ++k)
+        lastByHash_.emplace_back(lastOps_[old_[k]].hash, old_[k]);
     std::sort(lastByHash_.begin(), lastByHash_.end());
     lastMatched_.assign(lastOps_.size(), 0);
     int64_t last = -1;
-    for (const Op& op : ops_) {
-        if (!op.drawn) continue;
+    for (size_t k = front; k < n - back; ++k) {
+        const Op& op = ops_[fresh_[k]];
         auto it = std::lower_bound(lastByHash_.begin(), lastByHash_.end(),
                                    std::make_pair(op.hash, static_cast<uint32_t>(last + 1)));
         int64_t match = -1;
@@ -557,8 +570,8 @@ void Renderer::changedRegions() {
         lastMatched_[static_cast<size_t>(match)] = 1;
         last = match;
     }
-    for (size_t i = 0; i < lastOps_.size(); ++i)
-        if (lastOps_[i].drawn && !lastMatched_[i]) addRegion(lastOps_[i].box);
+    for (size_t k = front; k < m - back; ++k)
+        if (!lastMatched_[old_[k]]) addRegion(lastOps_[old_[k]].box);
     // A scaled copy is drawn whole or not at all: a region that cuts one grows over it.
     for (bool grown = !damage_.empty(); grown;) {
         grown = false;

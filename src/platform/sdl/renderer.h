@@ -207,6 +207,7 @@ class Renderer {
     void signFrame(uint32_t background, double scale, double offsetX, double offsetY);
     std::vector<Op> ops_, lastOps_;          // this frame's, and those of the last frame drawn
     std::vector<uint64_t> sign_, lastSign_;  // background and placement
+    std::vector<uint32_t> fresh_, old_;      // the ops that draw, of this frame and the last
     std::vector<std::pair<uint64_t, uint32_t>> lastByHash_;
     std::vector<char> lastMatched_;
     std::vector<SDL_Rect> damage_, drawn_;
