@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -148,6 +149,49 @@ void BM_StartUpToFirstFrame_Game(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstFrame_Game)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
+    ->UseManualTime();
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Both start-ups in turn (the minimal window, the game, the minimal window ...), so that a
+// machine whose speed drifts moves both alike: each pair gives a ratio, and the counters are
+// the medians and the spread of the ratios (the tenth and ninetieth of them).
+void BM_StartUpToFirstFrame_GameOverMinimal(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    const fs::path data = freshFolder("velmorix_pair");
+    std::vector<double> game, minimal, ratio;
+    for (auto _ : state) {
+        const Outcome m = spawn({(buildDir() / "bench" / "bench_sdl_minimal").string(), "software"},
+                                baseEnv(data));
+        const Outcome g =
+            spawn({(buildDir() / "velmorix").string(), "--first-frame"}, baseEnv(data));
+        if (!m.ok || !g.ok || m.firstFrameMs <= 0) {
+            state.SkipWithError((m.ok ? g.why : m.why).c_str());
+            break;
+        }
+        game.push_back(g.firstFrameMs);
+        minimal.push_back(m.firstFrameMs);
+        ratio.push_back(g.firstFrameMs / m.firstFrameMs);
+        state.SetIterationTime(g.firstFrameMs / 1000);
+    }
+    state.counters["game_ms"] = median(game);
+    state.counters["minimal_ms"] = median(minimal);
+    state.counters["ratio"] = median(ratio);
+    std::sort(ratio.begin(), ratio.end());
+    if (!ratio.empty()) {
+        state.counters["ratio_p10"] = ratio[ratio.size() / 10];
+        state.counters["ratio_p90"] = ratio[ratio.size() - 1 - ratio.size() / 10];
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_StartUpToFirstFrame_GameOverMinimal)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
     ->UseManualTime();
 
 // An input script that plays levels `from` to `to` with their stored solutions from a
