@@ -93,7 +93,7 @@ constexpr int wornFlagByte(Tool t) { return kWornFlagByte[static_cast<size_t>(bu
 inline const unsigned char* wornBytes(const WornFlags& w) {
     return reinterpret_cast<const unsigned char*>(&w);
 }
-// Each load's flags gathered into one byte (below) to the tools' bits.
+// For each load, the tools' bits of the byte its flags gather into (gatherLowBits, below).
 using WornByteTable = std::array<std::array<ToolMask, 256>, kWornLoads.size()>;
 inline constexpr WornByteTable kWornByteTable = [] {
     WornByteTable table{};

@@ -508,6 +508,22 @@ class Monkey {
         checkRecord(h_->record().data(), seen_);
         checkRecord(h_->record().committed(), seenCommitted_);
         reached_.sohigh = seenCommitted_.sohigh;
+        // What the game holds of its progress is what it has committed: nothing is lost when
+        // the player leaves.
+        const Main& g = *h_->game;
+        const nlohmann::json& r = h_->record().committed();
+        if (r.contains("starsarray")) {
+            for (int l = 1; l <= g.endlvl; ++l) {
+                ASSERT_EQ(r["starsarray"][static_cast<size_t>(l)].get<double>(),
+                          g.starsarray[static_cast<size_t>(l)])
+                    << "the stars of level " << l << " differ from those committed";
+            }
+        }
+        if (r.contains("sohigh")) {
+            ASSERT_EQ(std::min<double>(r["sohigh"].get<double>(), g.endlvl),
+                      std::min(g.hoogste, g.endlvl))
+                << "the highest level open differs from the one committed";
+        }
     }
 
     // The screen on show: the splash's own clip, the screen clip, or nothing in the pause.
