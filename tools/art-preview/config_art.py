@@ -15,7 +15,6 @@ foot and the back key at the top; everything else stands within y -300..100.
 
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -25,11 +24,8 @@ from vec import (Shape, svg_text, fit_box, tf, circle_pts, ellipse_pts, arc_pts,
                  round_rect_pts, smooth_closed, smooth_open, star_pts)
 import ball_art as B  # noqa: E402
 import scene_art as S  # noqa: E402
-from make_art import dump, child  # noqa: E402
+from screen_art import Pictures, child, clear, write_library  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
-ART = os.path.join(ROOT, 'assets', 'art')
-LIB = os.path.join(ROOT, 'assets', 'library')
 SUB = 'config'
 
 OUT, INK = B.OUT, B.INK
@@ -54,18 +50,8 @@ LINK_X = 150.0
 
 # --- writing ------------------------------------------------------------------------------
 
-written = set()
-
-
-def put(name, items, pad=4, box=None):
-    path = '%s/%s.svg' % (SUB, name)
-    full = os.path.join(ART, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    hw, hh = box if box else fit_box(items, pad)
-    with open(full, 'w') as f:
-        f.write(svg_text(items, hw, hh))
-    written.add(path)
-    return path
+PICTURES = Pictures(SUB)
+put = PICTURES.put
 
 
 # --- icons (about 40 units across, centred) -----------------------------------------------
@@ -441,14 +427,8 @@ def end_symbols(syms):
 
 
 def main():
-    d = os.path.join(ART, SUB)
-    if os.path.isdir(d):
-        shutil.rmtree(d)
-    os.makedirs(LIB, exist_ok=True)
-    syms = symbols()
-    with open(os.path.join(LIB, 'config.json'), 'w') as f:
-        f.write(dump({'symbols': syms}))
-    print('%d pictures, %d symbols' % (len(written), len(syms)))
+    clear(SUB)
+    write_library({'config.json': symbols()}, PICTURES)
 
 
 if __name__ == '__main__':

@@ -12,20 +12,16 @@ the back button and the arrows are placed by the game at the screen's edges.
 """
 
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from vec import Shape, svg_text, fit_box, tf, circle_pts, ellipse_pts, arc_pts, round_rect_pts, star_pts  # noqa: E402
+from vec import Shape, tf, circle_pts, ellipse_pts, arc_pts, round_rect_pts, star_pts  # noqa: E402
 import ball_art as B  # noqa: E402
 import scene_art as S  # noqa: E402
-from make_art import dump, child  # noqa: E402
+from screen_art import Pictures, child, clear, write_library  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
-ART = os.path.join(ROOT, 'assets', 'art')
-LIB = os.path.join(ROOT, 'assets', 'library')
 SUB = 'gallery'
 
 OUT, INK = B.OUT, B.INK
@@ -44,17 +40,8 @@ ARROW_X = 120.0
 # the balls' base colours, a page round, so neighbours differ
 BASES = [1, 2, 3, 4, 5, 'mixed', 7, 1, 2, 3, 4, 5, 'mixed', 7, 1, 2, 3, 4, 5, 'mixed', 7, 1, 2, 3, 4]
 
-written = set()
-
-
-def put(name, items, pad=4):
-    path = '%s/%s.svg' % (SUB, name)
-    full = os.path.join(ART, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        f.write(svg_text(items, *fit_box(items, pad)))
-    written.add(path)
-    return path
+PICTURES = Pictures(SUB)
+put = PICTURES.put
 
 
 # --- balls --------------------------------------------------------------------------------
@@ -148,14 +135,8 @@ def symbols():
 
 
 def main():
-    d = os.path.join(ART, SUB)
-    if os.path.isdir(d):
-        shutil.rmtree(d)
-    os.makedirs(LIB, exist_ok=True)
-    syms = symbols()
-    with open(os.path.join(LIB, 'gallery.json'), 'w') as f:
-        f.write(dump({'symbols': syms}))
-    print('%d pictures, %d symbols' % (len(written), len(syms)))
+    clear(SUB)
+    write_library({'gallery.json': symbols()}, PICTURES)
 
 
 if __name__ == '__main__':

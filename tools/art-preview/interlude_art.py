@@ -25,37 +25,24 @@ count ends, where it can (`--check` plays the drops and says when the last ball 
 
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from vec import Shape, svg_text, fit_box, tf, circle_pts, ellipse_pts, round_rect_pts, smooth_closed  # noqa: E402
-from make_art import dump, child  # noqa: E402
+from vec import Shape, tf, circle_pts, ellipse_pts, round_rect_pts, smooth_closed  # noqa: E402
+from screen_art import Pictures, child, clear, write_library  # noqa: E402
 import intro_art as I  # noqa: E402
 import scene_art as S  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
-ART = os.path.join(ROOT, 'assets', 'art')
-LIB = os.path.join(ROOT, 'assets', 'library')
 SUB = 'interlude'
 
 OUT, INK, LIGHT = I.OUT, I.INK, I.LIGHT
 P = S.PALETTE
 RED, BLUE, YELLOW, GREEN, ORANGE, WHITE, PURPLE = P[1], P[2], P[3], P[4], P[5], P[7], P['mixed']
 
-written = set()
-
-
-def put(name, items, pad=4):
-    path = '%s/%s.svg' % (SUB, name)
-    full = os.path.join(ART, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        f.write(svg_text(items, *fit_box(items, pad)))
-    written.add(path)
-    return path
+PICTURES = Pictures(SUB)
+put = PICTURES.put
 
 
 # --- the balls ----------------------------------------------------------------------------
@@ -272,14 +259,8 @@ def main():
         for n in range(10, 101, 10):
             print('%3d balls: the last one leaves on tick %s, the interlude ends on %d' % (n, simulate(places, n), end_tick(n)))
         return
-    d = os.path.join(ART, SUB)
-    if os.path.isdir(d):
-        shutil.rmtree(d)
-    os.makedirs(LIB, exist_ok=True)
-    syms = symbols()
-    with open(os.path.join(LIB, 'interlude.json'), 'w') as f:
-        f.write(dump({'symbols': syms}))
-    print('%d pictures, %d symbols' % (len(written), len(syms)))
+    clear(SUB)
+    write_library({'interlude.json': symbols()}, PICTURES)
 
 
 if __name__ == '__main__':

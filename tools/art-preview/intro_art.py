@@ -21,20 +21,16 @@ down) in the level scene's style: flat shapes with a soft dark outline on the st
 
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from vec import (Shape, svg_text, fit_box, tf, circle_pts, ellipse_pts, rect_pts,  # noqa: E402
+from vec import (Shape, tf, circle_pts, ellipse_pts, rect_pts,  # noqa: E402
                  round_rect_pts, smooth_closed, smooth_open, arc_pts, clip_convex, seeded)
-from make_art import dump  # noqa: E402
+from screen_art import Pictures, child, clear, write_library  # noqa: E402
 import scene_art as S  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
-ART = os.path.join(ROOT, 'assets', 'art')
-LIB = os.path.join(ROOT, 'assets', 'library')
 DIRS = ['splash', 'intro']
 
 STAGE = '#171d25'
@@ -45,27 +41,8 @@ RAW = P['raw']
 RED, BLUE, YELLOW, GREEN, ORANGE, WHITE, PURPLE = P[1], P[2], P[3], P[4], P[5], P[7], P['mixed']
 LIGHT = '#f4f1ea'
 
-written = set()
-
-
-def put(path, items, pad=4, box=None):
-    full = os.path.join(ART, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    hw, hh = box if box else fit_box(items, pad)
-    with open(full, 'w') as f:
-        f.write(svg_text(items, hw, hh))
-    written.add(path)
-    return path
-
-
-def child(name, symbol, x=0.0, y=0.0, **kw):
-    c = {'name': name, 'symbol': symbol}
-    if x:
-        c['x'] = round(x, 2)
-    if y:
-        c['y'] = round(y, 2)
-    c.update(kw)
-    return c
+PICTURES = Pictures()  # the splash's pictures and the intro's, each in its folder
+put = PICTURES.put
 
 
 def glow(cy, r0, n=12, step=20):
@@ -394,15 +371,8 @@ def intro_symbols():
 
 
 def main():
-    for sub in DIRS:
-        if os.path.isdir(os.path.join(ART, sub)):
-            shutil.rmtree(os.path.join(ART, sub))
-    os.makedirs(LIB, exist_ok=True)
-    files = {'splash.json': splash_symbols(), 'intro.json': intro_symbols()}
-    for fn, syms in files.items():
-        with open(os.path.join(LIB, fn), 'w') as f:
-            f.write(dump({'symbols': syms}))
-    print('%d pictures, %d symbols' % (len(written), sum(len(s) for s in files.values())))
+    clear(*DIRS)
+    write_library({'splash.json': splash_symbols(), 'intro.json': intro_symbols()}, PICTURES)
 
 
 if __name__ == '__main__':

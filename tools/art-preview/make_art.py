@@ -8,10 +8,8 @@ The scene is authored 600 units wide around its centre (x -300..300, y down); th
 radius of 100 and rests at (6, -150); the box rests at x 6 below it. See docs/art.md.
 """
 
-import json
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -20,10 +18,7 @@ sys.path.insert(0, HERE)
 from vec import Shape, Group, svg_text, fit_box, tf, with_opacity, items_bbox, circle_pts, smooth_closed  # noqa: E402
 import ball_art as B  # noqa: E402
 import scene_art as S  # noqa: E402
-
-ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
-ART = os.path.join(ROOT, 'assets', 'art')
-LIB = os.path.join(ROOT, 'assets', 'library')
+from screen_art import Pictures, child, clear, write_library  # noqa: E402
 LEVEL_ART_DIRS = ['ball', 'box', 'buttons', 'pots', 'scene', 'tools']
 
 # --- layout (scene units) -----------------------------------------------------------------
@@ -81,18 +76,8 @@ PAINT_FRAMES = 29
 
 # --- writing ------------------------------------------------------------------------------
 
-written = set()
-
-
-def put(path, items, pad=4, box=None):
-    """Writes one picture below assets/art/ and returns its path there."""
-    full = os.path.join(ART, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    hw, hh = box if box else fit_box(items, pad)
-    with open(full, 'w') as f:
-        f.write(svg_text(items, hw, hh))
-    written.add(path)
-    return path
+PICTURES = Pictures()  # paths below assets/art/: the level scene's pictures fill several folders
+put = PICTURES.put
 
 
 def arts_by_frame(prefix, frames):
@@ -121,15 +106,6 @@ def arts_by_frame(prefix, frames):
             out.append({'frames': [e['_first'], e['_last']], 'svg': e['svg']})
     return out
 
-
-def child(name, symbol, x=0.0, y=0.0, **kw):
-    c = {'name': name, 'symbol': symbol}
-    if x:
-        c['x'] = round(x, 2)
-    if y:
-        c['y'] = round(y, 2)
-    c.update(kw)
-    return c
 
 
 # --- the ball -----------------------------------------------------------------------------
@@ -493,11 +469,7 @@ def main():
     check_layout()
     # Only the level scene's own folders are drawn here; the screens around the levels have
     # their own scripts and folders beside these, which this one leaves alone.
-    for sub in LEVEL_ART_DIRS:
-        if os.path.isdir(os.path.join(ART, sub)):
-            shutil.rmtree(os.path.join(ART, sub))
-    os.makedirs(ART, exist_ok=True)
-    os.makedirs(LIB, exist_ok=True)
+    clear(*LEVEL_ART_DIRS)
     files = {}
     files['ball.json'] = ball_symbols()
     tsyms, plat, tools, toolbuttons = tool_symbols()
@@ -507,29 +479,7 @@ def main():
     files['box.json'] = box_symbols()
     files['buttons.json'] = button_symbols()
     files['scene.json'] = scene_symbol(plat, tools, pots, potbuttons, toolbuttons)
-    for fn, syms in files.items():
-        with open(os.path.join(LIB, fn), 'w') as f:
-            f.write(dump({'symbols': syms}))
-    print('%d pictures, %d symbols' % (len(written), sum(len(s) for s in files.values())))
-
-
-def dump(doc):
-    """JSON with one child or art entry per line, so a reader can scan the layout."""
-    def enc(v, ind):
-        pad = '  ' * ind
-        if isinstance(v, dict):
-            if all(not isinstance(x, (dict, list)) or (isinstance(x, list) and all(not isinstance(y, (dict, list)) for y in x))
-                   for x in v.values()) and ind >= 3:
-                return json.dumps(v)
-            items = ['%s  %s: %s' % (pad, json.dumps(k), enc(x, ind + 1)) for k, x in v.items()]
-            return '{\n' + ',\n'.join(items) + '\n' + pad + '}'
-        if isinstance(v, list):
-            if all(not isinstance(x, (dict, list)) for x in v):
-                return json.dumps(v)
-            items = ['%s  %s' % (pad, enc(x, ind + 1)) for x in v]
-            return '[\n' + ',\n'.join(items) + '\n' + pad + ']'
-        return json.dumps(v)
-    return enc(doc, 0) + '\n'
+    write_library(files, PICTURES)
 
 
 if __name__ == '__main__':

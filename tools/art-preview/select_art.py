@@ -14,7 +14,6 @@ centre, which is where the game's drum step holds it.
 
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -24,11 +23,8 @@ from vec import (Shape, svg_text, fit_box, tf, tf_pts, circle_pts, ellipse_pts, 
                  round_rect_pts, star_pts, smooth_closed, clip_convex)
 import ball_art as B  # noqa: E402
 import scene_art as S  # noqa: E402
-from make_art import dump, child  # noqa: E402
+from screen_art import Pictures, child, clear, write_library  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
-ART = os.path.join(ROOT, 'assets', 'art')
-LIB = os.path.join(ROOT, 'assets', 'library')
 SUB = 'select'
 
 OUT, INK = B.OUT, B.INK
@@ -59,18 +55,8 @@ LOOKS = [(1, 'band', 7), (2, 'cap', 3), (3, 'stripes', 4), (4, 'band', 5), (5, '
 
 # --- writing ------------------------------------------------------------------------------
 
-written = set()
-
-
-def put(name, items, pad=4, box=None):
-    path = '%s/%s.svg' % (SUB, name)
-    full = os.path.join(ART, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    hw, hh = box if box else fit_box(items, pad)
-    with open(full, 'w') as f:
-        f.write(svg_text(items, hw, hh))
-    written.add(path)
-    return path
+PICTURES = Pictures(SUB)
+put = PICTURES.put
 
 
 # --- the drum -----------------------------------------------------------------------------
@@ -360,14 +346,8 @@ def check_layout():
 
 def main():
     check_layout()
-    d = os.path.join(ART, SUB)
-    if os.path.isdir(d):
-        shutil.rmtree(d)
-    os.makedirs(LIB, exist_ok=True)
-    syms = symbols()
-    with open(os.path.join(LIB, 'select.json'), 'w') as f:
-        f.write(dump({'symbols': syms}))
-    print('%d pictures, %d symbols' % (len(written), len(syms)))
+    clear(SUB)
+    write_library({'select.json': symbols()}, PICTURES)
 
 
 if __name__ == '__main__':
