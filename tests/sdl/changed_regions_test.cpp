@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -147,6 +148,105 @@ TEST(ChangedRegions, EveryKindOfChangeDrawsTheSamePixelsAsAWholeFrame) {
     }
 }
 
+// Texture copies in a frame's log.
+size_t textureCopies(const std::vector<Renderer::Copy>& log) {
+    return static_cast<size_t>(std::count_if(log.begin(), log.end(), [](const Renderer::Copy& c) {
+        return c.kind == Renderer::Copy::Kind::Texture;
+    }));
+}
+
+// Wholly opaque pictures leave out the clear and the copies they cover; drawn whole and by
+// regions, every frame must still be the plain draw's, byte for byte.
+TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDraw) {
+    constexpr int kW = 540, kH = 960;
+    Library lib = Library::loadDirectory(sceneLibrary());
+    Stage stage{kW, kH};
+    stage.background = 0x171D25;
+    Target byRegions(lib, kW, kH), whole(lib, kW, kH), plain(lib, kW, kH);
+    ASSERT_TRUE(byRegions.ok() && whole.ok() && plain.ok()) << SDL_GetError();
+    byRegions.renderer->setDrawChangedRegions(true);
+    plain.renderer->setLeaveOutCovered(false);
+    auto add = [&](const char* symbol, double x, double y, double sx, double sy, int frame) {
+        ClipPtr c = Clip::create(lib, symbol);
+        c->x = x;
+        c->y = y;
+        c->scaleX = sx;
+        c->scaleY = sy;
+        c->gotoAndStop(frame);
+        stage.root().addChild(c);
+        return c;
+    };
+    // The square is wholly opaque, 100 units a side about its centre; the ball is round.
+    ClipPtr back = add("square", 270, 480, 9.7, 9.7, 5);  // the whole screen, one to one
+    ClipPtr under = add("ball", 150, 200, 0.6, 0.6, 3);   // wholly under the lid
+    ClipPtr lid = add("square", 150, 200, 1.6, 1.6, 8);
+    ClipPtr half = add("ball", 380, 200, 1.0, 1.0, 12);  // its right half under a square
+    ClipPtr halfCover = add("square", 450, 200, 1.0, 1.0, 2);
+    ClipPtr dim = add("square", 150, 480, 1.2, 1.2, 6);  // a half-transparent ball over it
+    ClipPtr ghost = add("ball", 150, 480, 0.7, 0.7, 9);
+    ghost->alpha = 0.5;
+    ClipPtr seen = add("ball", 390, 480, 0.9, 0.9, 20);  // under a half-transparent square
+    ClipPtr glass = add("square", 390, 480, 1.1, 1.1, 4);
+    glass->alpha = 0.5;
+    ClipPtr low = add("ball", 100, 760, 0.8, 0.8, 7);  // under a stretched square's edge
+    ClipPtr wall = add("square", 270, 800, 3.137, 0.973, 11);
+    ClipPtr star = add("star", 431, 770, 0.3, 0.3, 1);     // crosses the stretched edge
+    ClipPtr turned = add("ball", 420, 880, 0.5, 0.5, 15);  // under a turned square
+    ClipPtr turner = add("square", 420, 880, 0.8, 0.8, 3);
+    turner->rotation = 20;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the ball under the lid moves and stays under it", [&] { under->x += 3.4; }},
+        {"the background goes", [&] { back->shown = false; }},
+        {"the lid moves half off it", [&] { lid->x = 190.6; }},
+        {"the half cover turns", [&] { halfCover->rotation = 10; }},
+        {"and turns back", [&] { halfCover->rotation = 0; }},
+        {"the glass clears", [&] { glass->alpha = 1; }},
+        {"the star moves over the stretched edge", [&] { star->x = 425.3, star->y = 790; }},
+        {"and to its other side", [&] { star->y = 850.6; }},
+        {"the wall narrows to another edge", [&] { wall->scaleX = 3.02, wall->x = 270.4; }},
+        {"and a little more", [&] { wall->scaleX = 3.005, wall->x = 270.13; }},
+        {"the ball behind it moves", [&] { low->x = 130.5; }},
+        {"the wall mirrored", [&] { wall->scaleY = -0.973; }},
+        {"the turned square straightens", [&] { turner->rotation = 0; }},
+        {"the background comes back stretched", [&] { back->shown = true, back->scaleY = 10.13; }},
+        {"and half transparent", [&] { back->alpha = 0.6; }},
+        {"and not quite the whole screen",
+         [&] { back->alpha = 1, back->scaleX = back->scaleY = 5.3; }},
+    };
+    auto drawAll = [&] {
+        byRegions.draw(stage);
+        whole.draw(stage);
+        plain.draw(stage);
+    };
+    drawAll();
+    ASSERT_EQ(firstDifference(whole, plain), "") << "the first frame";
+    // Drawn whole again onto a frame it drew: the ball under the lid is not copied, and the
+    // background picture under everything leaves nothing to clear.
+    std::vector<Renderer::Copy> left, all;
+    whole.renderer->logCopies(&left);
+    plain.renderer->logCopies(&all);
+    whole.draw(stage);
+    plain.draw(stage);
+    whole.renderer->logCopies(nullptr);
+    plain.renderer->logCopies(nullptr);
+    EXPECT_LT(textureCopies(left), textureCopies(all));
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const Renderer::Copy& c) {
+                                return c.kind != Renderer::Copy::Kind::Texture && c.colour.a > 0;
+                            }),
+              0);
+    for (const Change& c : changes) {
+        c.make();
+        drawAll();
+        EXPECT_EQ(firstDifference(whole, plain), "") << c.what << ": drawn whole";
+        EXPECT_EQ(firstDifference(byRegions, plain), "") << c.what << ": drawn by regions";
+    }
+}
+
 struct Replay {
     int32_t lvl;
     int w, h, cutout;
@@ -154,7 +254,8 @@ struct Replay {
 
 // Hint replays of a garden level, a flame thrower level, a feet and hammer level and the
 // level with the most elements, from the level's entry to the hand-back after the hint, each
-// tick drawn by regions beside the whole frame.
+// tick drawn by regions beside the whole frame, and both beside the plain draw that leaves
+// nothing out.
 TEST(ChangedRegions, HintReplaysDrawnByRegionsMatchWholeFramesAfterEveryTick) {
     const Replay replays[] = {
         {12, 540, 960, 0}, {25, 600, 800, 0}, {79, 540, 960, 0}, {32, 1080, 2340, 120}};
@@ -166,18 +267,22 @@ TEST(ChangedRegions, HintReplaysDrawnByRegionsMatchWholeFramesAfterEveryTick) {
         options.height = rp.h;
         options.cutout = rp.cutout;
         test::Harness h(options);
-        Target byRegions(h.library, rp.w, rp.h), whole(h.library, rp.w, rp.h);
-        ASSERT_TRUE(byRegions.ok() && whole.ok()) << SDL_GetError();
+        Target byRegions(h.library, rp.w, rp.h), whole(h.library, rp.w, rp.h),
+            plain(h.library, rp.w, rp.h);
+        ASSERT_TRUE(byRegions.ok() && whole.ok() && plain.ok()) << SDL_GetError();
         byRegions.renderer->setDrawChangedRegions(true);
+        plain.renderer->setLeaveOutCovered(false);
         h.game->startAtLevel(rp.lvl);
         int byRegion = 0, drawn = 0;
         int64_t pixelsDrawn = 0;
         // Both see every tick, so both follow the same scales on the move; the whole one
         // skips only the frames that change nothing at all.
         whole.renderer->setSkipUnchangedFrames(true);
+        plain.renderer->setSkipUnchangedFrames(true);
         auto step = [&](int t) {
             h.tick();
             const bool changed = whole.draw(h.stage);
+            plain.draw(h.stage);
             if (byRegions.draw(h.stage)) {
                 ++drawn;
                 const int64_t area = regionArea(*byRegions.renderer);
@@ -187,6 +292,7 @@ TEST(ChangedRegions, HintReplaysDrawnByRegionsMatchWholeFramesAfterEveryTick) {
                 return;
             }
             ASSERT_EQ(firstDifference(byRegions, whole), "") << "tick " << t;
+            ASSERT_EQ(firstDifference(whole, plain), "") << "tick " << t << ": drawn plain";
         };
         for (int t = 0; t < 42; ++t) ASSERT_NO_FATAL_FAILURE(step(t));
         ASSERT_TRUE(h.press("buttonhint"));

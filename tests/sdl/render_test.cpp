@@ -350,5 +350,38 @@ TEST(OpaqueBounds, HoldEveryPixelThatIsNotFullyTransparent) {
     }
 }
 
+TEST(SolidBounds, AreTheLargestWhollyOpaqueRectangleInside) {
+    struct Case {
+        const char* what;
+        SDL_Rect solid;                         // alpha 255 on an 8 x 6 picture, 254 elsewhere
+        std::vector<std::pair<int, int>> gaps;  // and back to 254
+        SDL_Rect within, want;
+    };
+    const SDL_Rect all{0, 0, 8, 6};
+    const Case cases[] = {
+        {"wholly opaque", all, {}, all, all},
+        {"nearly opaque is not", {0, 0, 0, 0}, {}, all, {0, 0, 0, 0}},
+        {"one gap: the rows below it", all, {{2, 1}}, all, {0, 2, 8, 4}},
+        {"a gap in each corner", all, {{0, 0}, {7, 0}, {0, 5}, {7, 5}}, all, {1, 0, 6, 6}},
+        {"a block among gaps", {2, 1, 3, 4}, {}, all, {2, 1, 3, 4}},
+        {"only inside what is asked", all, {}, {1, 2, 5, 3}, {1, 2, 5, 3}},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 254));
+        if (c.solid.w > 0) SDL_FillRect(s, &c.solid, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+        for (auto [x, y] : c.gaps) {
+            const SDL_Rect px{x, y, 1, 1};
+            SDL_FillRect(s, &px, SDL_MapRGBA(s->format, 10, 20, 30, 254));
+        }
+        const SDL_Rect got = Renderer::solidBounds(*s, c.within);
+        EXPECT_EQ(std::tie(got.x, got.y, got.w, got.h),
+                  std::tie(c.want.x, c.want.y, c.want.w, c.want.h))
+            << c.what;
+        SDL_FreeSurface(s);
+    }
+}
+
 }  // namespace
 }  // namespace vx::sdl

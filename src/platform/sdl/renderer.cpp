@@ -246,13 +246,48 @@ SDL_Rect Renderer::opaqueBounds(const SDL_Surface& s) {
     return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+SDL_Rect Renderer::solidBounds(const SDL_Surface& s, const SDL_Rect& within) {
+    if (within.w <= 0 || within.h <= 0) return SDL_Rect{0, 0, 0, 0};
+    if (s.format->BytesPerPixel != 4 || s.format->Amask == 0) return within;
+    const Uint32 mask = s.format->Amask;
+    // Row by row, how many solid pixels stand at and above each pixel; the largest rectangle
+    // under that skyline, found with a stack of rising heights.
+    std::vector<int> height(static_cast<size_t>(within.w) + 1, 0);
+    std::vector<int> stack;
+    stack.reserve(height.size());
+    int64_t best = 0;
+    SDL_Rect out{0, 0, 0, 0};
+    for (int y = within.y; y < within.y + within.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s.pixels) +
+                                                          static_cast<size_t>(y) * s.pitch);
+        for (int i = 0; i < within.w; ++i)
+            height[i] = (row[within.x + i] & mask) == mask ? height[i] + 1 : 0;
+        stack.clear();
+        for (int i = 0; i <= within.w; ++i) {  // height[w] stays 0: it empties the stack
+            while (!stack.empty() && height[stack.back()] >= height[i]) {
+                const int h = height[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (static_cast<int64_t>(h) * (i - left) > best) {
+                    best = static_cast<int64_t>(h) * (i - left);
+                    out = SDL_Rect{within.x + left, y - h + 1, i - left, h};
+                }
+            }
+            stack.push_back(i);
+        }
+    }
+    return out;
+}
+
 void Renderer::rasterise(std::vector<Job>& jobs, bool keep) {
     // The SVG rasteriser keeps no state between pictures, so pictures are made side by side;
     // the textures are made here, on the renderer's thread, each as soon as its picture is
     // done, so only a few rasterised pictures are held at once beside the cache.
     auto work = [](Job& j) {
         j.surface = rasteriseSvg(j.svg, j.w, j.h);
-        if (j.surface) j.opaque = opaqueBounds(*j.surface);
+        if (!j.surface) return;
+        j.opaque = opaqueBounds(*j.surface);
+        j.solid = solidBounds(*j.surface, j.opaque);
     };
     // Four workers give most of the speed; each more keeps its own heap for little gain.
     const unsigned cores = threads_ ? threads_ : std::min(4u, std::thread::hardware_concurrency());
@@ -316,6 +351,7 @@ void Renderer::make(Job& j) {
     c.w = j.surface->w;
     c.h = j.surface->h;
     c.opaque = j.opaque;
+    c.solid = j.solid;
     SDL_FreeSurface(j.surface);
     j.surface = nullptr;
     if (c.tex) {
@@ -435,26 +471,17 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
         whole = !regions_ || changed * 10 > area(output_) * 6;
     }
     const SDL_Color bgc = rgba(bg, 1);
+    covers_.clear();
+    for (size_t i = 0; i < ops_.size(); ++i)
+        if (leaveOut_ && ops_[i].drawn && ops_[i].cover.w > 0)
+            covers_.push_back(static_cast<uint32_t>(i));
     if (whole) {
-        SDL_SetRenderDrawColor(r_, bgc.r, bgc.g, bgc.b, 255);
-        SDL_RenderClear(r_);
-        if (copyLog_) copyLog_->push_back(Copy{.kind = Copy::Kind::Region, .colour = bgc});
-        for (const Op& op : ops_)
-            if (op.drawn) drawOp(op);
+        drawArea(output_, true, bgc);
         drawn_.clear();
     } else {
         // Each region cleared and drawn again on its own; they do not overlap, so every pixel
         // is drawn once.
-        for (const SDL_Rect& d : damage_) {
-            const Copy clear{.kind = Copy::Kind::Region,
-                             .dst = SDL_FRect{static_cast<float>(d.x), static_cast<float>(d.y),
-                                              static_cast<float>(d.w), static_cast<float>(d.h)},
-                             .colour = bgc};
-            if (copyLog_) copyLog_->push_back(clear);
-            replay(r_, clear);
-            for (const Op& op : ops_)
-                if (op.drawn && meets(op.box, d)) drawOp(op);
-        }
+        for (const SDL_Rect& d : damage_) drawArea(d, false, bgc);
         SDL_RenderSetClipRect(r_, nullptr);
         drawn_ = damage_;
     }
@@ -464,6 +491,66 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     forgetScales();
     trimCaches();
     return true;
+}
+
+namespace {
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x0 >= x1 || y0 >= y1) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_FRect floatRect(const SDL_Rect& r) {
+    return SDL_FRect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                     static_cast<float>(r.h)};
+}
+
+}  // namespace
+
+void Renderer::drawArea(const SDL_Rect& where, bool whole, const SDL_Color& background) {
+    // The clear is left out where an op covers: the one that covers most of it (a
+    // background picture under everything), when that is a good part of it (a clear in
+    // strips costs more calls). It is kept whole while the output may hold pixels that are
+    // not wholly opaque (a new output), since a copy may keep what alpha it finds.
+    SDL_Rect skip{0, 0, 0, 0};
+    if (!dirty_)
+        for (uint32_t i : covers_) {
+            const SDL_Rect c = intersect(ops_[i].cover, where);
+            if (area(c) > area(skip)) skip = c;
+        }
+    if (area(skip) * 4 < area(where)) skip = SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect r = whole ? SDL_Rect{0, 0, 0, 0} : where;
+    const Copy region{.kind = Copy::Kind::Region,
+                      .dst = floatRect(r),
+                      .colour = SDL_Color{background.r, background.g, background.b,
+                                          static_cast<Uint8>(skip.w > 0 ? 0 : 255)}};
+    copy(region);
+    if (skip.w > 0) {
+        // What is left of it around the covered part: above, below, left and right.
+        const int ax1 = where.x + where.w, ay1 = where.y + where.h;
+        const int sx1 = skip.x + skip.w, sy1 = skip.y + skip.h;
+        const SDL_Rect strips[4] = {{where.x, where.y, where.w, skip.y - where.y},
+                                    {where.x, sy1, where.w, ay1 - sy1},
+                                    {where.x, skip.y, skip.x - where.x, skip.h},
+                                    {sx1, skip.y, ax1 - sx1, skip.h}};
+        for (const SDL_Rect& st : strips)
+            if (st.w > 0 && st.h > 0)
+                copy(Copy{.kind = Copy::Kind::Clear, .dst = floatRect(st), .colour = background});
+    }
+    // An op is left out when a later one covers all it would draw here.
+    size_t next = 0;  // the first of covers_ after the op
+    for (size_t i = 0; i < ops_.size(); ++i) {
+        const Op& op = ops_[i];
+        while (next < covers_.size() && covers_[next] <= i) ++next;
+        if (!op.drawn || !(whole || meets(op.box, where))) continue;
+        const SDL_Rect mine = whole ? op.box : intersect(op.box, where);
+        bool hidden = false;
+        for (size_t k = next; k < covers_.size() && !hidden; ++k)
+            hidden = holds(ops_[covers_[k]].cover, mine);
+        if (!hidden) drawOp(op);
+    }
 }
 
 void Renderer::prepare(Stage& stage, double scale, double offsetX, double offsetY) {
@@ -665,6 +752,7 @@ void Renderer::collectArt(const Clip& c, const ArtDef& a, const Transform& t, do
 void Renderer::locate(Op& op, const SDL_Rect& output) {
     op.drawn = false;
     op.clipSafe = true;
+    op.cover = SDL_Rect{0, 0, 0, 0};
     switch (op.kind) {
         case Op::Kind::Art: placeArt(op); break;
         case Op::Kind::Rect: placeRect(op); break;
@@ -690,6 +778,7 @@ void Renderer::locate(Op& op, const SDL_Rect& output) {
             if (tw <= 0) SDL_QueryTexture(c.tex, nullptr, nullptr, &tw, &th);
             op.clipSafe = static_cast<int>(c.dst.w) == tw && static_cast<int>(c.dst.h) == th;
         }
+        if (op.kind == Op::Kind::Art && c.alpha == 255) cover(op, output);
     } else {
         // Turned or mirrored: SDL makes the turned picture whole, then copies it one to one
         // about the centre; the box of the turned rectangle holds it.
@@ -707,6 +796,31 @@ void Renderer::locate(Op& op, const SDL_Rect& output) {
         }
         op.box = pixelBox(x0, y0, x1, y1, 3, output);
     }
+}
+
+void Renderer::cover(Op& op, const SDL_Rect& output) {
+    const Copy& c = op.copy;
+    const Cached& e = *op.entry;
+    const SDL_Rect& solid = e.solid;
+    if (solid.w <= 0) return;
+    if (op.exact) {
+        // One to one on whole pixels: the wholly opaque pixels land where they are.
+        const SDL_Rect src = c.src.w > 0 ? c.src : SDL_Rect{0, 0, e.w, e.h};
+        op.cover =
+            intersect(SDL_Rect{static_cast<int>(c.dst.x) + solid.x - src.x,
+                               static_cast<int>(c.dst.y) + solid.y - src.y, solid.w, solid.h},
+                      output);
+        return;
+    }
+    // Scaled: only a wholly opaque picture, whose every sample is wholly opaque, and only the
+    // pixels well inside the rectangle, however SDL rounds its edges and blends its outer row.
+    if (c.src.w > 0 || solid.x != 0 || solid.y != 0 || solid.w != e.w || solid.h != e.h) return;
+    const double lim = 1 << 24;
+    auto in = [&](double v) { return static_cast<int>(std::clamp(v, -lim, lim)); };
+    const int x0 = in(std::ceil(c.dst.x)) + 1, y0 = in(std::ceil(c.dst.y)) + 1;
+    const int x1 = in(std::floor(c.dst.x + c.dst.w)) - 1;
+    const int y1 = in(std::floor(c.dst.y + c.dst.h)) - 1;
+    if (x0 < x1 && y0 < y1) op.cover = intersect(SDL_Rect{x0, y0, x1 - x0, y1 - y0}, output);
 }
 
 void Renderer::placeArt(Op& op) {
@@ -767,6 +881,17 @@ void Renderer::copy(const Copy& c) {
     replay(r_, c);
 }
 
+namespace {
+
+// A plain fill: the very pixels a clear leaves.
+void fillAsClear(SDL_Renderer* r, const SDL_Rect& rect) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
 void Renderer::replay(SDL_Renderer* r, const Copy& c) {
     switch (c.kind) {
         case Copy::Kind::Texture:
@@ -778,19 +903,23 @@ void Renderer::replay(SDL_Renderer* r, const Copy& c) {
             SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, 255);
             if (c.dst.w <= 0) {
                 SDL_RenderSetClipRect(r, nullptr);
-                SDL_RenderClear(r);
+                if (c.colour.a > 0) SDL_RenderClear(r);
                 break;
             }
             {
                 const SDL_Rect clip{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
                                     static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
                 SDL_RenderSetClipRect(r, &clip);
-                // A plain fill: the very pixels a clear leaves.
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-                SDL_RenderFillRect(r, &clip);
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                if (c.colour.a > 0) fillAsClear(r, clip);
             }
             break;
+        case Copy::Kind::Clear: {
+            SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, 255);
+            const SDL_Rect rect{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
+                                static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+            fillAsClear(r, rect);
+            break;
+        }
         case Copy::Kind::Fill:
             SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
             SDL_RenderFillRectF(r, &c.dst);

@@ -55,6 +55,10 @@ class Renderer {
     // went or changed are cleared and drawn again, clipped to them, to the very same pixels as
     // a whole frame. A frame that changes nothing draws nothing.
     void setDrawChangedRegions(bool on) { regions_ = on; }
+    // Where a wholly opaque picture, copied at full alpha and unturned, covers what lies
+    // beneath, the clear and the copies it covers whole are left out. Off: every copy is
+    // drawn and every pixel cleared, the plain draw tests hold the other against.
+    void setLeaveOutCovered(bool on) { leaveOut_ = on; }
     // What the last frame that drew redrew, in output pixels, for a present of only those;
     // empty when it drew the whole output.
     const std::vector<SDL_Rect>& drawnRegions() const { return drawn_; }
@@ -84,6 +88,10 @@ class Renderer {
     // The smallest rectangle holding every pixel of a 32-bit surface that is not fully
     // transparent (empty when there is none).
     static SDL_Rect opaqueBounds(const SDL_Surface& s);
+    // The largest rectangle inside `within` whose every pixel is wholly opaque (alpha 255;
+    // every pixel of a surface without alpha), empty when there is none. A picture is wholly
+    // opaque when this is all of its opaqueBounds.
+    static SDL_Rect solidBounds(const SDL_Surface& s, const SDL_Rect& within);
 
     // Textures are kept up to this many bytes; past it the ones drawn longest ago go (never
     // one the frame just drawn needs). By default four screenfuls of the output.
@@ -100,9 +108,11 @@ class Renderer {
     // replay exactly what a frame draws; with it the regions cleared and the rectangles
     // filled, so a replay draws the very same pixels.
     struct Copy {
-        // A picture or a text; a region cleared to `colour` and drawn in until the next one
-        // (dst w 0: the whole output, unclipped); a rectangle filled with `colour`.
-        enum class Kind : uint8_t { Texture, Region, Fill } kind = Kind::Texture;
+        // A picture or a text; a region drawn in until the next one (dst w 0: the whole
+        // output, unclipped), first cleared to `colour` unless that is fully transparent; a
+        // rectangle cleared to `colour` as a clear does, the clip left as it is; a rectangle
+        // filled with `colour`.
+        enum class Kind : uint8_t { Texture, Region, Clear, Fill } kind = Kind::Texture;
         SDL_Texture* tex = nullptr;
         SDL_Rect src{0, 0, 0, 0};  // w == 0: the whole texture
         SDL_FRect dst{0, 0, 0, 0};
@@ -121,6 +131,7 @@ class Renderer {
         int w = 0, h = 0;
         SDL_Point origin{0, 0};       // exact pictures: the pixel their origin is on
         SDL_Rect opaque{0, 0, 0, 0};  // what is not fully transparent
+        SDL_Rect solid{0, 0, 0, 0};   // the largest rectangle of it that is wholly opaque
         uint64_t lastUsed = 0;
         size_t bytes = 0;
         bool made = false;
@@ -131,7 +142,7 @@ class Renderer {
         std::string svg;
         int w = 0, h = 0;
         SDL_Surface* surface = nullptr;
-        SDL_Rect opaque{0, 0, 0, 0};
+        SDL_Rect opaque{0, 0, 0, 0}, solid{0, 0, 0, 0};
     };
     // One thing the frame draws, in order: art from the cache, a rectangle or a text.
     struct Op {
@@ -152,6 +163,9 @@ class Renderer {
         bool drawn = false;
         bool clipSafe = true;
         SDL_Rect box{0, 0, 0, 0};
+        // The output pixels it leaves the same whatever lies beneath: a wholly opaque part of
+        // a picture copied at full alpha, unturned (w 0: none).
+        SDL_Rect cover{0, 0, 0, 0};
         uint64_t key[8] = {};
         uint64_t hash = 0;
         bool sameAs(const Op& o) const;
@@ -170,9 +184,14 @@ class Renderer {
     // to the output; then drawing it.
     void locate(Op& op, const SDL_Rect& output);
     void placeArt(Op& op);
+    void cover(Op& op, const SDL_Rect& output);
     void placeRect(Op& op);
     void placeText(Op& op);
     void drawOp(const Op& op);
+    // Draws the ops that meet `where` (the whole output when `whole`) after clearing it, but
+    // neither an op a later one covers there nor the clear where one covers it: what is left
+    // out would be drawn over with the very same pixels whatever it drew.
+    void drawArea(const SDL_Rect& where, bool whole, const SDL_Color& background);
     void copy(const Copy& c);
     // The regions of the output to draw again (`damage_`): where the ops of this frame and of
     // the last one drawn differ, grown over every scaled copy they cut.
@@ -211,9 +230,10 @@ class Renderer {
     std::vector<std::pair<uint64_t, uint32_t>> lastByHash_;
     std::vector<char> lastMatched_;
     std::vector<SDL_Rect> damage_, drawn_;
+    std::vector<uint32_t> covers_;  // the ops of this frame that cover some pixels
     SDL_Rect output_{0, 0, 0, 0};
     uint64_t textures_ = 0;  // textures made or freed, ever
-    bool skipUnchanged_ = false, regions_ = false, dirty_ = true;
+    bool skipUnchanged_ = false, regions_ = false, dirty_ = true, leaveOut_ = true;
     std::vector<Job> jobs_;
     std::vector<Job> prepared_;  // rasterised by prepare(), their textures not made yet
     std::vector<Copy>* copyLog_ = nullptr;
