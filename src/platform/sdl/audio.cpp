@@ -26,9 +26,9 @@ constexpr int kChannels = 24;
 // lets about two buffers drain, takes little more than 10 ms.
 constexpr int kBufferFrames = 256;
 
-// The mixer is loaded when the audio opens, not with the program: it brings some thirty
-// libraries of its own (players of formats the game never uses), and loading them all held up
-// the start. Its calls go through here; every one is made only while the audio is open.
+// The mixer is loaded when the audio opens, not with the program: it brings a dozen libraries
+// of its own (players of formats the game never uses), and loading them all held up the start.
+// Its calls go through here; every one is made only while the audio is open.
 struct Mixer {
     decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
     decltype(&Mix_AllocateChannels) AllocateChannels;
