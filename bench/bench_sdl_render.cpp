@@ -121,6 +121,46 @@ void BM_PlainCopies(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCopies)->Unit(benchmark::kMillisecond);
 
+// A screen change onto a screen with a wholly opaque backdrop under everything, at
+// 1080 x 2340: the busy screen's clips over a panel that fills the output, drawn whole with
+// what the backdrop covers left out (1) or drawn plain (0).
+void BM_BackdropScreenChange1080x2340(benchmark::State& state) {
+    Library lib = Library::loadDirectory(sceneLibrary());
+    Stage stage{1080, 2340};
+    sdl::Offscreen out{lib, 1080, 2340};
+    stage.background = 0x171D25;
+    ClipPtr screen = Clip::container("screen");
+    screen->scaleX = screen->scaleY = 1080 / 600.0;
+    screen->x = 540;
+    screen->y = 1170;
+    stage.root().addChild(screen);
+    ClipPtr panel = Clip::create(lib, "panel");
+    panel->scaleX = panel->scaleY = 1.63;
+    screen->addChild(panel);
+    const char* symbols[] = {"ball", "star", "pot", "pot_paint", "ball"};
+    for (int i = 0; i < 100; ++i) {
+        ClipPtr c = Clip::create(lib, symbols[i % 5]);
+        c->x = -250 + (i % 10) * 55;
+        c->y = -580 + (i / 10) * 120;
+        c->scaleX = c->scaleY = 0.45;
+        if (i % 3 == 0) c->rotation = 15.0 * (i % 7);
+        if (i % 4 == 0) c->alpha = 0.5;
+        c->gotoAndStop(1 + i % 9);
+        screen->addChild(c);
+    }
+    out.renderer().setLeaveOutCovered(state.range(0) != 0);
+    out.draw(stage);
+    for (auto _ : state) {
+        out.renderer().draw(stage);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BackdropScreenChange1080x2340)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("leave_out")
+    ->Unit(benchmark::kMillisecond);
+
 // The game's own level scene with every clip of it shown (more than a level ever shows at
 // once), at 1080 x 1920, once the game's library is there.
 void BM_LevelSceneAllShown(benchmark::State& state) {

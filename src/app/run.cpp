@@ -121,8 +121,9 @@ class Session {
     void playScript() {
         while (next_ < script_.size() && script_[next_].tick <= ticker_.ticks()) {
             if (!applyEvent(script_[next_], stage_, app_))
-                *err_ << "velmorix: " << o_.input << ": no clip '" << script_[next_].clip
-                      << "' at tick " << script_[next_].tick << "\n";
+                *err_ << "velmorix: " << o_.input << ": the press on '" << script_[next_].clip
+                      << "' at tick " << script_[next_].tick
+                      << " reached nothing (no such clip shown, or it takes no touch)\n";
             ++next_;
         }
     }

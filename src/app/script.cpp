@@ -105,9 +105,9 @@ bool applyEvent(const ScriptEvent& e, Stage& stage, AppEvents& app) {
         case Kind::Press: {
             Clip* c = findClip(stage.root(), e.clip);
             if (!c) return false;
-            stage.pressClip(*c);
+            const bool reached = stage.pressClip(*c);
             stage.touchRelease(-1e9, -1e9);  // the finger lifts off again (elsewhere: no release)
-            return true;
+            return reached;
         }
         case Kind::Tap:
             stage.touchDown(e.x, e.y);

@@ -40,7 +40,8 @@ std::vector<ScriptEvent> parseInputScript(std::string_view text, const std::stri
 // else the first hidden one; nullptr when none.
 Clip* findClip(Clip& root, const std::string& path);
 
-// Plays one event on the stage; false when a pressed clip is not there.
+// Plays one event on the stage; false when a pressed clip is not there, or is there but hidden,
+// covered or deaf, so that the press reached nobody.
 bool applyEvent(const ScriptEvent& e, Stage& stage, AppEvents& app);
 
 }  // namespace vx::app

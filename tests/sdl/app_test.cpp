@@ -177,7 +177,7 @@ TEST(Script, PressesFindClipsByNameAndKeepTheStagesRules) {
     e.clip = "knop";
     EXPECT_TRUE(applyEvent(e, stage, app));
     e.clip = "old.knop";
-    EXPECT_TRUE(applyEvent(e, stage, app));  // found, but a hidden clip takes nothing
+    EXPECT_FALSE(applyEvent(e, stage, app));  // found, but a hidden clip takes nothing
     e.clip = "nothing";
     EXPECT_FALSE(applyEvent(e, stage, app));
     e = ScriptEvent{};

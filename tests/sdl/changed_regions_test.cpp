@@ -178,19 +178,19 @@ TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDr
     };
     // The square is wholly opaque, 100 units a side about its centre; the ball is round.
     ClipPtr back = add("square", 270, 480, 9.7, 9.7, 5);  // the whole screen, one to one
-    ClipPtr under = add("ball", 150, 200, 0.6, 0.6, 3);   // wholly under the lid
-    ClipPtr lid = add("square", 150, 200, 1.6, 1.6, 8);
-    ClipPtr half = add("ball", 380, 200, 1.0, 1.0, 12);  // its right half under a square
-    ClipPtr halfCover = add("square", 450, 200, 1.0, 1.0, 2);
-    ClipPtr dim = add("square", 150, 480, 1.2, 1.2, 6);  // a half-transparent ball over it
-    ClipPtr ghost = add("ball", 150, 480, 0.7, 0.7, 9);
+    ClipPtr under = add("ball", 150, 120, 0.6, 0.6, 3);   // wholly under the lid
+    ClipPtr lid = add("square", 150, 120, 1.6, 1.6, 8);
+    ClipPtr half = add("ball", 380, 120, 1.0, 1.0, 12);  // its right half under a square
+    ClipPtr halfCover = add("square", 450, 120, 1.0, 1.0, 2);
+    ClipPtr dim = add("square", 150, 330, 1.2, 1.2, 6);  // a half-transparent ball over it
+    ClipPtr ghost = add("ball", 150, 330, 0.7, 0.7, 9);
     ghost->alpha = 0.5;
-    ClipPtr seen = add("ball", 390, 480, 0.9, 0.9, 20);  // under a half-transparent square
-    ClipPtr glass = add("square", 390, 480, 1.1, 1.1, 4);
+    ClipPtr seen = add("ball", 390, 330, 0.9, 0.9, 20);  // under a half-transparent square
+    ClipPtr glass = add("square", 390, 330, 1.1, 1.1, 4);
     glass->alpha = 0.5;
-    ClipPtr low = add("ball", 100, 760, 0.8, 0.8, 7);  // under a stretched square's edge
-    ClipPtr wall = add("square", 270, 800, 3.137, 0.973, 11);
-    ClipPtr star = add("star", 431, 770, 0.3, 0.3, 1);     // crosses the stretched edge
+    ClipPtr low = add("ball", 20, 700, 0.8, 0.8, 7);  // under a stretched square's edge
+    ClipPtr wall = add("square", 270, 700, 5.23, 5.17, 11);
+    ClipPtr star = add("star", 531, 600, 0.3, 0.3, 1);     // crosses the stretched edge
     ClipPtr turned = add("ball", 420, 880, 0.5, 0.5, 15);  // under a turned square
     ClipPtr turner = add("square", 420, 880, 0.8, 0.8, 3);
     turner->rotation = 20;
@@ -205,12 +205,12 @@ TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDr
         {"the half cover turns", [&] { halfCover->rotation = 10; }},
         {"and turns back", [&] { halfCover->rotation = 0; }},
         {"the glass clears", [&] { glass->alpha = 1; }},
-        {"the star moves over the stretched edge", [&] { star->x = 425.3, star->y = 790; }},
-        {"and to its other side", [&] { star->y = 850.6; }},
-        {"the wall narrows to another edge", [&] { wall->scaleX = 3.02, wall->x = 270.4; }},
-        {"and a little more", [&] { wall->scaleX = 3.005, wall->x = 270.13; }},
-        {"the ball behind it moves", [&] { low->x = 130.5; }},
-        {"the wall mirrored", [&] { wall->scaleY = -0.973; }},
+        {"the star moves over the stretched edge", [&] { star->x = 528.3, star->y = 650; }},
+        {"and to its other side", [&] { star->y = 900.6; }},
+        {"the wall narrows to another edge", [&] { wall->scaleX = 5.2, wall->x = 270.4; }},
+        {"and a little more", [&] { wall->scaleX = 5.185, wall->x = 270.13; }},
+        {"the ball behind it moves", [&] { low->x = 24.5; }},
+        {"the wall mirrored", [&] { wall->scaleY = -5.17; }},
         {"the turned square straightens", [&] { turner->rotation = 0; }},
         {"the background comes back stretched", [&] { back->shown = true, back->scaleY = 10.13; }},
         {"and half transparent", [&] { back->alpha = 0.6; }},

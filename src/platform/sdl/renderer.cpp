@@ -511,16 +511,18 @@ SDL_FRect floatRect(const SDL_Rect& r) {
 
 void Renderer::drawArea(const SDL_Rect& where, bool whole, const SDL_Color& background) {
     // The clear is left out where an op covers: the one that covers most of it (a
-    // background picture under everything), when that is a good part of it (a clear in
-    // strips costs more calls). It is kept whole while the output may hold pixels that are
-    // not wholly opaque (a new output), since a copy may keep what alpha it finds.
+    // background picture under everything), when that is all of it or a large part (the
+    // strips left to clear cost calls, worth more than a small part cleared). It is kept
+    // whole while the output may hold pixels that are not wholly opaque (a new output), since
+    // a copy may keep what alpha it finds.
     SDL_Rect skip{0, 0, 0, 0};
     if (!dirty_)
         for (uint32_t i : covers_) {
             const SDL_Rect c = intersect(ops_[i].cover, where);
             if (area(c) > area(skip)) skip = c;
         }
-    if (area(skip) * 4 < area(where)) skip = SDL_Rect{0, 0, 0, 0};
+    if (!holds(skip, where) && (area(skip) * 4 < area(where) || area(skip) < 512 * 512))
+        skip = SDL_Rect{0, 0, 0, 0};
     const SDL_Rect r = whole ? SDL_Rect{0, 0, 0, 0} : where;
     const Copy region{.kind = Copy::Kind::Region,
                       .dst = floatRect(r),
