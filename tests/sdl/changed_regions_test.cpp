@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,13 +149,6 @@ TEST(ChangedRegions, EveryKindOfChangeDrawsTheSamePixelsAsAWholeFrame) {
     }
 }
 
-// Texture copies in a frame's log.
-size_t textureCopies(const std::vector<Renderer::Copy>& log) {
-    return static_cast<size_t>(std::count_if(log.begin(), log.end(), [](const Renderer::Copy& c) {
-        return c.kind == Renderer::Copy::Kind::Texture;
-    }));
-}
-
 // Wholly opaque pictures leave out the clear and the copies they cover; drawn whole and by
 // regions, every frame must still be the plain draw's, byte for byte.
 TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDraw) {
@@ -180,8 +174,8 @@ TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDr
     ClipPtr back = add("square", 270, 480, 9.7, 9.7, 5);  // the whole screen, one to one
     ClipPtr under = add("ball", 150, 120, 0.6, 0.6, 3);   // wholly under the lid
     ClipPtr lid = add("square", 150, 120, 1.6, 1.6, 8);
-    ClipPtr half = add("ball", 380, 120, 1.0, 1.0, 12);  // its right half under a square
-    ClipPtr halfCover = add("square", 450, 120, 1.0, 1.0, 2);
+    ClipPtr half = add("ball", 370, 130, 1.6, 1.6, 12);  // its right half under a square
+    ClipPtr halfCover = add("square", 470, 130, 1.0, 1.0, 2);
     ClipPtr dim = add("square", 150, 330, 1.2, 1.2, 6);  // a half-transparent ball over it
     ClipPtr ghost = add("ball", 150, 330, 0.7, 0.7, 9);
     ghost->alpha = 0.5;
@@ -224,8 +218,8 @@ TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDr
     };
     drawAll();
     ASSERT_EQ(firstDifference(whole, plain), "") << "the first frame";
-    // Drawn whole again onto a frame it drew: the ball under the lid is not copied, and the
-    // background picture under everything leaves nothing to clear.
+    // Drawn whole again onto a frame it drew: the ball under the lid is not copied at all, and
+    // the background picture under everything leaves nothing to clear.
     std::vector<Renderer::Copy> left, all;
     whole.renderer->logCopies(&left);
     plain.renderer->logCopies(&all);
@@ -233,7 +227,11 @@ TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDr
     plain.draw(stage);
     whole.renderer->logCopies(nullptr);
     plain.renderer->logCopies(nullptr);
-    EXPECT_LT(textureCopies(left), textureCopies(all));
+    std::set<SDL_Texture*> copied;
+    for (const Renderer::Copy& c : left) copied.insert(c.tex);
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Renderer::Copy& c) {
+        return c.kind == Renderer::Copy::Kind::Texture && !copied.count(c.tex);
+    }));
     EXPECT_EQ(std::count_if(left.begin(), left.end(),
                             [](const Renderer::Copy& c) {
                                 return c.kind != Renderer::Copy::Kind::Texture && c.colour.a > 0;
