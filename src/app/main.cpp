@@ -4,11 +4,22 @@
 #include <iostream>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/options.h"
 #include "app/run.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures and textures are large buffers made on the rasteriser's threads and freed on
+    // the renderer's. Left to itself, the allocator raises its threshold for mapping a buffer
+    // of its own to the largest one freed, after which every picture comes from the threads'
+    // heaps and the memory of those freed stays with the process. A fixed threshold gives
+    // each large buffer its own mapping, returned whole when the texture goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     vx::app::Options options;
     if (auto bad = vx::app::parseOptions(args, options)) {
