@@ -31,8 +31,8 @@ struct Target {
     SurfacePtr surface;
     RendererPtr sdl;
     std::unique_ptr<Renderer> renderer;
-    Target(const Library& lib, int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
+    Target(const Library& lib, int w, int h, Uint32 format = SDL_PIXELFORMAT_RGBA32)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {
         if (surface) sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (sdl) renderer = std::make_unique<Renderer>(sdl.get(), lib);
     }
@@ -150,13 +150,14 @@ TEST(ChangedRegions, EveryKindOfChangeDrawsTheSamePixelsAsAWholeFrame) {
 }
 
 // Wholly opaque pictures leave out the clear and the copies they cover; drawn whole and by
-// regions, every frame must still be the plain draw's, byte for byte.
-TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDraw) {
+// regions, every frame must still be the plain draw's, byte for byte, in an output with its
+// own alpha, with the pictures' layout, and with none (a window's).
+void leaveOutCovered(Uint32 format) {
     constexpr int kW = 540, kH = 960;
     Library lib = Library::loadDirectory(sceneLibrary());
     Stage stage{kW, kH};
     stage.background = 0x171D25;
-    Target byRegions(lib, kW, kH), whole(lib, kW, kH), plain(lib, kW, kH);
+    Target byRegions(lib, kW, kH, format), whole(lib, kW, kH, format), plain(lib, kW, kH, format);
     ASSERT_TRUE(byRegions.ok() && whole.ok() && plain.ok()) << SDL_GetError();
     byRegions.renderer->setDrawChangedRegions(true);
     plain.renderer->setLeaveOutCovered(false);
@@ -242,6 +243,14 @@ TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDr
         drawAll();
         EXPECT_EQ(firstDifference(whole, plain), "") << c.what << ": drawn whole";
         EXPECT_EQ(firstDifference(byRegions, plain), "") << c.what << ": drawn by regions";
+    }
+}
+
+TEST(ChangedRegions, WhatOpaquePicturesCoverIsLeftOutToTheVeryPixelsOfThePlainDraw) {
+    for (Uint32 format :
+         {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        ASSERT_NO_FATAL_FAILURE(leaveOutCovered(format));
     }
 }
 

@@ -551,32 +551,7 @@ void Renderer::drawArea(const SDL_Rect& where, bool whole, const SDL_Color& back
         bool hidden = false;
         for (size_t k = next; k < covers_.size() && !hidden; ++k)
             hidden = holds(ops_[covers_[k]].cover, mine);
-        if (hidden) continue;
-        const Copy& c = op.copy;
-        if (!leaveOut_ || !op.exact || c.kind != Copy::Kind::Texture || c.degrees != 0 ||
-            c.flip != SDL_FLIP_NONE || area(op.cover) < 128 * 128) {
-            drawOp(op);
-            continue;
-        }
-        // One to one: the wholly opaque part copied as it is, only the rest blended.
-        const SDL_Rect d{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
-                         static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
-        const SDL_Rect& k = op.cover;
-        const int dx1 = d.x + d.w, dy1 = d.y + d.h, kx1 = k.x + k.w, ky1 = k.y + k.h;
-        const SDL_Rect parts[5] = {k,
-                                   {d.x, d.y, d.w, k.y - d.y},
-                                   {d.x, ky1, d.w, dy1 - ky1},
-                                   {d.x, k.y, k.x - d.x, k.h},
-                                   {kx1, k.y, dx1 - kx1, k.h}};
-        for (int n = 0; n < 5; ++n) {
-            const SDL_Rect& p = parts[n];
-            if (p.w <= 0 || p.h <= 0) continue;
-            Copy part = c;
-            part.src = SDL_Rect{c.src.x + p.x - d.x, c.src.y + p.y - d.y, p.w, p.h};
-            part.dst = floatRect(p);
-            part.solid = n == 0;
-            copy(part);
-        }
+        if (!hidden) drawOp(op);
     }
 }
 
@@ -923,10 +898,8 @@ void Renderer::replay(SDL_Renderer* r, const Copy& c) {
     switch (c.kind) {
         case Copy::Kind::Texture:
             SDL_SetTextureAlphaMod(c.tex, c.alpha);
-            if (c.solid) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_NONE);
             SDL_RenderCopyExF(r, c.tex, c.src.w > 0 ? &c.src : nullptr, &c.dst, c.degrees,
                               &c.centre, c.flip);
-            if (c.solid) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
             break;
         case Copy::Kind::Region:
             SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, 255);

@@ -56,10 +56,8 @@ class Renderer {
     // a whole frame. A frame that changes nothing draws nothing.
     void setDrawChangedRegions(bool on) { regions_ = on; }
     // Where a wholly opaque picture, copied at full alpha and unturned, covers what lies
-    // beneath, the clear and the copies it covers whole are left out, and a large wholly
-    // opaque part of a one to one copy is copied as it is instead of blended. Off: every copy
-    // is drawn whole and blended and every pixel cleared, the plain draw tests hold the other
-    // against.
+    // beneath, the clear and the copies it covers whole are left out. Off: every copy is
+    // drawn and every pixel cleared, the plain draw tests hold the other against.
     void setLeaveOutCovered(bool on) { leaveOut_ = on; }
     // What the last frame that drew redrew, in output pixels, for a present of only those;
     // empty when it drew the whole output.
@@ -123,7 +121,6 @@ class Renderer {
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         Uint8 alpha = 255;
         SDL_Color colour{0, 0, 0, 0};
-        bool solid = false;  // a wholly opaque part of a picture: copied, not blended
     };
     void logCopies(std::vector<Copy>* log) { copyLog_ = log; }
     static void replay(SDL_Renderer* r, const Copy& c);
@@ -193,8 +190,7 @@ class Renderer {
     void drawOp(const Op& op);
     // Draws the ops that meet `where` (the whole output when `whole`) after clearing it, but
     // neither an op a later one covers there nor the clear where one covers it: what is left
-    // out would be drawn over with the very same pixels whatever it drew. The wholly opaque
-    // part of a one to one copy is copied without blending, which leaves the same pixels.
+    // out would be drawn over with the very same pixels whatever it drew.
     void drawArea(const SDL_Rect& where, bool whole, const SDL_Color& background);
     void copy(const Copy& c);
     // The regions of the output to draw again (`damage_`): where the ops of this frame and of
