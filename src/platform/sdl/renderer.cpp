@@ -365,8 +365,7 @@ void Renderer::make(Job& j) {
 SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale, bool exact,
                                   SDL_Point* origin) {
     Cached& c = entry(a, paintFrame, scale, exact);
-    for (Job& j : prepared_) make(j);
-    prepared_.clear();
+    makePrepared();
     if (!c.made) rasterise(jobs_);
     if (origin) *origin = c.origin;
     return c.tex;
@@ -430,6 +429,20 @@ uint64_t pack(int a, int b) {
 
 }  // namespace
 
+void Renderer::collectStage(Stage& stage, double scale, double offsetX, double offsetY) {
+    Transform origin;
+    origin.a = origin.d = scale;
+    origin.tx = offsetX;
+    origin.ty = offsetY;
+    ops_.clear();
+    collect(stage.root(), origin, 1.0);
+}
+
+void Renderer::makePrepared() {
+    for (Job& j : prepared_) make(j);
+    prepared_.clear();
+}
+
 bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) {
     ++frame_;
     int outW = 0, outH = 0;
@@ -439,14 +452,8 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
             std::max(kBudgetFloor, kBudgetScreens * 4 * static_cast<size_t>(std::max(outW, 1)) *
                                        static_cast<size_t>(std::max(outH, 1)));
     output_ = SDL_Rect{0, 0, outW, outH};
-    Transform origin;
-    origin.a = origin.d = scale;
-    origin.tx = offsetX;
-    origin.ty = offsetY;
-    ops_.clear();
-    collect(stage.root(), origin, 1.0);
-    for (Job& j : prepared_) make(j);
-    prepared_.clear();
+    collectStage(stage, scale, offsetX, offsetY);
+    makePrepared();
     if (!jobs_.empty()) rasterise(jobs_);
     for (Op& op : ops_) locate(op, output_);
     const uint32_t bg = stage.background;
@@ -556,13 +563,8 @@ void Renderer::drawArea(const SDL_Rect& where, bool whole, const SDL_Color& back
 }
 
 void Renderer::prepare(Stage& stage, double scale, double offsetX, double offsetY) {
-    Transform origin;
-    origin.a = origin.d = scale;
-    origin.tx = offsetX;
-    origin.ty = offsetY;
     // No frame is counted (frame_ stays), so the scales seen here are not taken for a frame's.
-    ops_.clear();
-    collect(stage.root(), origin, 1.0);
+    collectStage(stage, scale, offsetX, offsetY);
     ops_.clear();
     if (!jobs_.empty()) rasterise(jobs_, /*keep=*/true);
 }

@@ -172,6 +172,8 @@ class Renderer {
     };
     // Whether the clip's drawn scale changed this frame and the frame before too.
     bool scaleMoving(const Clip& c, double scale);
+    // The stage's draws, from its root placed at that scale and offset, into ops_.
+    void collectStage(Stage& stage, double scale, double offsetX, double offsetY);
     void collect(Clip& c, const Transform& parent, double alpha);
     void collectArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha);
     // The cache entry of a picture; a new one is queued on `jobs_` to be made.
@@ -180,6 +182,7 @@ class Renderer {
     // moves them to prepared_.
     void rasterise(std::vector<Job>& jobs, bool keep = false);
     void make(Job& job);
+    void makePrepared();  // the textures of the pictures prepare() rasterised
     // Where an op draws, once its picture is made (a text's texture is made here), clipped
     // to the output; then drawing it.
     void locate(Op& op, const SDL_Rect& output);
