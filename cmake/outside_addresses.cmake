@@ -1,6 +1,6 @@
 # The outside addresses the game opens: the maker's page in each platform's store, the maker's
 # three links and the privacy statement. They are fixed here, at build time, and nowhere else;
-# an address not of its Part 4.105 form stops the configure. Included by the top CMakeLists.txt;
+# an address not of its own form stops the configure. Included by the top CMakeLists.txt;
 # tests/cmake/outside_addresses_test.cmake runs it alone (cmake -D... -P) with bad values.
 set(VELMORIX_STORE_URL_ANDROID "market://search?q=pub:Velmorix%20Games" CACHE STRING "Store page on Android (market://search?q=pub: and the publisher name)")
 set(VELMORIX_STORE_URL_AMAZON "amzn://apps/android?s=Velmorix%20Games" CACHE STRING "Store page on Amazon (amzn:// scheme)")
@@ -19,9 +19,13 @@ foreach(pair "VELMORIX_STORE_URL_ANDROID;market://search\\?q=pub:" "VELMORIX_STO
     message(FATAL_ERROR "${var} = '${${var}}' is not an address of the form ${scheme}...")
   endif()
 endforeach()
-# Google Play's search for the publisher: the rest of the address is the publisher name, not
-# empty, with no second parameter (&) or fragment (#) after it.
-if(NOT "${VELMORIX_STORE_URL_ANDROID}" MATCHES "^market://search\\?q=pub:[^&#]+$")
-  message(FATAL_ERROR "VELMORIX_STORE_URL_ANDROID = '${VELMORIX_STORE_URL_ANDROID}' is not "
-                      "market://search?q=pub: followed by a publisher name")
-endif()
+# The two store searches for the publisher (Google Play's, Amazon's): the rest of the address is
+# the publisher name, not empty, with no second parameter (&) or fragment (#) after it.
+foreach(pair "VELMORIX_STORE_URL_ANDROID;market://search?q=pub:" "VELMORIX_STORE_URL_AMAZON;amzn://apps/android?s=")
+  list(GET pair 0 var)
+  list(GET pair 1 prefix)
+  string(REPLACE "?" "\\?" pattern "${prefix}")
+  if(NOT "${${var}}" MATCHES "^${pattern}[^&#]+$")
+    message(FATAL_ERROR "${var} = '${${var}}' is not ${prefix} followed by a publisher name")
+  endif()
+endforeach()

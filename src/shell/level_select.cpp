@@ -85,7 +85,7 @@ void Main::TumblerChecker() {
     showDrum();
 }
 
-// No background test (Part 4.109): a held arrow goes on stepping on every tick the platform
+// No background test: a held arrow goes on stepping on every tick the platform
 // delivers, in the background too, and through a return from it; only a release on, or the
 // touch leaving, either arrow ends it (onEndholdClickEvent). A button that came up where the
 // game could not see it is the platform's to report as such (sdl::InputMapper::releaseIfLost).

@@ -39,6 +39,8 @@ try(bad VELMORIX_STORE_URL_ANDROID "market://search?q=pub:Acme Games")
 try(bad VELMORIX_STORE_URL_ANDROID "https://play.example/store/search?q=pub:Acme")
 # The others, held as before.
 try(bad VELMORIX_STORE_URL_AMAZON "amzn://apps/other?s=Acme")
+try(bad VELMORIX_STORE_URL_AMAZON "amzn://apps/android?s=")
+try(ok VELMORIX_STORE_URL_AMAZON "amzn://apps/android?s=Acme")
 try(bad VELMORIX_STORE_URL_IOS "https://apps.example/")
 try(bad VELMORIX_LINK1_URL "http://velmorix.example/")
 try(bad VELMORIX_PRIVACY_URL "https://velmorix.example/privacy.html")

@@ -202,7 +202,7 @@ TEST(Clearing, WithNothingWornEverythingGoesAndTheCountStartsOver) {
 }
 
 // A slot-4 dip driven straight into the rules in the six levels whose dispatch row has the
-// clearing pot there (Part 2.103): every one clears the grass (and, with nothing worn, the
+// clearing pot there: every one clears the grass (and, with nothing worn, the
 // count), but only level 95 clears the flower patches (clearing step 4). No player reaches
 // slot 4 in 35, 53, 62, 73 and 83, which wire no pot button 4; the solver and the tests do.
 struct ClearingCase {

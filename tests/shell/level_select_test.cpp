@@ -153,7 +153,7 @@ TEST(LevelSelect, AnArrowAtItsEndStartsAHoldThatStepsNowhere) {
 }
 
 // The background: the drum, the balls, the overlay and the counter stand still, a held arrow
-// runs on. The hold checker has no background test (Part 4.109): the hold goes on through the
+// runs on. The hold checker has no background test: the hold goes on through the
 // return too (on a desktop the window loses and regains the focus while the mouse button stays
 // down), and ends only on a release on, or the finger leaving, the arrow.
 TEST(LevelSelect, TheBackgroundFreezesTheDrumButNotAHold) {
