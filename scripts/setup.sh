@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth clang-format
+  xvfb xauth clang-format python3
   clang-14 libclang-rt-14-dev
 )
 
