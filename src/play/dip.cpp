@@ -50,12 +50,12 @@ void Main::dipTrip() {
     const int32_t t = movetotoolteller;
     Clip& ball = ballClip(*this);
     const double hoverY = tooly - dipHover();
-    if (t >= 0 && t < 6) {
+    if (t >= play::kActionStart && t < play::kDipUnder) {
         const double e = tripFraction(t);
         ball.x = s1x + e * (toolx - s1x);
         ball.y = s1y + e * (hoverY - s1y);
-    } else if (t >= 13 && t <= 18) {
-        const double e = tripFraction(t - 13);
+    } else if (t >= play::kDipUp && t <= play::kActionEnd) {
+        const double e = tripFraction(t - play::kDipUp);
         ball.x = toolx + e * (s1x - toolx);
         ball.y = hoverY - e * (hoverY - s1y);
     }
