@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev fonts-dejavu-core
   xdg-utils  # the links the game opens go through the desktop's xdg-open
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth clang-format
+  xvfb xauth clang-format python3
   clang-14 libclang-rt-14-dev
 )
 
