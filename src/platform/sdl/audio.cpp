@@ -27,10 +27,9 @@ constexpr int kChannels = 24;
 // A short device buffer (5.8 ms): effects answer a tap at once, and closing the device, which
 // lets about two buffers drain, takes little more than 10 ms.
 constexpr int kBufferFrames = 256;
-}  // namespace
-
 // The program's main thread: the one that runs the program's start, before main().
 const std::thread::id kMainThread = std::this_thread::get_id();
+}  // namespace
 
 // The mixer is loaded when the audio opens, not with the program: it brings a dozen libraries
 // of its own (players of formats the game never uses), and loading them all held up the start.
