@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "app/run.h"
+#include "platform/sdl/audio.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     // each large buffer its own mapping, returned whole when the texture goes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    // The program ends as soon as the run does: the sound device is left to that end rather
+    // than closed, which would wait for SDL's sound thread to drain.
+    vx::sdl::SdlAudio::keepDeviceUntilExit();
     std::vector<std::string> args(argv + 1, argv + argc);
     vx::app::Options options;
     if (auto bad = vx::app::parseOptions(args, options)) {

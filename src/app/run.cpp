@@ -137,6 +137,8 @@ class Session {
     // that frame is drawn, and the device opens once it is shown.
     void loadSound() { audio_.loadSoon(); }
     void openSound() { audio_.open(); }
+    // Between frames: the sound device rests while nothing plays.
+    void restSound() { audio_.rest(); }
     // Where messages go from now on (a session made on another thread said its first ones
     // into a buffer).
     void logTo(std::ostream& err) {
@@ -263,7 +265,123 @@ void prepare(Prepared& p, const Options& o, const std::vector<ScriptEvent>& scri
     p.renderer->prepare(p.session->stage(), p.placed.scale, p.placed.offsetX, p.placed.offsetY);
 }
 
-// A window, ticks at 60 a second of real time, a frame drawn after every tick that ran.
+// The window's loop: ticks at 60 a second of real time, and after the ticks of a pass a frame,
+// drawn only when the stage shows something else than the frame on screen (or the window lost
+// its pixels), and never while the window is minimised. Between ticks it sleeps until the next
+// one is due or an event comes, and the sound device rests whenever nothing plays.
+class WindowLoop {
+  public:
+    WindowLoop(const Options& o, sdl::Window& window, Session& session, sdl::Renderer& renderer,
+               int stageW, int stageH)
+        : o_(o),
+          window_(window),
+          session_(session),
+          renderer_(renderer),
+          input_(session.stage(), session.appEvents()),
+          stageW_(stageW),
+          stageH_(stageH),
+          freq_(SDL_GetPerformanceFrequency()),
+          step_(freq_, SDL_GetPerformanceCounter()) {
+        renderer_.setSkipUnchangedFrames(true);
+        renderer_.setDrawChangedRegions(window_.software());
+        place();
+    }
+
+    void run(std::ostream& out) {
+        const bool vsync = window_.vsync();
+        while (!session_.exitRequested()) {
+            for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+            const int n = step_.advance(SDL_GetPerformanceCounter());
+            for (int i = 0; i < n && !session_.exitRequested(); ++i) session_.tick();
+            session_.restSound();
+            bool presented = false;
+            if (n > 0 || first_) presented = frame();
+            if (first_) {
+                if (o_.onFirstFrame) o_.onFirstFrame();
+                session_.openSound();
+                first_ = false;
+                if (o_.firstFrameOnly) {
+                    out << "velmorix: first frame" << std::endl;
+                    break;
+                }
+            }
+            // A present in step with the display has waited for it already.
+            if (!vsync || !presented) waitForNextTick();
+        }
+    }
+
+  private:
+    // The stage's size is fixed for the run; should the window's change after all (a window
+    // manager that has its own ideas), the stage is fitted into it, centred.
+    void place() {
+        int ow = 0, oh = 0, ww = 0, wh = 0;
+        window_.outputSize(ow, oh);
+        window_.windowSize(ww, wh);
+        placed_ = sdl::placeStage(stageW_, stageH_, ow, oh);
+        input_.setGeometry(ww > 0 ? static_cast<double>(ow) / ww : 1,
+                           wh > 0 ? static_cast<double>(oh) / wh : 1, placed_.offsetX,
+                           placed_.offsetY, ww, wh, placed_.scale);
+    }
+
+    // The window's pixels are lost (uncovered, resized, back from minimised): the next frame is
+    // drawn whole.
+    void lost() {
+        renderer_.invalidate();
+        lost_ = true;
+    }
+
+    void handle(const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    place();
+                    lost();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED: lost(); break;
+                default: break;
+            }
+        input_.handle(e);
+    }
+
+    // The frame after a pass's ticks; whether it was presented. The renderer is asked only
+    // while the stage changes, and once more after that: it may draw a still picture better
+    // than it drew it moving (see Renderer), and says when the frame is the one on screen.
+    bool frame() {
+        if (!first_ && (SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_MINIMIZED)) return false;
+        const bool changed = look_.changed(session_.stage());
+        if (!changed && !drew_ && !lost_ && !first_) return false;
+        lost_ = false;
+        drew_ = renderer_.draw(session_.stage(), placed_.scale, placed_.offsetX, placed_.offsetY);
+        if (drew_) window_.present(renderer_.drawnRegions());
+        return drew_;
+    }
+
+    // Sleeps until the next tick is due, or an event comes (the next pass takes it).
+    void waitForNextTick() {
+        const uint64_t now = SDL_GetPerformanceCounter(), due = step_.nextDue();
+        if (due <= now) return;
+        // Whole milliseconds, rounded up: a wait that ends short of the tick would only wait
+        // again.
+        const uint64_t ms = ((due - now) * 1000 + freq_ - 1) / freq_;
+        window_.waitForEvent(static_cast<int>(std::min<uint64_t>(ms, 100)));
+    }
+
+    const Options& o_;
+    sdl::Window& window_;
+    Session& session_;
+    sdl::Renderer& renderer_;
+    sdl::InputMapper input_;
+    int stageW_, stageH_;
+    sdl::StagePlacement placed_;
+    const uint64_t freq_;
+    FixedStep step_;
+    StageLook look_;
+    bool first_ = true;
+    bool drew_ = true;   // the last frame asked for drew something
+    bool lost_ = false;  // the window lost its pixels since the last frame
+};
+
+// A window, ticks at 60 a second of real time, and a frame whenever the stage changes.
 int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& out,
               std::ostream& err) {
     // The window mostly waits on the display as it opens: the game gets ready meanwhile, from
@@ -312,61 +430,8 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
         if (!made->start(std::move(script))) return 1;
         drawing = std::make_unique<sdl::Renderer>(window->renderer(), ready.library);
     }
-    Session& session = *made;
-    session.loadSound();
-    sdl::Renderer& renderer = *drawing;
-    renderer.setSkipUnchangedFrames(true);
-    renderer.setDrawChangedRegions(window->software());
-    sdl::InputMapper input(session.stage(), session.appEvents());
-    // The stage's size is fixed for the run; should the window's change after all (a window
-    // manager that has its own ideas), the stage is fitted into it, centred.
-    auto placeInWindow = [&] {
-        int ow = 0, oh = 0, ww = 0, wh = 0;
-        window->outputSize(ow, oh);
-        window->windowSize(ww, wh);
-        const sdl::StagePlacement p = sdl::placeStage(stageW, stageH, ow, oh);
-        input.setGeometry(ww > 0 ? static_cast<double>(ow) / ww : 1,
-                          wh > 0 ? static_cast<double>(oh) / wh : 1, p.offsetX, p.offsetY, ww, wh,
-                          p.scale);
-        return p;
-    };
-    sdl::StagePlacement placed = placeInWindow();
-    const bool vsync = window->vsync();
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    FixedStep step(freq, SDL_GetPerformanceCounter());
-    bool first = true;
-    while (!session.exitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                placed = placeInWindow();
-                renderer.invalidate();
-            }
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
-                renderer.invalidate();
-            input.handle(e);
-        }
-        const int n = step.advance(SDL_GetPerformanceCounter());
-        for (int i = 0; i < n && !session.exitRequested(); ++i) session.tick();
-        if (n > 0 || first) {
-            // A frame that changes nothing is neither drawn nor presented.
-            if (renderer.draw(session.stage(), placed.scale, placed.offsetX, placed.offsetY))
-                window->present(renderer.drawnRegions());
-            if (first && o.onFirstFrame) o.onFirstFrame();
-            if (first) session.openSound();
-            first = false;
-            if (o.firstFrameOnly) {
-                out << "velmorix: first frame" << std::endl;
-                break;
-            }
-        }
-        if (!vsync || n == 0) {
-            const uint64_t now = SDL_GetPerformanceCounter();
-            const uint64_t due = step.nextDue();
-            if (due > now)
-                SDL_Delay(static_cast<Uint32>(std::min<uint64_t>((due - now) * 1000 / freq, 16)));
-        }
-    }
+    made->loadSound();
+    WindowLoop(o, *window, *made, *drawing, stageW, stageH).run(out);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vx {
 
@@ -485,6 +486,50 @@ void Stage::advanceFrames() {
 
 void Stage::runFrameActions() {
     if (walkEveryClip || root_->actionsPendingBelow() > 0) root_->runFrameActions(walkEveryClip);
+}
+
+// ---------------------------------------------------------------- the stage's look
+
+namespace {
+
+uint64_t bits(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+}  // namespace
+
+void StageLook::take(const Clip& c) {
+    if (!c.shown) return;
+    // Each clip opens with its address and closes with a mark, so the same numbers in another
+    // shape of the tree are another look.
+    now_.push_back(reinterpret_cast<uintptr_t>(&c));
+    now_.push_back(reinterpret_cast<uintptr_t>(c.symbol()));
+    now_.push_back(static_cast<uint64_t>(c.currentFrame()));
+    for (double v : {c.x, c.y, c.scaleX, c.scaleY, c.rotation, c.alpha, c.rectW(), c.rectH()})
+        now_.push_back(bits(v));
+    now_.push_back(c.rectColor());
+    now_.push_back(c.text.size());
+    for (size_t i = 0; i < c.text.size(); i += sizeof(uint64_t)) {
+        uint64_t w = 0;
+        std::memcpy(&w, c.text.data() + i, std::min(sizeof w, c.text.size() - i));
+        now_.push_back(w);
+    }
+    for (const ClipPtr& k : c.children()) take(*k);
+    now_.push_back(~uint64_t{0});
+}
+
+bool StageLook::changed(Stage& stage) {
+    now_.clear();
+    now_.push_back(stage.background);
+    now_.push_back(static_cast<uint64_t>(stage.width()) << 32 |
+                   static_cast<uint32_t>(stage.height()));
+    take(stage.root());
+    const bool differs = !looked_ || now_ != last_;
+    std::swap(now_, last_);
+    looked_ = true;
+    return differs;
 }
 
 }  // namespace vx

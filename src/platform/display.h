@@ -189,4 +189,23 @@ class Stage {
     std::weak_ptr<Clip> pressed_;
 };
 
+// What the stage shows, taken as plain numbers: its background and size, and every shown clip
+// in drawing order (which clip, its symbol and frame, place, scale, turn, alpha, text and
+// rectangle; hidden clips show nothing, nor anything below them). Two looks that are equal draw
+// the same frame, so a window tells cheaply whether anything changed since it last looked: a
+// few hundred clips take a microsecond or two, far less than collecting the frame's draws.
+class StageLook {
+  public:
+    // Looks at the stage now; true when what it shows differs from the last look (or there was
+    // none).
+    bool changed(Stage& stage);
+    // Forgets the last look: the next one is taken for a change.
+    void forget() { looked_ = false; }
+
+  private:
+    void take(const Clip& c);
+    std::vector<uint64_t> now_, last_;
+    bool looked_ = false;
+};
+
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cctype>
@@ -101,8 +102,40 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& wh
         why = std::string("no renderer for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
+    win->watchX11();
     SDL_PumpEvents();
     return win;
+}
+
+void Window::watchX11() {
+#if defined(__linux__)
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!SDL_GetWindowWMInfo(sdl(), &wm) || wm.subsystem != SDL_SYSWM_X11) return;
+    // SDL has Xlib loaded already.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Connection = int (*)(void*);
+    auto number = reinterpret_cast<Connection>(dlsym(xlib, "XConnectionNumber"));
+    xPending_ = reinterpret_cast<Connection>(dlsym(xlib, "XPending"));
+    if (number && xPending_) {
+        xDisplay_ = wm.info.x11.display;
+        xConnection_ = number(xDisplay_);
+    }
+    dlclose(xlib);  // SDL keeps it loaded
+#endif
+}
+
+void Window::waitForEvent(int ms) const {
+    if (ms <= 0) return;
+    if (xConnection_ < 0) {
+        SDL_WaitEventTimeout(nullptr, ms);
+        return;
+    }
+    // Events already read from the connection (a present reads its replies) wait in Xlib.
+    if (xPending_(xDisplay_) > 0) return;
+    pollfd p{xConnection_, POLLIN, 0};
+    poll(&p, 1, ms);
 }
 
 bool Window::vsync() const {

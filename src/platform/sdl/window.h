@@ -70,9 +70,18 @@ class Window {
     // Drawable pixels (high-DPI aware) and window units.
     void outputSize(int& w, int& h) const;
     void windowSize(int& w, int& h) const;
+    // Sleeps until an event may have come or `ms` milliseconds have passed; the events are
+    // SDL_PollEvent's to take. On X11 it waits on the display's connection itself, which costs
+    // the thread one wake: SDL's own wait pumps the events twice more.
+    void waitForEvent(int ms) const;
 
   private:
     Window() = default;
+    void watchX11();
+    // The X11 display and what its events are waited for with (none elsewhere).
+    void* xDisplay_ = nullptr;
+    int xConnection_ = -1;
+    int (*xPending_)(void*) = nullptr;
     // Members go in reverse: the renderer, then the window, then SDL's video.
     VideoSubsystem video_;
     WindowPtr window_;
