@@ -5,12 +5,19 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl/audio.h"
 #include "platform/synth.h"
@@ -175,6 +182,96 @@ TEST_F(Mixer, ClosingWhileSongsAreMadeLeavesThemUnfinished) {
         audio.sound("song_b");
         audio.sound("song_c");
     }
+}
+
+// SDL's disk driver writes what the device plays to a file, in the device's format (the
+// synthesiser's, mono 16-bit), a buffer a millisecond: what a player would hear, faster. The
+// file is whole once the device is closed.
+struct DiskDevice {
+    std::string file =
+        (std::filesystem::temp_directory_path() / ("velmorix_disk_" + std::to_string(getpid())))
+            .string();
+    std::string driver;
+    DiskDevice() {
+        const char* was = SDL_getenv("SDL_AUDIODRIVER");
+        driver = was ? was : "";
+        SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+        SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    ~DiskDevice() {
+        SDL_setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        std::filesystem::remove(file);
+    }
+    std::vector<int16_t> played() const {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        std::vector<int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+};
+
+// How often SDL's sound thread has gone to sleep and woken so far (0 when there is none).
+long soundThreadWakes() {
+    for (const auto& t : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(t.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("SDLAudioP", 0) != 0) continue;
+        std::ifstream status(t.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(24));
+    }
+    return 0;
+}
+
+long wakesOver(int ms) {
+    const long before = soundThreadWakes();
+    SDL_Delay(static_cast<Uint32>(ms));
+    return soundThreadWakes() - before;
+}
+
+// While nothing plays the device rests: SDL's sound thread sleeps until a sound is played,
+// which wakes it first, so the sound is heard from its first sample to its last. A song
+// playing, or waiting to be made, keeps it awake.
+TEST_F(Mixer, ARestingDeviceSleepsUntilASoundWakesItAndTheSoundPlaysWhole) {
+    DiskDevice disk;
+    {
+        sdl::SdlAudio audio(book(), true, log);
+        if (audio.silent()) GTEST_SKIP() << "no disk audio driver here: " << log.str();
+        EXPECT_GT(wakesOver(40), 10);  // a buffer a millisecond
+        audio.rest();
+        ASSERT_TRUE(audio.resting());
+        EXPECT_LE(wakesOver(40), 2);
+
+        ChannelPtr tick = audio.play(audio.sound("snd_tick"), 0);
+        EXPECT_FALSE(audio.resting());
+        for (int i = 0; i < 5000 && !tick->idle(); ++i) SDL_Delay(1);
+        ASSERT_TRUE(tick->idle());
+        audio.rest();
+        EXPECT_TRUE(audio.resting());
+
+        // A song waiting to be made keeps the device awake, and so does one playing.
+        ChannelPtr song = audio.play(audio.sound("song_a"), 9999);
+        audio.rest();
+        EXPECT_FALSE(audio.resting());
+        audio.waitForSongs();
+        audio.rest();
+        EXPECT_FALSE(audio.resting());
+        EXPECT_FALSE(song->idle());
+        song->stop();
+        audio.rest();
+        EXPECT_TRUE(audio.resting());
+        // Played from another thread than the one that rests it, it says so rather than hang.
+        std::thread([&] {
+            EXPECT_THROW(audio.play(audio.sound("snd_tick"), 0), std::logic_error);
+        }).join();
+    }
+    const std::vector<int16_t> want = synth::render(book()[0]);
+    const std::vector<int16_t> heard = disk.played();
+    EXPECT_NE(std::search(heard.begin(), heard.end(), want.begin(), want.end()), heard.end())
+        << "the effect was not heard whole in " << heard.size() << " samples";
 }
 
 TEST_F(Mixer, WithoutSoundEverythingIsQuietButTheNamesStillHold) {

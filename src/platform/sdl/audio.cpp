@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/owners.h"
@@ -29,6 +30,20 @@ constexpr int kChannels = 24;
 constexpr int kBufferFrames = 256;
 // The program's main thread: the one that runs the program's start, before main().
 const std::thread::id kMainThread = std::this_thread::get_id();
+bool onMainThread() { return std::this_thread::get_id() == kMainThread; }
+// Whether the device is left to the end of the process (keepDeviceUntilExit), and the one so
+// left, resting, until the sound opens again.
+std::atomic<bool> keepUntilExit{false};
+SDL_AudioDeviceID kept = 0;
+
+// The audio devices SDL has open now: ids from 2 (1 is SDL's old single device).
+using Ids = std::vector<SDL_AudioDeviceID>;
+Ids openDevices() {
+    Ids ids;
+    for (SDL_AudioDeviceID id = 2; id <= 32; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) ids.push_back(id);
+    return ids;
+}
 }  // namespace
 
 // The mixer is loaded when the audio opens, not with the program: it brings a dozen libraries
@@ -42,6 +57,7 @@ struct Mixer {
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
     decltype(&Mix_HaltChannel) HaltChannel;
     decltype(&Mix_Playing) Playing;
+    decltype(&Mix_PlayingMusic) PlayingMusic;
     decltype(&Mix_FreeChunk) FreeChunk;
     decltype(&Mix_CloseAudio) CloseAudio;
 };
@@ -70,6 +86,7 @@ bool loadMixer() {
         get(m.PlayChannelTimed, "Mix_PlayChannelTimed");
         get(m.HaltChannel, "Mix_HaltChannel");
         get(m.Playing, "Mix_Playing");
+        get(m.PlayingMusic, "Mix_PlayingMusic");
         get(m.FreeChunk, "Mix_FreeChunk");
         get(m.CloseAudio, "Mix_CloseAudio");
         if (!all) {
@@ -102,6 +119,10 @@ struct SdlAudio::Shared {
     std::condition_variable wake;          // the worker: a song to make, or stop
     mutable std::condition_variable done;  // a song made
     bool open = false;
+    // The device the mixer opened (0: not known, and then it never rests), and whether it
+    // rests: the main thread holds SDL's lock on it, so SDL's sound thread sleeps on it.
+    SDL_AudioDeviceID device = 0;
+    bool resting = false;
     std::atomic<bool> stop{false};
     std::map<std::string, Made> made;
     std::deque<std::string> toMake;  // the effects, then the songs asked for, not made yet
@@ -121,6 +142,14 @@ struct SdlAudio::Shared {
     Mix_Chunk* chunk(const std::string& name) const {
         auto it = made.find(name);
         return it == made.end() ? nullptr : it->second.chunk.get();
+    }
+    // Before a sound is played: the device wakes (on the main thread, which holds it).
+    void wakeDevice() {
+        if (!resting) return;
+        if (!onMainThread())
+            throw std::logic_error("a resting sound device wakes on the main thread only");
+        SDL_UnlockAudioDevice(device);
+        resting = false;
     }
     void keep(const std::string& name, std::vector<int16_t> pcm) {
         Made& m = made[name];
@@ -148,13 +177,13 @@ class MixChannel : public Channel {
         std::lock_guard<std::mutex> g(shared_->lock);
         if (!owns()) return true;
         if (shared_->waiting && shared_->waiting->serial == serial_) return false;
-        return !shared_->open || mix->Playing(ch_) == 0;
+        return !shared_->open || shared_->resting || mix->Playing(ch_) == 0;
     }
     void stop() override {
         std::lock_guard<std::mutex> g(shared_->lock);
         if (owns()) {
             if (shared_->waiting && shared_->waiting->serial == serial_) shared_->waiting.reset();
-            if (shared_->open) mix->HaltChannel(ch_);
+            if (shared_->open && !shared_->resting) mix->HaltChannel(ch_);
         }
         ch_ = -1;
     }
@@ -220,12 +249,16 @@ void SdlAudio::open() {
     if (!wanted_) return;
     // SDL starts each of its parts on the main thread only: one started on another while the
     // main thread starts the video has hung the start-up.
-    if (std::this_thread::get_id() != kMainThread)
+    if (!onMainThread())
         throw std::logic_error("the sound device is opened on the main thread only");
     wanted_ = false;
     if (loading_.joinable()) loading_.join();
     bool opened;
-    {
+    SDL_AudioDeviceID device = std::exchange(kept, 0);
+    const bool adopted = device != 0;  // the device kept from the last time, resting
+    if (adopted) {
+        opened = true;
+    } else {
         // A machine without a sound card has its sound library complain at length on stderr;
         // the game says it once, in its own words, below. Nothing else of the game's runs
         // meanwhile: this is the main thread between two frames, the mixer's loading is over
@@ -233,9 +266,17 @@ void SdlAudio::open() {
         QuietStderr quiet;
         // The synthesiser's format exactly (no changes allowed: SDL converts for the hardware),
         // so the mixer can play the samples as they are.
-        opened =
-            loadMixer() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            mix->OpenAudioDevice(synth::kRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
+        opened = loadMixer() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // The mixer does not say which device is its own: the one that opened with it. (Asked
+        // only where SDL's error would not be lost: a closed id sets one.)
+        const Ids before = opened ? openDevices() : Ids{};
+        opened = opened && mix->OpenAudioDevice(synth::kRate, AUDIO_S16SYS, 1, kBufferFrames,
+                                                nullptr, 0) == 0;
+        Ids after = opened ? openDevices() : Ids{};
+        std::erase_if(after, [&](SDL_AudioDeviceID id) {
+            return std::find(before.begin(), before.end(), id) != before.end();
+        });
+        if (after.size() == 1) device = after[0];
     }
     std::lock_guard<std::mutex> g(shared_->lock);
     if (!opened) {
@@ -245,6 +286,8 @@ void SdlAudio::open() {
         return;
     }
     shared_->open = true;
+    shared_->device = device;
+    shared_->resting = adopted;
     device_.reset(mix);
     mix->AllocateChannels(kChannels);
     mix->ReserveChannels(1);  // channel 0 is the music channel
@@ -268,16 +311,44 @@ SdlAudio::~SdlAudio() {
         shared_->stop = true;
         shared_->waiting.reset();
         if (shared_->open) {
-            mix->HaltChannel(-1);
+            if (!shared_->resting) mix->HaltChannel(-1);
             shared_->made.clear();
         }
     }
     shared_->wake.notify_all();
     if (worker_.joinable()) worker_.detach();
     if (!device_) return;
-    device_.reset();
-    std::lock_guard<std::mutex> g(shared_->lock);
+    std::unique_lock<std::mutex> g(shared_->lock);
+    if (keepUntilExit && shared_->device && onMainThread()) {
+        // Left resting: the sound thread sleeps on the lock until the process ends.
+        if (!shared_->resting) SDL_LockAudioDevice(shared_->device);
+        kept = shared_->device;
+        (void)device_.release();
+    } else {
+        // Closing waits for SDL's sound thread to wake, mix once more and drain.
+        shared_->wakeDevice();
+        g.unlock();
+        device_.reset();
+        g.lock();
+    }
     shared_->open = false;
+    shared_->resting = false;
+}
+
+void SdlAudio::keepDeviceUntilExit() { keepUntilExit = true; }
+
+void SdlAudio::rest() {
+    if (!onMainThread()) return;
+    std::lock_guard<std::mutex> g(shared_->lock);
+    if (!shared_->open || shared_->resting || !shared_->device || shared_->waiting) return;
+    if (mix->Playing(-1) > 0 || mix->PlayingMusic()) return;
+    SDL_LockAudioDevice(shared_->device);
+    shared_->resting = true;
+}
+
+bool SdlAudio::resting() const {
+    std::lock_guard<std::mutex> g(shared_->lock);
+    return shared_->resting;
 }
 
 bool SdlAudio::silent() const { return !shared_->open; }
@@ -323,6 +394,7 @@ ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
         return std::make_shared<MixChannel>(shared_, kMusicChannel, serial);
     }
     if (!shared_->open || !ns) return std::make_shared<MixChannel>(shared_, -1, 0);
+    shared_->wakeDevice();
     Mix_Chunk* c = shared_->chunk(ns->name());
     int ch;
     if (ns->song) {

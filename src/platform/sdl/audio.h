@@ -9,8 +9,8 @@
 // worker thread makes the effects as the audio opens (they are short: one played before the worker
 // got to it is made on the spot) and then, behind the game's thread, each song once it is first
 // asked for; a song played before it is made starts from its beginning when it is, if still wanted.
-// Closing abandons a song still being made. With no audio device the game runs silent and says so
-// once.
+// While nothing plays the device rests (rest()). Closing abandons a song still being made. With no
+// audio device the game runs silent and says so once.
 
 #include <memory>
 #include <ostream>
@@ -48,6 +48,18 @@ class SdlAudio : public Audio {
     void loadSoon();
     // Where the one line about a missing device goes, from now on.
     void logTo(std::ostream& log) { log_ = &log; }
+    // Lets the device rest when nothing plays and no song waits to: SDL's sound thread, which
+    // otherwise wakes every few milliseconds to mix silence, then sleeps until a sound is
+    // played, which wakes it before it is mixed, so it starts whole and on time. The window's
+    // loop calls it between frames. Resting and waking are the main thread's (the one that
+    // plays every sound), as SDL's lock that holds the thread is.
+    void rest();
+    bool resting() const;
+    // From now on the device is not closed when the sound goes but left, resting, to the end
+    // of the process, which closes it without waiting for SDL's sound thread to wake from its
+    // sleep and drain. For the program itself, which ends right after; a process that opens
+    // the sound again gets the same device back.
+    static void keepDeviceUntilExit();
 
     // No device open (not yet, not found, or not wanted).
     bool silent() const;
