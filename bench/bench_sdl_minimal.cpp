@@ -1,7 +1,9 @@
-// The yardstick for the desktop program's start-up and memory: the least an SDL program does to
-// show a window. It opens one, clears it, presents once, says "first frame" on stdout and
-// quits. `software` draws as the game does where the only GL is a software rasteriser
-// (SDL's software renderer straight into the window); `hardware` asks for the GPU renderer.
+// The yardstick for the desktop program's start-up, quitting, memory and rest: the least an SDL
+// program does to show a window. It opens one, clears it, presents once, says "first frame" on
+// stdout and quits; with `idle` after that it waits for the window to close instead, polling
+// for events 60 times a second. `software` draws as the game does where the only GL is a
+// software rasteriser (SDL's software renderer straight into the window); `hardware` asks for
+// the GPU renderer.
 #include <SDL.h>
 
 #include <cstdio>
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(r);
     std::printf("minimal: first frame\n");
     std::fflush(stdout);
+    for (bool idle = argc > 2 && std::strcmp(argv[2], "idle") == 0; idle; SDL_Delay(16))
+        for (SDL_Event e; SDL_PollEvent(&e);)
+            if (e.type == SDL_QUIT) idle = false;
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();

@@ -1,37 +1,46 @@
-// Quitting right after the first frame: from the first presented frame of the desktop program
-// until it has let go of everything (the game, the sounds and songs still being made, the
-// audio device, the window). Runs on SDL's offscreen video driver and dummy sound.
+// Quitting right after the first frame, as a player's window quits: from the first presented
+// frame of the desktop program (its sound device open) until its process has ended, beside a
+// bare SDL window that does the same (bench_sdl_minimal), in turn, so that a machine whose
+// speed drifts moves both alike. On the display the benchmark runs on, else on SDL's offscreen
+// video driver; sound on SDL's dummy device unless SDL_AUDIODRIVER names another.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include <chrono>
 #include <cstdlib>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "app/run.h"
+#include "spawn.h"
 
 namespace {
 
-void BM_QuitAfterFirstFrame_Game(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+using namespace vx::bench;
+
+void BM_QuitAfterFirstFrame_GameOverBareWindow(benchmark::State& state) {
+    const fs::path data = freshFolder("velmorix_quit");
+    std::vector<std::string> env = baseEnv(data);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        env.push_back("SDL_VIDEODRIVER=offscreen");
+    std::vector<double> game, bare, ratio;
     for (auto _ : state) {
-        std::ostringstream out, err;
-        vx::app::Options o;
-        o.firstFrameOnly = true;
-        o.seed = 1;
-        auto shown = std::chrono::steady_clock::now();
-        o.onFirstFrame = [&] { shown = std::chrono::steady_clock::now(); };
-        if (vx::app::runApp(o, out, err) != 0) state.SkipWithError(err.str().c_str());
-        SDL_Quit();
-        const auto gone = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(gone - shown).count());
+        const Outcome m = run({minimalProgram(), "software"}, env);
+        const Outcome g = run({gameProgram(), "--first-frame", "--seed", "1"}, env);
+        if (!m.ok || !g.ok || m.quitMs <= 0) {
+            state.SkipWithError((m.ok ? g.why : m.why).c_str());
+            break;
+        }
+        game.push_back(g.quitMs);
+        bare.push_back(m.quitMs);
+        ratio.push_back(g.quitMs / m.quitMs);
+        state.SetIterationTime(g.quitMs / 1000);
     }
+    state.counters["game_ms"] = median(game);
+    state.counters["bare_ms"] = median(bare);
+    ratioCounters(state, ratio);
+    fs::remove_all(data);
 }
-BENCHMARK(BM_QuitAfterFirstFrame_Game)
+BENCHMARK(BM_QuitAfterFirstFrame_GameOverBareWindow)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
+    ->Iterations(20)
     ->UseManualTime();
 
 }  // namespace
