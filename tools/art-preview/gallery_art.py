@@ -33,9 +33,9 @@ CREAM = '#f4f1ea'
 BALL_R = 40.0
 COLS = [-216.0, -108.0, 0.0, 108.0, 216.0]
 ROWS = [-258.0, -140.0, -22.0, 96.0, 214.0]
-STARS_DY = 60.0             # the stars' row under its ball
-STAR_R = 16.0               # 19 pixels across at 360 wide, 29 at 540
-STAR_DX = 33.0
+STARS_DY = 58.0             # the stars' row under its ball
+STAR_R = 15.0               # 18 pixels across at 360 wide, 27 at 540
+STAR_DX = 31.0
 ARROW_X = 120.0
 
 # the balls' base colours, a page round, so neighbours differ
