@@ -79,7 +79,9 @@ const Screen kScreens[] = {
     {"settings", [](auto& h) { fromLevelSelect(h, "buttonconfig"); }},
     {"info", [](auto& h) { fromLevelSelect(h, "buttoninfo"); }},
     {"balls gallery",
-     [](auto& h) { ASSERT_TRUE(test::openBallsGallery(h, {3, 2, 1, 3, 3, 2, 3, 1, 3, 3}, 11)); }},
+     [](auto& h) {
+         ASSERT_TRUE(test::openBallsGallery(h, {3, 2, 1, 3, 3, 2, 3, 1, 3, 3}, 11));
+     }},
     {"title intro, the pots and the ball",
      [](auto& h) {
          test::dropStartUp(h);
@@ -141,8 +143,8 @@ int crossings(test::Harness& h, const Shape& s, std::string& where) {
     int n = 0;
     for (int y = y0; y < y0 + ht; ++y)
         for (int x = x0; x < x0 + w; ++x) {
-            const bool inBand = x < x0 + side || x >= x0 + w - side || y < y0 + edge ||
-                                y >= y0 + ht - edge;
+            const bool inBand =
+                x < x0 + side || x >= x0 + w - side || y < y0 + edge || y >= y0 + ht - edge;
             if (!inBand || whole.pixel(x, y) == bare.pixel(x, y)) continue;
             if (n++ == 0)
                 where = "(" + std::to_string((x - x0 - w / 2.0) / k) + ", " +
