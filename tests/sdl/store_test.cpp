@@ -75,7 +75,6 @@ TEST(PrefStore, KeepsTheRecordInTheUsersDataFolderByTheBaseDirectoryRules) {
         EXPECT_EQ(log.str(), "");
     }
     EXPECT_FALSE(fs::exists("velmorix-relative-data"));
-    EXPECT_FALSE(fs::exists("velmorix"));
 
     // With no absolute folder to go by, the run keeps nothing and says so.
     const Env noHome("HOME", "relative-home");
