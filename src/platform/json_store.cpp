@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -182,10 +183,15 @@ JsonFileRecord::OnDevice JsonFileRecord::readDevice(nlohmann::json& record,
 
     why = "could not be read";
     if (!fs::is_regular_file(file_, ec)) return OnDevice::Bad;
+    // Read a piece at a time, to one piece past the bound at most: a commit re-reads the
+    // record, and a small one costs no more than it holds.
     std::ifstream in(file_, std::ios::binary);
-    std::string text(kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    std::string text;
+    std::array<char, 16384> piece;
+    while (in && text.size() <= kMaxFileBytes) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        text.append(piece.data(), static_cast<size_t>(in.gcount()));
+    }
     if (in.bad() || !in.is_open()) return OnDevice::Bad;
     if (text.size() > kMaxFileBytes) {
         why = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
