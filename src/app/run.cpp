@@ -260,7 +260,14 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
     // The window mostly waits on the display as it opens: the game gets ready meanwhile.
     Prepared ready;
     const uint64_t seed = Session::seedFor(o);
-    std::jthread preparing([&] { prepare(ready, o, script, seed); });
+    std::jthread preparing([&] {
+        try {
+            prepare(ready, o, script, seed);
+        } catch (const std::exception& e) {  // said in one line, as on the main thread
+            ready.loaded = false;
+            ready.said << "velmorix: stopped: " << e.what() << "\n";
+        }
+    });
     std::string why;
     const sdl::RendererChoice choice = o.renderer == "software"   ? sdl::RendererChoice::Software
                                        : o.renderer == "hardware" ? sdl::RendererChoice::Hardware

@@ -10,9 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "platform/palette.h"
@@ -163,11 +161,12 @@ std::string Renderer::sizedSvg(const std::string& svg, double x, double y, doubl
 const std::string& Renderer::svgText(const std::string& svg) {
     auto it = svgText_.find(svg);
     if (it != svgText_.end()) return it->second;
-    const auto path = std::filesystem::path(library_.artDir) / svg;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return svgText_.emplace(svg, ss.str()).first->second;
+    // The library read and checked the picture as it loaded; read again here as it did (a
+    // plain file, bounded), and drawn as nothing should it be gone.
+    std::string text, why;
+    readRegularFile((std::filesystem::path(library_.artDir) / svg).string(), Library::kMaxFileBytes,
+                    text, why);
+    return svgText_.emplace(svg, std::move(text)).first->second;
 }
 
 Renderer::Cached& Renderer::entry(const ArtDef& a, int paintFrame, double scale, bool& exact) {
