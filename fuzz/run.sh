@@ -20,18 +20,20 @@ seeds() {
   case "$1" in
     save_record) echo fuzz/corpus/save_record ;;
     library) echo assets/library tests/support/test_library fuzz/corpus/library ;;
-    svg) echo assets/art ;;
+    svg) echo assets/art fuzz/corpus/svg ;;
     input) echo build/fuzz/seeds/input ;;
   esac
 }
 # The input scripts the project plays (the README's screenshot, the art previews' shots).
 mkdir -p build/fuzz/seeds/input
 cp docs/screenshot-input.txt tools/art-preview/shots/*.txt build/fuzz/seeds/input/ 2>/dev/null || true
+# The library target writes folders: the JSON tokens and those of its entries and pictures.
+cat fuzz/json.dict fuzz/library.dict > build/fuzz/library.dict
 options() {
   case "$1" in
     save_record) echo -dict=fuzz/json.dict -max_len=8192 ;;
-    library) echo -dict=fuzz/json.dict -max_len=16384 ;;
-    svg) echo -dict=fuzz/svg.dict -max_len=4096 ;;
+    library) echo -dict=build/fuzz/library.dict -max_len=16384 ;;
+    svg) echo -dict=fuzz/svg.dict -max_len=16384 ;;
     input) echo -max_len=4096 ;;
   esac
 }

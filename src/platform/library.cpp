@@ -322,6 +322,9 @@ bool wholeSvg(const std::string& s, std::string& why, std::string& viewBox) {
     };
     auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     auto tag = [](std::string_view name) { return "<" + std::string(name) + ">"; };
+    // The rasteriser reads the text as far as a NUL: past one, the picture is cut short.
+    if (const size_t nul = s.find('\0'); nul != npos)
+        return fail(nul, "a NUL byte, where the picture would end");
     std::vector<std::string_view> open;  // the elements not closed yet, the root first
     bool rootSeen = false, rootDone = false;
     size_t i = s.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark
@@ -383,9 +386,16 @@ bool wholeSvg(const std::string& s, std::string& why, std::string& viewBox) {
         if (rootDone) return fail(lt, tag(name) + " after </svg>");
         const bool root = open.empty();
         if (root && name != "svg") return fail(lt, "the picture is " + tag(name) + ", not <svg>");
+        // The rasteriser takes any <svg> for the picture's own size and ends a tag at its first
+        // '>': one inside the picture, or a '<' or '>' inside a tag, would draw another picture.
+        if (!root && name == "svg") return fail(lt, "an <svg> inside the picture");
         auto cut = [&] {
             return fail(lt, "the file ends inside " + tag(name) + ": it is cut short");
         };
+        const size_t gt = s.find('>', k);
+        if (gt == npos) return cut();
+        if (const size_t inner = s.find('<', k); inner < gt)
+            return fail(inner, "a '<' inside " + tag(name));
         bool selfClosed = false;
         for (;;) {
             while (k < n && space(s[k])) ++k;
@@ -417,6 +427,9 @@ bool wholeSvg(const std::string& s, std::string& why, std::string& viewBox) {
                                    " is not quoted");
             const size_t e = s.find(s[k], k + 1);
             if (e == npos) return cut();
+            if (e > gt)
+                return fail(
+                    gt, "a '>' inside the value of '" + std::string(attr) + "' in " + tag(name));
             if (root && attr == "viewBox") viewBox.assign(s, k + 1, e - k - 1);
             k = e + 1;
         }
@@ -443,10 +456,12 @@ bool usableBox(std::string v, ArtDef& a) {
     double x, y, w, h;
     if (!(vs >> x >> y >> w >> h) || w <= 0 || h <= 0) return false;
     // Pictures are drawn in scene units (a screen is 600 wide): a box beyond this is no picture
-    // of the game, and its pixel size would not fit the renderer's integers.
-    constexpr double kFarthest = 1e5;
+    // of the game, and its pixel size would not fit the renderer's integers; nor is one smaller
+    // than a thousandth of a unit, which the rasteriser's floats take for no size at all.
+    constexpr double kFarthest = 1e5, kSmallest = 1e-3;
     for (double v : {x, y, w, h})
         if (!(std::abs(v) <= kFarthest)) return false;
+    if (w < kSmallest || h < kSmallest) return false;
     a.boxX = x;
     a.boxY = y;
     a.boxW = w;

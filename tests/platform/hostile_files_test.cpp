@@ -67,6 +67,7 @@ TEST(HostilePicture, AViewBoxBeyondTheSceneIsNoUsableViewBox) {
     } cases[] = {
         {"-300 -300 600 600", true}, {"0 0 1e300 1e300", false}, {"-1e300 0 10 10", false},
         {"0 0 1e999 10", false},     {"0 0 nan 10", false},      {"0 0 inf 10", false},
+        {"0 0 1e-50 1e-50", false},  {"0,0,0.5,0.5", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.viewBox);
@@ -236,8 +237,9 @@ TEST(HostileLibrary, EveryBadFolderGivesTheLoadersOneLineNamingTheFile) {
 // What the library takes as a whole picture: a root <svg> whose every tag closes, with
 // nothing but comments after it; anything else fails with where it went wrong.
 TEST(HostilePicture, OnlyAWholeSvgIsTaken) {
+    using namespace std::string_literals;
     const struct {
-        const char* svg;
+        std::string svg;
         const char* said;  // nullptr: taken
     } cases[] = {
         {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY a \"b\">]>\n"
@@ -257,10 +259,16 @@ TEST(HostilePicture, OnlyAWholeSvgIsTaken) {
         {"<svg viewBox=0></svg>", "the value of 'viewBox' in <svg> is not quoted"},
         {"<svg viewBox></svg>", "an attribute 'viewBox' of <svg> without its value"},
         {"<svg><!-- </svg>", "a comment that is not closed"},
+        {"<svg viewBox=\"0 0 1 1\">\n<path/>\0</svg>"s,
+         "a NUL byte, where the picture would end (line 2)"},
         {"<svg>< path/></svg>", "a '<' that starts no tag"},
+        {"<svg viewBox=\"0 0 1 1\"><svg viewBox=\"0 0 9 9\"/></svg>",
+         "an <svg> inside the picture"},
+        {"<svg viewBox=\"0 0 1 1\"><path d='<'/></svg>", "a '<' inside <path>"},
+        {"<svg viewBox=\"0 0 1 1\"><path d='>'/></svg>", "a '>' inside the value of 'd' in <path>"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.svg);
+        SCOPED_TRACE(c.svg.c_str());
         std::string why, viewBox;
         const bool whole = wholeSvg(c.svg, why, viewBox);
         if (!c.said) {
