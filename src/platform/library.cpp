@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -312,138 +313,196 @@ bool readRegularFile(const std::string& path, size_t limit, std::string& text, s
     return true;
 }
 
-bool wholeSvg(const std::string& s, std::string& why, std::string& viewBox) {
-    viewBox.clear();
-    const size_t n = s.size(), npos = std::string::npos;
-    auto fail = [&](size_t at, const std::string& what) {
-        const auto upTo = s.begin() + static_cast<std::ptrdiff_t>(std::min(at, n));
-        why = what + " (line " + std::to_string(1 + std::count(s.begin(), upTo, '\n')) + ")";
-        return false;
+namespace {
+
+// SVG text read tag by tag as the library takes it (wholeSvg), the elements still open on a
+// stack, the root first.
+class SvgChecker {
+  public:
+    SvgChecker(const std::string& s, std::string& why, std::string& viewBox)
+        : s_(s), n_(s.size()), why_(why), viewBox_(viewBox) {}
+
+    bool whole() {
+        viewBox_.clear();
+        // The rasteriser reads the text as far as a NUL: past one, the picture is cut short.
+        if (const size_t nul = s_.find('\0'); nul != npos)
+            return fail(nul, "a NUL byte, where the picture would end");
+        size_t i = s_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark
+        for (;;) {
+            const size_t lt = s_.find('<', i);
+            if (open_.empty() && !blank(i, std::min(lt, n_))) return false;
+            if (lt == npos) break;
+            const char next = lt + 1 < n_ ? s_[lt + 1] : '\0';
+            const bool good = next == '!' || next == '?' ? markup(lt, i)
+                              : next == '/'              ? closing(lt, i)
+                                                         : opening(lt, i);
+            if (!good) return false;
+        }
+        if (!rootSeen_) return fail(n_, "no <svg> in it");
+        if (!open_.empty())
+            return fail(n_, "the file ends inside " + tag(open_.back()) + ": it is cut short");
+        return true;
+    }
+
+  private:
+    static constexpr size_t npos = std::string::npos;
+    // A start tag being read: where it opens, its name, and the first '>' after it.
+    struct Tag {
+        size_t lt;
+        std::string_view name;
+        bool root;
+        size_t gt;
     };
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    auto tag = [](std::string_view name) { return "<" + std::string(name) + ">"; };
-    // The rasteriser reads the text as far as a NUL: past one, the picture is cut short.
-    if (const size_t nul = s.find('\0'); nul != npos)
-        return fail(nul, "a NUL byte, where the picture would end");
-    std::vector<std::string_view> open;  // the elements not closed yet, the root first
-    bool rootSeen = false, rootDone = false;
-    size_t i = s.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark
-    for (;;) {
-        const size_t lt = s.find('<', i);
-        if (open.empty())  // outside the picture: only white space, comments and declarations
-            for (size_t k = i; k < std::min(lt, n); ++k)
-                if (!space(s[k]))
-                    return fail(k, rootDone ? "text after </svg>" : "text before <svg>");
-        if (lt == npos) break;
-        const char next = lt + 1 < n ? s[lt + 1] : '\0';
-        if (next == '!' && s.compare(lt, 4, "<!--") == 0) {
-            const size_t e = s.find("-->", lt + 4);
-            if (e == npos) return fail(lt, "a comment that is not closed");
-            i = e + 3;
-            continue;
+
+    static bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static std::string tag(std::string_view name) { return "<" + std::string(name) + ">"; }
+    void skipSpace(size_t& k) const {
+        while (k < n_ && space(s_[k])) ++k;
+    }
+
+    bool fail(size_t at, const std::string& what) {
+        const auto upTo = s_.begin() + static_cast<std::ptrdiff_t>(std::min(at, n_));
+        why_ = what + " (line " + std::to_string(1 + std::count(s_.begin(), upTo, '\n')) + ")";
+        return false;
+    }
+    bool cut(const Tag& t) {
+        return fail(t.lt, "the file ends inside " + tag(t.name) + ": it is cut short");
+    }
+
+    // Outside the picture: only white space (comments and declarations are markup).
+    bool blank(size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (!space(s_[k]))
+                return fail(k, rootDone_ ? "text after </svg>" : "text before <svg>");
+        return true;
+    }
+
+    // `i` past the text from `from` to `end`, or a fault told from `lt` when it never ends.
+    bool past(size_t lt, size_t from, const char* end, const char* unclosed, size_t& i) {
+        const size_t e = s_.find(end, from);
+        if (e == npos) return fail(lt, unclosed);
+        i = e + std::strlen(end);
+        return true;
+    }
+
+    // A comment, a <? ?>, a CDATA section, or a declaration before the picture: skipped.
+    bool markup(size_t lt, size_t& i) {
+        if (s_.compare(lt, 4, "<!--") == 0)
+            return past(lt, lt + 4, "-->", "a comment that is not closed", i);
+        if (s_[lt + 1] == '?') return past(lt, lt + 2, "?>", "a '<?' that is not closed", i);
+        if (s_.compare(lt, 9, "<![CDATA[") == 0) {
+            if (open_.empty()) return fail(lt, "a CDATA section outside <svg>");
+            return past(lt, lt + 9, "]]>", "a CDATA section that is not closed", i);
         }
-        if (next == '?') {
-            const size_t e = s.find("?>", lt + 2);
-            if (e == npos) return fail(lt, "a '<?' that is not closed");
-            i = e + 2;
-            continue;
-        }
-        if (next == '!' && s.compare(lt, 9, "<![CDATA[") == 0) {
-            const size_t e = s.find("]]>", lt + 9);
-            if (open.empty() || e == npos)
-                return fail(lt, "a CDATA section outside <svg> or not closed");
-            i = e + 3;
-            continue;
-        }
-        if (next == '!') {  // a document type, before the picture
-            if (rootSeen) return fail(lt, "a '<!' declaration inside the picture");
-            size_t k = lt + 2;
-            for (int inner = 0; k < n && (s[k] != '>' || inner > 0); ++k)
-                inner += s[k] == '[' ? 1 : s[k] == ']' ? -1 : 0;
-            if (k >= n) return fail(lt, "a '<!' declaration that is not closed");
-            i = k + 1;
-            continue;
-        }
-        if (next == '/') {
-            const size_t e = s.find('>', lt + 2);
-            if (e == npos) return fail(lt, "the file ends inside a closing tag: it is cut short");
-            std::string_view name(s.data() + lt + 2, e - lt - 2);
-            while (!name.empty() && space(name.back())) name.remove_suffix(1);
-            if (open.empty()) return fail(lt, "</" + std::string(name) + "> closes nothing");
-            if (name != open.back())
-                return fail(lt, "</" + std::string(name) + "> where </" + std::string(open.back()) +
-                                    "> belongs");
-            open.pop_back();
-            rootDone = open.empty();
-            i = e + 1;
-            continue;
-        }
-        // A start tag: its name, then attributes written name="value" or name='value'.
+        // A document type: an internal subset in [ ] may hold '>'.
+        if (rootSeen_) return fail(lt, "a '<!' declaration inside the picture");
+        size_t k = lt + 2;
+        for (int inner = 0; k < n_ && (s_[k] != '>' || inner > 0); ++k)
+            inner += s_[k] == '[' ? 1 : s_[k] == ']' ? -1 : 0;
+        if (k >= n_) return fail(lt, "a '<!' declaration that is not closed");
+        i = k + 1;
+        return true;
+    }
+
+    bool closing(size_t lt, size_t& i) {
+        const size_t e = s_.find('>', lt + 2);
+        if (e == npos) return fail(lt, "the file ends inside a closing tag: it is cut short");
+        std::string_view name(s_.data() + lt + 2, e - lt - 2);
+        while (!name.empty() && space(name.back())) name.remove_suffix(1);
+        if (open_.empty()) return fail(lt, "</" + std::string(name) + "> closes nothing");
+        if (name != open_.back())
+            return fail(lt, "</" + std::string(name) + "> where </" + std::string(open_.back()) +
+                                "> belongs");
+        open_.pop_back();
+        rootDone_ = open_.empty();
+        i = e + 1;
+        return true;
+    }
+
+    bool opening(size_t lt, size_t& i) {
         size_t k = lt + 1;
-        while (k < n && !space(s[k]) && s[k] != '>' && s[k] != '/') ++k;
-        const std::string_view name(s.data() + lt + 1, k - lt - 1);
-        if (name.empty()) return fail(lt, "a '<' that starts no tag");
-        if (rootDone) return fail(lt, tag(name) + " after </svg>");
-        const bool root = open.empty();
-        if (root && name != "svg") return fail(lt, "the picture is " + tag(name) + ", not <svg>");
+        while (k < n_ && !space(s_[k]) && s_[k] != '>' && s_[k] != '/') ++k;
+        const Tag t{lt, std::string_view(s_.data() + lt + 1, k - lt - 1), open_.empty(),
+                    s_.find('>', k)};
+        if (t.name.empty()) return fail(lt, "a '<' that starts no tag");
+        if (rootDone_) return fail(lt, tag(t.name) + " after </svg>");
+        if (t.root && t.name != "svg")
+            return fail(lt, "the picture is " + tag(t.name) + ", not <svg>");
         // The rasteriser takes any <svg> for the picture's own size and ends a tag at its first
         // '>': one inside the picture, or a '<' or '>' inside a tag, would draw another picture.
-        if (!root && name == "svg") return fail(lt, "an <svg> inside the picture");
-        auto cut = [&] {
-            return fail(lt, "the file ends inside " + tag(name) + ": it is cut short");
-        };
-        const size_t gt = s.find('>', k);
-        if (gt == npos) return cut();
-        if (const size_t inner = s.find('<', k); inner < gt)
-            return fail(inner, "a '<' inside " + tag(name));
+        if (!t.root && t.name == "svg") return fail(lt, "an <svg> inside the picture");
+        if (t.gt == npos) return cut(t);
+        if (const size_t inner = s_.find('<', k); inner < t.gt)
+            return fail(inner, "a '<' inside " + tag(t.name));
         bool selfClosed = false;
+        if (!attributes(t, k, selfClosed)) return false;
+        rootSeen_ = true;
+        if (!selfClosed)
+            open_.push_back(t.name);
+        else
+            rootDone_ = t.root;
+        i = k;
+        return true;
+    }
+
+    // A start tag's attributes, written name="value" or name='value', to its end: `k` past it.
+    bool attributes(const Tag& t, size_t& k, bool& selfClosed) {
         for (;;) {
-            while (k < n && space(s[k])) ++k;
-            if (k >= n) return cut();
-            if (s[k] == '>') {
+            skipSpace(k);
+            if (k >= n_) return cut(t);
+            if (s_[k] == '>') {
                 ++k;
-                break;
+                return true;
             }
-            if (s[k] == '/') {
-                if (k + 1 >= n) return cut();
-                if (s[k + 1] != '>') return fail(k, "a stray '/' in " + tag(name));
+            if (s_[k] == '/') {
+                if (k + 1 >= n_) return cut(t);
+                if (s_[k + 1] != '>') return fail(k, "a stray '/' in " + tag(t.name));
                 selfClosed = true;
                 k += 2;
-                break;
+                return true;
             }
-            const size_t a = k;
-            while (k < n && !space(s[k]) && s[k] != '=' && s[k] != '>' && s[k] != '/') ++k;
-            const std::string_view attr(s.data() + a, k - a);
-            while (k < n && space(s[k])) ++k;
-            if (k >= n) return cut();
-            if (attr.empty() || s[k] != '=')
-                return fail(k, "an attribute '" + std::string(attr) + "' of " + tag(name) +
-                                   " without its value");
-            ++k;
-            while (k < n && space(s[k])) ++k;
-            if (k >= n) return cut();
-            if (s[k] != '"' && s[k] != '\'')
-                return fail(k, "the value of '" + std::string(attr) + "' in " + tag(name) +
-                                   " is not quoted");
-            const size_t e = s.find(s[k], k + 1);
-            if (e == npos) return cut();
-            if (e > gt)
-                return fail(
-                    gt, "a '>' inside the value of '" + std::string(attr) + "' in " + tag(name));
-            if (root && attr == "viewBox") viewBox.assign(s, k + 1, e - k - 1);
-            k = e + 1;
+            if (!attribute(t, k)) return false;
         }
-        rootSeen = true;
-        if (!selfClosed)
-            open.push_back(name);
-        else
-            rootDone = root;
-        i = k;
     }
-    if (!rootSeen) return fail(n, "no <svg> in it");
-    if (!open.empty())
-        return fail(n, "the file ends inside " + tag(open.back()) + ": it is cut short");
-    return true;
+
+    // One attribute, `k` past its value; the root's viewBox is kept.
+    bool attribute(const Tag& t, size_t& k) {
+        const size_t a = k;
+        while (k < n_ && !space(s_[k]) && s_[k] != '=' && s_[k] != '>' && s_[k] != '/') ++k;
+        const std::string_view attr(s_.data() + a, k - a);
+        skipSpace(k);
+        if (k >= n_) return cut(t);
+        if (attr.empty() || s_[k] != '=')
+            return fail(k, "an attribute '" + std::string(attr) + "' of " + tag(t.name) +
+                               " without its value");
+        ++k;
+        skipSpace(k);
+        if (k >= n_) return cut(t);
+        if (s_[k] != '"' && s_[k] != '\'')
+            return fail(
+                k, "the value of '" + std::string(attr) + "' in " + tag(t.name) + " is not quoted");
+        const size_t e = s_.find(s_[k], k + 1);
+        if (e == npos) return cut(t);
+        if (e > t.gt)
+            return fail(t.gt,
+                        "a '>' inside the value of '" + std::string(attr) + "' in " + tag(t.name));
+        if (t.root && attr == "viewBox") viewBox_.assign(s_, k + 1, e - k - 1);
+        k = e + 1;
+        return true;
+    }
+
+    const std::string& s_;
+    const size_t n_;
+    std::string& why_;
+    std::string& viewBox_;
+    std::vector<std::string_view> open_;
+    bool rootSeen_ = false, rootDone_ = false;
+};
+
+}  // namespace
+
+bool wholeSvg(const std::string& s, std::string& why, std::string& viewBox) {
+    return SvgChecker(s, why, viewBox).whole();
 }
 
 namespace {
