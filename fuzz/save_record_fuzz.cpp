@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "platform/headless.h"
 #include "platform/json_store.h"
 #include "shell/sounds.h"

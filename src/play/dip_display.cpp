@@ -3,7 +3,7 @@
 // levels. It is derived afresh from what the level offers, what is worn, the layer order and
 // the garden's growth; colour and growth frames are never written here.
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "play/level_play.h"
 
 namespace vx {

@@ -26,6 +26,7 @@
 #include "catalogue/buttons.h"
 #include "catalogue/level_scene.h"
 #include "catalogue/solutions.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -48,14 +49,14 @@ const std::string kSplash = "scene_atkgame", kPause = "", kIntro = "atkgame", kS
 // The screens each state may show: the title intro opens in state 0 at start-up and in state 2
 // after the level's back button, and takes state 1 at its tick 0.
 const std::map<int32_t, std::set<std::string>> kScreensOfState = {
-    {Main::BACK_SPLASH, {kSplash, kPause, kIntro}},
-    {Main::BACK_MENU, {kIntro, kSelect}},
-    {Main::BACK_LEVEL, {kLevel, kIntro}},
-    {Main::BACK_INFO, {kInfo}},
-    {Main::BACK_CONFIG, {kConfig}},
-    {Main::BACK_BALLS, {kBalls}},
-    {Main::BACK_INTERLUDE, {kInterlude}},
-    {Main::BACK_END, {kEnd}},
+    {BACK_SPLASH, {kSplash, kPause, kIntro}},
+    {BACK_MENU, {kIntro, kSelect}},
+    {BACK_LEVEL, {kLevel, kIntro}},
+    {BACK_INFO, {kInfo}},
+    {BACK_CONFIG, {kConfig}},
+    {BACK_BALLS, {kBalls}},
+    {BACK_INTERLUDE, {kInterlude}},
+    {BACK_END, {kEnd}},
 };
 
 // The per-tick handlers, by the screen they belong to. A screen still being built may add
@@ -367,7 +368,7 @@ class Monkey {
             last_ = "touch off the stage";
             h_->pressAt(-20, anyY());
             h_->release(-20, anyY());
-        } else if (kind == 2 && g.backstatus == Main::BACK_LEVEL && h_->screenSymbol() == kLevel &&
+        } else if (kind == 2 && g.backstatus == BACK_LEVEL && h_->screenSymbol() == kLevel &&
                    !g.scene.buttonback->shown) {
             backKey();
         } else if (kind == 3 && h_->screenSymbol() == kLevel && g.toolgekozen) {
@@ -429,13 +430,12 @@ class Monkey {
         last_ = "back key";
         Main& g = game();
         // In a level whose back button is hidden the key does nothing at all.
-        const bool levelKeepsIt = g.backstatus == Main::BACK_LEVEL &&
-                                  h_->screenSymbol() == kLevel && !g.scene.buttonback->shown;
+        const bool levelKeepsIt = g.backstatus == BACK_LEVEL && h_->screenSymbol() == kLevel &&
+                                  !g.scene.buttonback->shown;
         const Clip* screen = g.sceneScherm.get();
         const bool swallowed = h_->back();
         if (levelKeepsIt) {
-            ASSERT_TRUE(swallowed && g.backstatus == Main::BACK_LEVEL &&
-                        g.sceneScherm.get() == screen)
+            ASSERT_TRUE(swallowed && g.backstatus == BACK_LEVEL && g.sceneScherm.get() == screen)
                 << "the back key left a level whose back button is hidden; " << where();
         }
         if (!swallowed && h_->exitRequested()) {
