@@ -9,23 +9,52 @@ namespace {
 using S = Main::Song;
 using M = Main;
 
-// clang-format off
-// The screens: name, clip symbol, the per-tick handlers each installs.
-constexpr ScreenRow kSplash    = {"logo splash",         "scene_atkgame", {"tkGameChecker"}};
-constexpr ScreenRow kPause     = {"short pause",         "",              {"kleinPauzekeChecker"}};
-constexpr ScreenRow kIntro     = {"title intro",         "atkgame",       {"intro_loop"}};
-constexpr ScreenRow kSelect    = {"level select",        "tumbler",       {"TumblerChecker", "LevelSelectHoldChecker"}};
-constexpr ScreenRow kLevel     = {"level scene",         "spel",          {"start_Level", "levelLoop", "end_Level", "solutionLoop", "restart_Level", "resetnahintLoop"}};
-constexpr ScreenRow kInfo      = {"info screen",         "schermInfo",    {"InfoChecker"}};
-constexpr ScreenRow kConfig    = {"settings screen",     "schermConfig",  {"ConfigChecker"}};
-constexpr ScreenRow kBalls     = {"balls gallery",       "schermBalls",   {"BallsChecker"}};
-constexpr ScreenRow kInterlude = {"milestone interlude", "tussen99",      {"Tussen99Checker"}};
-constexpr ScreenRow kEnd       = {"end screen",          "schermEinde",   {"EindschermChecker"}};
+// The screens: name, clip symbol, the per-tick handlers it installs, the touch-down handlers it
+// wires. The level scene also wires the action buttons of the level's button set
+// (catalogue/buttons.h, play/action_input.cpp); the level select's arrows also take release
+// and leave (onEndholdClickEvent).
+constexpr ScreenRow kSplash = {"logo splash", "scene_atkgame", {"tkGameChecker"}, {}};
+constexpr ScreenRow kPause = {"short pause", "", {"kleinPauzekeChecker"}, {}};
+constexpr ScreenRow kIntro = {"title intro", "atkgame", {"intro_loop"}, {"onIntroSkipClickEvent"}};
+constexpr ScreenRow kSelect = {
+    "level select",
+    "tumbler",
+    {"TumblerChecker", "LevelSelectHoldChecker"},
+    {"pressBallEvent", "onLinksClickEvent", "onRechtsClickEvent", "onTumblerClickEvent",
+     "onZuClickEvent", "onConfigClickEvent", "onInfoClickEvent", "onStarsClickEvent"}};
+constexpr ScreenRow kLevel = {
+    "level scene",
+    "spel",
+    {"start_Level", "levelLoop", "end_Level", "solutionLoop", "restart_Level", "resetnahintLoop"},
+    {"onBackClickEvent", "onHintClickEvent", "onRestartClickEvent", "onNextClickEvent",
+     "onRetryClickEvent", "onBalClickEvent"}};
+constexpr ScreenRow kInfo = {
+    "info screen",
+    "schermInfo",
+    {"InfoChecker"},
+    {"appsClick", "tklink1Click", "tklink2Click", "tklink3Click", "onInfoBackClickEvent"}};
+constexpr ScreenRow kConfig = {
+    "settings screen",
+    "schermConfig",
+    {"ConfigChecker"},
+    {"buttonsoundClick", "buttonmusicClick", "onTKPrivacyClickEvent", "onConfigBackClickEvent"}};
+constexpr ScreenRow kBalls = {
+    "balls gallery",
+    "schermBalls",
+    {"BallsChecker"},
+    {"onBallsBackClickEvent", "onBallslClick", "onBallsrClick", "onBallbuttonyClickEvent"}};
+constexpr ScreenRow kInterlude = {"milestone interlude", "tussen99", {"Tussen99Checker"}, {}};
+constexpr ScreenRow kEnd = {
+    "end screen",
+    "schermEinde",
+    {"EindschermChecker"},
+    {"appsClick", "tklink1Click", "tklink2Click", "tklink3Click", "onEindschermBackClickEvent"}};
 
+// clang-format off
 // The title intro opens in state 0 at start-up and in state 2 after the level's back, and
 // takes state 1 at its tick 0.
 constexpr ScreenStateRow kScreenStates[] = {
-    // state          shows                                back key          song          teardown                 next                leaves
+    // state          shows                               back key          song          teardown                 next                leaves
     {BACK_SPLASH,     {&kSplash, &kPause, &kIntro},       BackKey::Exit,    std::nullopt, nullptr,                 nullptr,            nullptr},
     {BACK_MENU,       {&kIntro, &kSelect},                BackKey::Exit,    S::Intro,     nullptr,                 nullptr,            nullptr},
     {BACK_LEVEL,      {&kLevel, &kIntro},                 BackKey::Leave,   S::Game,      &M::tearDownLevelScene,  &M::toTitleIntro,   &M::levelBackShown},

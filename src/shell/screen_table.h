@@ -3,7 +3,7 @@
 // while that state holds, what the platform back key does, which song a return from the
 // background starts, and, for a state the back key leaves, the screen's teardown and the
 // screen that follows. onKeyDown, restartSongOfState and leaveScreenOfState read it; no other
-// code switches on backstatus for these. Each screen names the per-tick handlers it installs.
+// code switches on backstatus for these. Each screen names the handlers it installs.
 // docs/screens.md says how a screen is added.
 
 #include <array>
@@ -33,12 +33,13 @@ inline constexpr std::array<BackState, 8> kBackStates = {
     BACK_CONFIG, BACK_BALLS, BACK_INTERLUDE, BACK_END,
 };
 
-// A screen: the library symbol of its clip and the per-tick handlers it installs, by the names
-// it installs them under (installTick).
+// A screen: the library symbol of its clip, the per-tick handlers it installs and the touch
+// handlers it wires on its clips, by the names it gives them (installTick, wire).
 struct ScreenRow {
-    std::string_view name;                  // what the player sees
-    std::string_view symbol;                // its clip; "" for the short pause, which shows none
-    std::array<std::string_view, 6> ticks;  // its per-tick handlers; "" past the last
+    std::string_view name;                    // what the player sees
+    std::string_view symbol;                  // its clip; "" for the short pause, which shows none
+    std::array<std::string_view, 6> ticks;    // its per-tick handlers; "" past the last
+    std::array<std::string_view, 8> touches;  // its touch-down handlers; "" past the last
 };
 
 enum class BackKey {

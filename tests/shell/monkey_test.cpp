@@ -46,39 +46,26 @@ const std::string kSplash = "scene_atkgame", kPause = "", kIntro = "atkgame", kS
                   kLevel = "spel", kInfo = "schermInfo", kConfig = "schermConfig",
                   kBalls = "schermBalls", kInterlude = "tussen99", kEnd = "schermEinde";
 
-// The screens each state may show: the title intro opens in state 0 at start-up and in state 2
-// after the level's back button, and takes state 1 at its tick 0.
-const std::map<int32_t, std::set<std::string>> kScreensOfState = {
-    {BACK_SPLASH, {kSplash, kPause, kIntro}},
-    {BACK_MENU, {kIntro, kSelect}},
-    {BACK_LEVEL, {kLevel, kIntro}},
-    {BACK_INFO, {kInfo}},
-    {BACK_CONFIG, {kConfig}},
-    {BACK_BALLS, {kBalls}},
-    {BACK_INTERLUDE, {kInterlude}},
-    {BACK_END, {kEnd}},
-};
+// The screens each state may show, and the per-tick handlers by the screen they belong to, as
+// the screen table gives them. A screen still being built may add handlers of its own, which
+// the monkey counts and leaves alone.
+const std::map<int32_t, std::set<std::string>> kScreensOfState = [] {
+    std::map<int32_t, std::set<std::string>> m;
+    for (const ScreenStateRow& row : screenStates())
+        for (const ScreenRow* screen : row.shows)
+            if (screen) m[row.state].insert(std::string(screen->symbol));
+    return m;
+}();
 
-// The per-tick handlers, by the screen they belong to. A screen still being built may add
-// names of its own, which the monkey counts and leaves alone.
-const std::map<std::string, std::string> kScreenOfHandler = {
-    {"tkGameChecker", kSplash},
-    {"kleinPauzekeChecker", kPause},
-    {"intro_loop", kIntro},
-    {"TumblerChecker", kSelect},
-    {"LevelSelectHoldChecker", kSelect},
-    {"InfoChecker", kInfo},
-    {"ConfigChecker", kConfig},
-    {"BallsChecker", kBalls},
-    {"start_Level", kLevel},
-    {"levelLoop", kLevel},
-    {"end_Level", kLevel},
-    {"solutionLoop", kLevel},
-    {"restart_Level", kLevel},
-    {"resetnahintLoop", kLevel},
-    {"Tussen99Checker", kInterlude},
-    {"EindschermChecker", kEnd},
-};
+const std::map<std::string, std::string> kScreenOfHandler = [] {
+    std::map<std::string, std::string> m;
+    for (const ScreenStateRow& row : screenStates())
+        for (const ScreenRow* screen : row.shows)
+            if (screen)
+                for (std::string_view tick : screen->ticks)
+                    if (!tick.empty()) m.emplace(tick, screen->symbol);
+    return m;
+}();
 
 // The song each screen plays, looped, with music on.
 const std::map<std::string, std::string> kSongOfScreen = {
@@ -90,29 +77,18 @@ const std::map<std::string, std::string> kSongOfScreen = {
 std::string potKey(int k) { return "onVerf" + std::to_string(k) + "ClickEvent"; }
 std::string toolKey(int n) { return "onTool" + std::to_string(n) + "ClickEvent"; }
 
-// The touch-down listeners each screen wires (the level select's arrows also take release
-// and leave, by onEndholdClickEvent).
+// The touch-down listeners each screen wires, as the screen table gives them, and the level's
+// action buttons (the level select's arrows also take release and leave, by
+// onEndholdClickEvent).
 const std::map<std::string, std::set<std::string>> kListenersOfScreen = [] {
-    std::map<std::string, std::set<std::string>> m = {
-        {kIntro, {"onIntroSkipClickEvent"}},
-        {kSelect,
-         {"pressBallEvent", "onLinksClickEvent", "onRechtsClickEvent", "onTumblerClickEvent",
-          "onZuClickEvent", "onConfigClickEvent", "onInfoClickEvent", "onStarsClickEvent"}},
-        {kInfo,
-         {"appsClick", "tklink1Click", "tklink2Click", "tklink3Click", "onInfoBackClickEvent"}},
-        {kConfig,
-         {"buttonsoundClick", "buttonmusicClick", "onTKPrivacyClickEvent",
-          "onConfigBackClickEvent"}},
-        {kBalls,
-         {"onBallsBackClickEvent", "onBallslClick", "onBallsrClick", "onBallbuttonyClickEvent"}},
-        {kLevel,
-         {"onBackClickEvent", "onHintClickEvent", "onRestartClickEvent", "onNextClickEvent",
-          "onRetryClickEvent", "onBalClickEvent"}},
-        {kEnd,
-         {"appsClick", "tklink1Click", "tklink2Click", "tklink3Click",
-          "onEindschermBackClickEvent"}},
-        {kInterlude, {}},
-    };
+    std::map<std::string, std::set<std::string>> m;
+    for (const ScreenStateRow& row : screenStates())
+        for (const ScreenRow* screen : row.shows)
+            if (screen) {
+                std::set<std::string>& own = m[std::string(screen->symbol)];
+                for (std::string_view touch : screen->touches)
+                    if (!touch.empty()) own.insert(std::string(touch));
+            }
     for (int k = 1; k <= kPotSlotCount; ++k) m[kLevel].insert(potKey(k));
     for (int n = 1; n <= kToolCount; ++n) m[kLevel].insert(toolKey(n));
     return m;
