@@ -46,24 +46,31 @@ const std::string kSplash = "scene_atkgame", kPause = "", kIntro = "atkgame", kS
                   kLevel = "spel", kInfo = "schermInfo", kConfig = "schermConfig",
                   kBalls = "schermBalls", kInterlude = "tussen99", kEnd = "schermEinde";
 
+// Calls f(state, screen) for every screen that the screen table lets a state show.
+template <class F>
+void forEachScreenOfState(F&& f) {
+    for (const ScreenStateRow& row : screenStates())
+        for (const ScreenRow* screen : row.shows)
+            if (screen) f(row.state, *screen);
+}
+
 // The screens each state may show, and the per-tick handlers by the screen they belong to, as
 // the screen table gives them. A screen still being built may add handlers of its own, which
 // the monkey counts and leaves alone.
 const std::map<int32_t, std::set<std::string>> kScreensOfState = [] {
     std::map<int32_t, std::set<std::string>> m;
-    for (const ScreenStateRow& row : screenStates())
-        for (const ScreenRow* screen : row.shows)
-            if (screen) m[row.state].insert(std::string(screen->symbol));
+    forEachScreenOfState([&](int32_t state, const ScreenRow& screen) {
+        m[state].insert(std::string(screen.symbol));
+    });
     return m;
 }();
 
 const std::map<std::string, std::string> kScreenOfHandler = [] {
     std::map<std::string, std::string> m;
-    for (const ScreenStateRow& row : screenStates())
-        for (const ScreenRow* screen : row.shows)
-            if (screen)
-                for (std::string_view tick : screen->ticks)
-                    if (!tick.empty()) m.emplace(tick, screen->symbol);
+    forEachScreenOfState([&](int32_t, const ScreenRow& screen) {
+        for (std::string_view tick : screen.ticks)
+            if (!tick.empty()) m.emplace(tick, screen.symbol);
+    });
     return m;
 }();
 
@@ -82,13 +89,11 @@ std::string toolKey(int n) { return "onTool" + std::to_string(n) + "ClickEvent";
 // onEndholdClickEvent).
 const std::map<std::string, std::set<std::string>> kListenersOfScreen = [] {
     std::map<std::string, std::set<std::string>> m;
-    for (const ScreenStateRow& row : screenStates())
-        for (const ScreenRow* screen : row.shows)
-            if (screen) {
-                std::set<std::string>& own = m[std::string(screen->symbol)];
-                for (std::string_view touch : screen->touches)
-                    if (!touch.empty()) own.insert(std::string(touch));
-            }
+    forEachScreenOfState([&](int32_t, const ScreenRow& screen) {
+        std::set<std::string>& own = m[std::string(screen.symbol)];
+        for (std::string_view touch : screen.touches)
+            if (!touch.empty()) own.insert(std::string(touch));
+    });
     for (int k = 1; k <= kPotSlotCount; ++k) m[kLevel].insert(potKey(k));
     for (int n = 1; n <= kToolCount; ++n) m[kLevel].insert(toolKey(n));
     return m;
