@@ -7,8 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev fonts-dejavu-core
+  xdg-utils  # the links the game opens go through the desktop's xdg-open
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth clang-format
+  xvfb xauth clang-format python3
   clang-14 libclang-rt-14-dev
 )
 

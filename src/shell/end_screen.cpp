@@ -28,6 +28,20 @@ EndClips bindEndScreen(Clip& schermEinde) {
 
 namespace {
 
+// The screen's cues, by its tick (1 on the first).
+constexpr int32_t kCompletedShows = 60;                  // the completion message
+constexpr int32_t kCountFrom = 121, kCountTo = 229;      // the star share counts up, one a tick
+constexpr int32_t kBoxComes = 240;                       // the thanks, and the box slides in
+constexpr int32_t kBoxSlideTicks = 24;                   // the ticks of its slide
+constexpr int32_t kBoxOpens = 265, kBoxOpenFrames = 22;  // its frames down to 1, one a tick
+constexpr int32_t kHeartRises = 280, kHeartRisen = 293;  // the heart rises out of the box
+constexpr int32_t kHeartRiseTicks = 15;                  // its ease's length, cut a tick short
+constexpr int32_t kMoreGamesShows = 360;                 // the more-games heading
+constexpr int32_t kStoreShows = 362;                     // the platform's store button
+constexpr int32_t kMakerShows = 364;                     // the maker's label
+constexpr int32_t kLinkShows[] = {0, 366, 368, 370};     // the three links, by number
+constexpr int32_t kBackShows = 372;                      // the back button, last
+
 std::string starsText(int32_t share) { return "STARS: " + std::to_string(share) + "%"; }
 
 }  // namespace
@@ -62,35 +76,35 @@ void Main::EindschermChecker() {
     Clip& doos = *einde.enddoos;
     Clip& voor = *einde.enddoosvoor;
     Clip& heart = *einde.endheart;
-    if (t == 60) einde.endcompleted->shown = true;
-    if (t >= 121 && t <= 229) {
+    if (t == kCompletedShows) einde.endcompleted->shown = true;
+    if (t >= kCountFrom && t <= kCountTo) {
         einde.porsent->text = starsText(eindtotaaltel);
         einde.porsent->shown = true;
         if (eindtotaaltel < eindtotaal) ++eindtotaaltel;
     }
-    if (t == 240) {
+    if (t == kBoxComes) {
         for (Clip* c : {einde.endthanks, &doos, &voor, &heart}) c->shown = true;
         doos.gotoAndStop(28);
         voor.gotoAndStop(28);
         heart.y += 260;
     }
-    if (t >= 240 && t <= 264) {
-        doos.x = 500 - myEaseOut(t - 240, 0, 599, 24);
+    if (t >= kBoxComes && t <= kBoxComes + kBoxSlideTicks) {
+        doos.x = 500 - myEaseOut(t - kBoxComes, 0, 599, kBoxSlideTicks);
         voor.x = doos.x;
         heart.x = doos.x - 107;
     }
-    if (t >= 265 && t <= 286) {
-        doos.gotoAndStop(287 - t);
-        voor.gotoAndStop(287 - t);
+    if (t >= kBoxOpens && t < kBoxOpens + kBoxOpenFrames) {
+        doos.gotoAndStop(kBoxOpens + kBoxOpenFrames - t);
+        voor.gotoAndStop(kBoxOpens + kBoxOpenFrames - t);
     }
-    if (t >= 280 && t <= 293) heart.y = doos.y - myEaseOut(t - 279, 0, doos.y + 40, 15);
-    if (t == 360) einde.endmoregames->shown = true;
-    if (t == 362) einde.links.storeButton(omgeving)->shown = true;
-    if (t == 364) einde.endmorekravel->shown = true;
-    if (t == 366) einde.links.tklink[1]->shown = true;
-    if (t == 368) einde.links.tklink[2]->shown = true;
-    if (t == 370) einde.links.tklink[3]->shown = true;
-    if (t == 372) einde.buttonback->shown = true;
+    if (t >= kHeartRises && t <= kHeartRisen)
+        heart.y = doos.y - myEaseOut(t - (kHeartRises - 1), 0, doos.y + 40, kHeartRiseTicks);
+    if (t == kMoreGamesShows) einde.endmoregames->shown = true;
+    if (t == kStoreShows) einde.links.storeButton(omgeving)->shown = true;
+    if (t == kMakerShows) einde.endmorekravel->shown = true;
+    for (size_t i = 1; i <= 3; ++i)
+        if (t == kLinkShows[i]) einde.links.tklink[i]->shown = true;
+    if (t == kBackShows) einde.buttonback->shown = true;
 }
 
 void Main::onEindschermBackClickEvent(TouchEvent&) {

@@ -8,6 +8,20 @@
 
 namespace vx {
 
+namespace {
+
+// The splash's phases (tkSceneTeller).
+constexpr int32_t kOpened = 0, kHolding = 1, kHoldOver = 2, kFadingOut = 3;
+// The count while the splash opens, above the hold's end, so its first tick counts nothing.
+constexpr int32_t kNotCounting = 100;
+// The hold counts from here to its end: the logo stands for 100 ticks.
+constexpr int32_t kHoldFrom = -70, kHoldEnds = 30;
+// The short pause's empty ticks, and the count the title intro starts from (its tick 0 comes
+// as many ticks later).
+constexpr int32_t kPauseTicks = 30, kIntroCountFrom = -30;
+
+}  // namespace
+
 SplashClips bindSplash(Clip& sceneTK) {
     SplashClips s;
     s.fadeoutmovie = &sceneTK.child("fadeoutmovie");
@@ -21,30 +35,30 @@ void Main::initTKGame() {
     scalefactorTK = fitScreenClip(*sceneTK);
     self->addChild(sceneTK);
     splash.fadeinmovie->gotoAndPlay(2);
-    tkSceneTeller = 0;
-    pauzetel = 100;
+    tkSceneTeller = kOpened;
+    pauzetel = kNotCounting;
     installTick("tkGameChecker", &Main::tkGameChecker);
 }
 
-// Phase 0 starts the hold at -70; the count reaches 30 on the 101st tick, which starts the
-// fade-out; its clip shows frame 9 seven ticks later and says so after that tick's handlers,
-// so the splash ends on its 109th tick.
+// The opened phase starts the hold at kHoldFrom; the count reaches kHoldEnds on the 101st tick,
+// which starts the fade-out; its clip shows frame 9 seven ticks later and says so after that
+// tick's handlers, so the splash ends on its 109th tick.
 void Main::tkGameChecker() {
-    if (pauzetel < 30) {
+    if (pauzetel < kHoldEnds) {
         pauzetel += 1;
-        if (pauzetel == 30) tkSceneTeller += 1;
+        if (pauzetel == kHoldEnds) tkSceneTeller += 1;
     }
     switch (tkSceneTeller) {
-        case 0:
-            pauzetel = -70;
-            tkSceneTeller = 1;
+        case kOpened:
+            pauzetel = kHoldFrom;
+            tkSceneTeller = kHolding;
             break;
-        case 1: break;
-        case 2:
+        case kHolding: break;
+        case kHoldOver:
             splash.fadeoutmovie->gotoAndPlay(2);
-            tkSceneTeller = 3;
+            tkSceneTeller = kFadingOut;
             break;
-        case 3:
+        case kFadingOut:
             if (splash.fadeoutmovie->flag("fadedone")) {
                 tearDownSplash();
                 initKleinPauzeke();
@@ -66,12 +80,12 @@ void Main::initKleinPauzeke() {
     installTick("kleinPauzekeChecker", &Main::kleinPauzekeChecker);
 }
 
-// Only the stage's colour shows; the title intro then counts from -30 to its tick 0.
+// Only the stage's colour shows; the title intro then counts from kIntroCountFrom to its tick 0.
 void Main::kleinPauzekeChecker() {
     pauzetel += 1;
-    if (pauzetel == 30) {
+    if (pauzetel == kPauseTicks) {
         removeTick("kleinPauzekeChecker");
-        pauzetel = -30;
+        pauzetel = kIntroCountFrom;
         initIntro();
     }
 }

@@ -13,6 +13,20 @@ namespace vx {
 
 namespace {
 
+// The timeline's cues by their tick with no offset (J = 0): every cue from the title's flash on
+// comes J ticks earlier, and the title changes its look every I ticks after its flash.
+constexpr int32_t kSongStarts = 0;     // the intro song, and the bare stage (frame 2)
+constexpr int32_t kSkipShows = 23;     // the skip button shows (never moved by J)
+constexpr int32_t kTitleFlash = 180;   // a white flash, and the title in its first look
+constexpr int32_t kBallsFlashLag = 5;  // the balls' flash (frame 4): this long after 4 I more
+constexpr int32_t kBallsDrop = 360;    // the big balls are set high over the bottom edge, and fall
+constexpr int32_t kLogoFlash = 364;    // a white flash, and the closing logo plays
+constexpr int32_t kBallsSound = 374;   // the sound of the falling balls
+constexpr int32_t kFloorGoes = 385;    // the floor holds the big balls while t is below this
+constexpr int32_t kHandOver = 450;     // the level select takes over
+// Where bal0 starts its fall: this many units above the bottom edge.
+constexpr int32_t kDropHeight = 1313;
+
 // The waves in which the 45 small balls vanish, by their tick with no offset (J = 0): every
 // small ball goes exactly once. The list of a wave ends at its first 0.
 struct SmallBallWave {
@@ -77,44 +91,44 @@ void Main::intro_loop() {
     const int32_t I = ipauze, J = ipauze2;
     fadeStep();
 
-    if (t == 0) {
+    if (t == kSongStarts) {
         startSong(Song::Intro);  // with music on; any song still held stops first
         backstatus = BACK_MENU;
         showIntroFrame(2);
-    } else if (t == 23) {
+    } else if (t == kSkipShows) {
         intro.skipbutton->shown = true;
-    } else if (t == 180 - J) {
+    } else if (t == kTitleFlash - J) {
         raiseFadeOverlay();
         showIntroFrame(3);
         for (size_t i = 1; i <= 10; ++i) intro.korvel[i]->gotoAndStop(i % 2 == 1 ? 1 : 2);
         blinkIntroTitle(true);
-    } else if (t == 180 + I - J || t == 180 + 3 * I - J) {
+    } else if (t == kTitleFlash + I - J || t == kTitleFlash + 3 * I - J) {
         blinkIntroTitle(false);
-    } else if (t == 180 + 2 * I - J) {
+    } else if (t == kTitleFlash + 2 * I - J) {
         blinkIntroTitle(true);
-    } else if (t == 180 + 4 * I + 5 - J) {
+    } else if (t == kTitleFlash + 4 * I + kBallsFlashLag - J) {
         raiseFadeOverlay();
         showIntroFrame(4);
-        rem1 = toInt(sceneschermhoogte - 1313 - introPile.balls[0].y);
+        rem1 = toInt(sceneschermhoogte - kDropHeight - introPile.balls[0].y);
         intro.szu->shown = false;
         for (PileBall& b : introPile.balls) {
             b.vx = 0;
             b.vy = 125;
         }
         introPile.show();
-    } else if (t == 360 - J) {
-        // bal0 now stands 1313 units above the bottom edge, the others keep their offsets.
+    } else if (t == kBallsDrop - J) {
+        // bal0 now stands kDropHeight above the bottom edge, the others keep their offsets.
         for (PileBall& b : introPile.balls) b.y += rem1;
         introPile.show();
         hideSmallBalls(t + J);
-    } else if (t == 364 - J) {
+    } else if (t == kLogoFlash - J) {
         intro.szu->shown = true;
         intro.szu->gotoAndPlay(2);
         raiseFadeOverlay();
         hideSmallBalls(t + J);
-    } else if (t == 374 - J) {
+    } else if (t == kBallsSound - J) {
         playSound(sndBalls);
-    } else if (t == 450 - J) {
+    } else if (t == kHandOver - J) {
         tearDownIntro();
         toLevelSelect();
         return;
@@ -122,7 +136,7 @@ void Main::intro_loop() {
         hideSmallBalls(t + J);
     }
 
-    if (360 - J < t && t < 450 - J) moveTheIntroBalls();
+    if (kBallsDrop - J < t && t < kHandOver - J) moveTheIntroBalls();
 }
 
 void Main::hideSmallBalls(int32_t waveTick) {
@@ -133,17 +147,17 @@ void Main::hideSmallBalls(int32_t waveTick) {
     }
 }
 
-// The floor holds the big balls until the 385th tick less the offset; then they fall out.
+// The floor holds the big balls until kFloorGoes less the offset; then they fall out.
 void Main::moveTheIntroBalls() {
     PileRules r;
     r.left = -320;
     r.right = 320;
     r.bottom = sceneschermhoogte;
-    r.floor = pauzetel < 385 - ipauze2;
+    r.floor = pauzetel < kFloorGoes - ipauze2;
     introPile.step(r);
 }
 
-// The skip button only answers once it shows (tick 23) and never under a flash: the overlay
+// The skip button only answers once it shows (kSkipShows) and never under a flash: the overlay
 // takes every touch.
 void Main::onIntroSkipClickEvent(TouchEvent&) {
     tearDownIntro();

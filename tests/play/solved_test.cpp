@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "support/game_level.h"
 
 namespace vx::test {
@@ -11,6 +14,18 @@ namespace {
 // Level 1 (par 1): pot slot 3 holds the target's colour; slot 1 holds another.
 constexpr int32_t kSolvingPot = 3;
 constexpr int32_t kOtherPot = 1;
+
+// What the last commit kept under `key` (entry `index` of a list), or null where it kept
+// nothing: a commit that never came fails the comparison, not the whole run by a read past
+// the record.
+nlohmann::json kept(Harness& h, const std::string& key, std::optional<size_t> index = {}) {
+    const nlohmann::json& record = h.record().committed();
+    if (!record.is_object() || !record.contains(key)) return nullptr;
+    const nlohmann::json& v = record[key];
+    if (!index) return v;
+    if (!v.is_array() || *index >= v.size()) return nullptr;
+    return v[*index];
+}
 
 // Runs ticks until the solved sequence has run its step T (or has ended).
 void solvedTo(LevelPlay& p, int32_t T) {
@@ -59,8 +74,8 @@ TEST(Solved, FullRoadFromEntryToTheNextLevel) {
     EXPECT_EQ(g.hoogste, 2);
     EXPECT_EQ(g.ballstars, 3);
     EXPECT_EQ(p.h.commits(), commits + 1);
-    EXPECT_EQ(p.h.record().committed()["sohigh"], 2);
-    EXPECT_EQ(p.h.record().committed()["starsarray"][1], 3);
+    EXPECT_EQ(kept(p.h, "sohigh"), 2);
+    EXPECT_EQ(kept(p.h, "starsarray", 1), 3);
     EXPECT_TRUE(g.scene.stars->shown);
     EXPECT_EQ(g.scene.star[1]->currentFrame(), 1);
 
@@ -137,7 +152,7 @@ TEST(Solved, StarsByCountedMovesAgainstPar) {
             if (!nextShownAt && p.g.scene.buttonnext->shown) nextShownAt = t;
         }
         EXPECT_EQ(p.g.ballstars, r.stars);
-        EXPECT_EQ(p.h.record().committed()["starsarray"][1], r.stars);
+        EXPECT_EQ(kept(p.h, "starsarray", 1), r.stars);
         EXPECT_EQ(retryShownAt, r.retryAt);
         EXPECT_EQ(nextShownAt, 88);
         for (int s = 1; s <= 3; ++s)
@@ -164,8 +179,8 @@ TEST(Solved, KeepsTheBestRatingAndCommitsEveryTime) {
         solveLevel1(p, r.wrong);
         EXPECT_EQ(p.h.commits(), commits + 1);
         EXPECT_EQ(p.g.starsarray[1], r.kept);
-        EXPECT_EQ(p.h.record().committed()["starsarray"][1], r.kept);
-        EXPECT_EQ(p.h.record().committed()["sohigh"], 5);  // below the highest: not written
+        EXPECT_EQ(kept(p.h, "starsarray", 1), r.kept);
+        EXPECT_EQ(kept(p.h, "sohigh"), 5);  // below the highest: not written
         EXPECT_EQ(p.g.hoogste, 5);
         EXPECT_EQ(p.g.lvl, 2);
     }

@@ -309,6 +309,40 @@ TEST(Run, TheGameRunsHeadlessOnTheDesktopPlatformWithAScript) {
     fs::remove_all(d);
 }
 
+// An event at tick T comes after T ticks, before the next one. The title intro's skip button
+// comes up on a known tick of the opening: a press scripted one tick before finds it still
+// hidden and reaches nothing (and says so); one scripted for that tick skips the intro.
+TEST(Run, AScriptedPressReachesTheGameAfterItsTicks) {
+    // The tick after which the button first shows, on the same start-up as the program's.
+    test::Harness h;
+    int shownAfter = 0;
+    while (!(h.game->intro.bound() && h.game->intro.skipbutton->shown)) {
+        ASSERT_LT(shownAfter, 1000) << "the skip button never shows";
+        h.tick();
+        ++shownAfter;
+    }
+    const fs::path d = tempDir();
+    for (int at : {shownAfter - 1, shownAfter}) {
+        SCOPED_TRACE(at);
+        const bool reaches = at == shownAfter;
+        std::ofstream(d / "in.txt") << at << " press skipbutton\n";
+        Options o;
+        o.headless = true;
+        o.ticks = shownAfter + 10;
+        o.library = test::gameLibraryDir();
+        o.input = (d / "in.txt").string();
+        std::ostringstream out, err;
+        EXPECT_EQ(runApp(o, out, err), 0) << err.str();
+        const bool missed = err.str().find("skipbutton") != std::string::npos;
+        if (reaches)
+            EXPECT_FALSE(missed) << "the press on the button's first tick missed it: " << err.str();
+        else
+            EXPECT_TRUE(missed) << "the press found a button that shows only after " << shownAfter
+                                << " ticks: it came a tick late";
+    }
+    fs::remove_all(d);
+}
+
 TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
     if (!fs::is_directory(test::gameLibraryDir()))
         GTEST_SKIP() << "the game's library has not landed yet";

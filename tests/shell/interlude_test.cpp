@@ -52,11 +52,21 @@ TEST(Interlude, AfterEveryTenthLevelDropsTheCountAndHandsOver) {
         const char* next;
         int32_t nextState;
     };
+    // Every tenth level: the more balls, the slower they start and the longer the count stays.
+    // clang-format off
     const Row rows[] = {
-        {10, 125, 114, "spel", BACK_LEVEL},
-        {50, 120, 134, "spel", BACK_LEVEL},
+        {10,  125, 114, "spel",        BACK_LEVEL},
+        {20,  121, 124, "spel",        BACK_LEVEL},
+        {30,  120, 124, "spel",        BACK_LEVEL},
+        {40,  120, 124, "spel",        BACK_LEVEL},
+        {50,  120, 134, "spel",        BACK_LEVEL},
+        {60,  120, 159, "spel",        BACK_LEVEL},
+        {70,  120, 189, "spel",        BACK_LEVEL},
+        {80,  120, 199, "spel",        BACK_LEVEL},
+        {90,  120, 214, "spel",        BACK_LEVEL},
         {100, 120, 239, "schermEinde", BACK_END},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.level);
         HarnessOptions o;

@@ -282,7 +282,8 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
 
         EXPECT_TRUE(s.h.back());
         EXPECT_EQ(s.game().backstatus, BACK_MENU);
-        EXPECT_EQ(s.h.screenSymbol(), "tumbler");
+        // The clips below are read off the level select: without one on show, stop here.
+        ASSERT_EQ(s.h.screenSymbol(), "tumbler");
         EXPECT_EQ(s.game().pauzetel, 0);
         EXPECT_EQ(s.game().holdcounter, 0);
         const ClipPtr fresh = Clip::create(s.h.library, "tumbler");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "shell/screen_table.h"
 #include "support/harness.h"
@@ -165,6 +167,102 @@ TEST(TitleIntro, TheBigBallsDropFrom1313AboveTheBottomEdge) {
     }
 }
 
+// The ten big balls worked out on their own, from the rules of the drop: slowed by 0.97 and
+// pulled down by 2 a tick, pushed off every ball within 160 by half the overlap of their next
+// place, turned back at a fifth of their speed by the floor while it holds and at half by the
+// walls at +-320, a speed within +-0.3 dropped and one within +-1 kept without moving; the
+// last ball first, each written before the next is worked out.
+struct DropBall {
+    double x, y, vx, vy;
+};
+
+void dropStep(std::vector<DropBall>& balls, double H, bool floor) {
+    for (size_t i = balls.size(); i-- > 0;) {
+        DropBall& b = balls[i];
+        b.vx = b.vx * 0.97;
+        b.vy = b.vy * 0.97 + 2;
+        double ax = 0, ay = 0;
+        for (size_t j = balls.size(); j-- > 0;) {
+            if (j == i) continue;
+            const DropBall& o = balls[j];
+            if (std::sqrt((b.x - o.x) * (b.x - o.x) + (b.y - o.y) * (b.y - o.y)) >= 160) continue;
+            const double qx = b.x + b.vx - o.x, qy = b.y + b.vy - o.y;
+            const double d = std::sqrt(qx * qx + qy * qy);
+            const double overlap = 160 - d;
+            if (overlap > 0 && d > 0) {
+                ax += qx * overlap * 0.5 / d;
+                ay += qy * overlap * 0.5 / d;
+            }
+        }
+        b.vx += ax;
+        b.vy += ay;
+        if (floor && b.y + 80 + b.vy >= H) b.vy *= -0.2;
+        if (b.x - 80 + b.vx <= -320 || b.x + 80 + b.vx >= 320) b.vx *= -0.5;
+        if (std::abs(b.vx) < 0.3) b.vx = 0;
+        if (std::abs(b.vy) < 0.3) b.vy = 0;
+        if (std::abs(b.vx) > 1) b.x += b.vx;
+        if (std::abs(b.vy) > 1) b.y += b.vy;
+    }
+}
+
+// Follows the real intro's big balls on a w x h screen, tick by tick from the second flash to
+// the hand-over, against the drop worked out above: their start at 125 a tick, the shift to
+// 1313 above the bottom edge (H), the floor that holds them until tick 384 less the offset J,
+// and the walls. Stops at the first tick that differs.
+void followTheDrop(int w, int hgt, double H, int J) {
+    HarnessOptions o;
+    o.width = w;
+    o.height = hgt;
+    Harness h(o);
+    Main& m = *h.game;
+    m.ipauze2 = J;
+    runToIntroTick(h, 1);
+    ASSERT_EQ(m.sceneschermhoogte, H);
+    std::vector<DropBall> want;
+    for (const Clip* c : m.intro.bal) want.push_back({c->x, c->y, 0, 0});
+    int rem1 = 0;
+    runToIntroTick(h, 276 - J);
+    for (int t = 277 - J; t <= 449 - J; ++t) {
+        if (t == 277 - J) {
+            rem1 = static_cast<int>(H - 1313 - want[0].y);
+            for (DropBall& b : want) {
+                b.vx = 0;
+                b.vy = 125;
+            }
+        }
+        if (t == 360 - J)
+            for (DropBall& b : want) b.y += rem1;
+        if (t > 360 - J) dropStep(want, H, t < 385 - J);
+        h.tick();
+        ASSERT_EQ(m.pauzetel, t);
+        ASSERT_TRUE(m.intro.bound());
+        for (size_t i = 0; i < want.size(); ++i) {
+            const Clip& c = *m.intro.bal[i];
+            const DropBall& b = want[i];
+            ASSERT_TRUE(std::abs(c.x - b.x) < 1e-9 && std::abs(c.y - b.y) < 1e-9 &&
+                        std::abs(c.vx - b.vx) < 1e-9 && std::abs(c.vy - b.vy) < 1e-9)
+                << "tick " << t << " bal" << i << ": shown (" << c.x << ", " << c.y << ") at ("
+                << c.vx << ", " << c.vy << "), worked out (" << b.x << ", " << b.y << ") at ("
+                << b.vx << ", " << b.vy << ")";
+        }
+    }
+    // Every ball has left through the bottom edge by the hand-over.
+    for (const DropBall& b : want) EXPECT_GT(b.y - 80, H);
+}
+
+TEST(TitleIntro, TheBigBallsFollowTheDropTickByTick) {
+    struct Shape {
+        int w, h;
+        double H;
+    };
+    for (const Shape& s : {Shape{540, 960, 533}, Shape{1080, 2340, 650}}) {
+        for (int J : {23, 0}) {
+            SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << ", offset " << J);
+            followTheDrop(s.w, s.h, s.H, J);
+        }
+    }
+}
+
 TEST(TitleIntro, TheSkipButtonAnswersFromTick23ButNeverUnderAFlash) {
     Harness h;
     Main& m = *h.game;
@@ -197,7 +295,7 @@ TEST(TitleIntro, AfterALevelsBackButtonItsFirstTickIsTick0) {
     h.game->startAtLevel(2);
     h.tick(60);
     ASSERT_TRUE(h.press("buttonback"));
-    EXPECT_EQ(h.screenSymbol(), "atkgame");
+    ASSERT_EQ(h.screenSymbol(), "atkgame");  // the intro's handles are read below
     EXPECT_EQ(h.game->backstatus, BACK_LEVEL);
     EXPECT_TRUE(h.audio.looping().empty());
     h.tick();

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/sdl/owners.h"
 #include "platform/sdl/quiet.h"
 
 namespace vx::sdl {
@@ -25,6 +26,7 @@ constexpr int kChannels = 24;
 // A short device buffer (5.8 ms): effects answer a tap at once, and closing the device, which
 // lets about two buffers drain, takes little more than 10 ms.
 constexpr int kBufferFrames = 256;
+}  // namespace
 
 // The mixer is loaded when the audio opens, not with the program: it brings a dozen libraries
 // of its own (players of formats the game never uses), and loading them all held up the start.
@@ -40,6 +42,8 @@ struct Mixer {
     decltype(&Mix_FreeChunk) FreeChunk;
     decltype(&Mix_CloseAudio) CloseAudio;
 };
+
+namespace {
 const Mixer* mix = nullptr;
 
 // Loads the mixer once for the program; false (and SDL's error says why) when it is not there.
@@ -79,9 +83,16 @@ bool loadMixer() {
 // chunk, never the samples).
 struct Made {
     std::vector<int16_t> pcm;
-    Mix_Chunk* chunk = nullptr;
+    ChunkPtr chunk;  // freed before the samples it plays
 };
 }  // namespace
+
+void ChunkDeleter::operator()(Mix_Chunk* c) const { mix->FreeChunk(c); }
+
+void AudioDeviceCloser::operator()(const Mixer* m) const {
+    m->CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 struct SdlAudio::Shared {
     mutable std::mutex lock;
@@ -106,13 +117,13 @@ struct SdlAudio::Shared {
 
     Mix_Chunk* chunk(const std::string& name) const {
         auto it = made.find(name);
-        return it == made.end() ? nullptr : it->second.chunk;
+        return it == made.end() ? nullptr : it->second.chunk.get();
     }
     void keep(const std::string& name, std::vector<int16_t> pcm) {
         Made& m = made[name];
         m.pcm = std::move(pcm);
-        m.chunk = mix->QuickLoad_RAW(reinterpret_cast<Uint8*>(m.pcm.data()),
-                                     static_cast<Uint32>(m.pcm.size() * sizeof(int16_t)));
+        m.chunk.reset(mix->QuickLoad_RAW(reinterpret_cast<Uint8*>(m.pcm.data()),
+                                         static_cast<Uint32>(m.pcm.size() * sizeof(int16_t))));
     }
 };
 
@@ -225,6 +236,7 @@ void SdlAudio::open() {
         return;
     }
     shared_->open = true;
+    device_.reset(mix);
     mix->AllocateChannels(kChannels);
     mix->ReserveChannels(1);  // channel 0 is the music channel
     // The effects are made first thing, on the worker, beside the rest of the start-up; an
@@ -248,15 +260,13 @@ SdlAudio::~SdlAudio() {
         shared_->waiting.reset();
         if (shared_->open) {
             mix->HaltChannel(-1);
-            for (auto& [n, m] : shared_->made) mix->FreeChunk(m.chunk);
             shared_->made.clear();
         }
     }
     shared_->wake.notify_all();
     if (worker_.joinable()) worker_.detach();
-    if (!shared_->open) return;
-    mix->CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!device_) return;
+    device_.reset();
     std::lock_guard<std::mutex> g(shared_->lock);
     shared_->open = false;
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/sdl/owners.h"
 #include "platform/synth.h"
 
 namespace vx::sdl {
@@ -58,6 +59,7 @@ class SdlAudio : public Audio {
     std::ostream* log_;
     bool wanted_;  // enabled, and the device not tried yet
     std::shared_ptr<Shared> shared_;
+    AudioDevicePtr device_;  // the device once it is open
     std::thread worker_;
     std::thread loading_;
 };

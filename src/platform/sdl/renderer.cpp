@@ -90,13 +90,6 @@ void Renderer::attach(SDL_Renderer* r) {
     dirty_ = true;  // another output: nothing of the last frame is in it
 }
 
-Renderer::~Renderer() {
-    for (Job& j : prepared_) SDL_FreeSurface(j.surface);
-    for (auto& [k, c] : art_) SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-}
-
 int Renderer::scaleStep(double scale) {
     if (!(scale > 0)) return -400;
     return static_cast<int>(std::ceil(std::log2(scale) * 16 - 1e-9));
@@ -208,10 +201,10 @@ Renderer::Cached& Renderer::entry(const ArtDef& a, int paintFrame, double scale,
 
 namespace {
 
-SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
+SurfacePtr rasteriseSvg(const std::string& svg, int w, int h) {
     if (svg.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, w, h);
+    SurfacePtr surf(IMG_LoadSizedSVG_RW(rw, w, h));
     SDL_RWclose(rw);
     return surf;
 }
@@ -346,17 +339,16 @@ void Renderer::make(Job& j) {
     ++rasterisations_;
     c.made = true;
     if (!j.surface) return;
-    c.tex = SDL_CreateTextureFromSurface(r_, j.surface);
+    c.tex.reset(SDL_CreateTextureFromSurface(r_, j.surface.get()));
     ++textures_;
     c.w = j.surface->w;
     c.h = j.surface->h;
     c.opaque = j.opaque;
     c.solid = j.solid;
-    SDL_FreeSurface(j.surface);
-    j.surface = nullptr;
+    j.surface.reset();
     if (c.tex) {
-        SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(c.tex, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(c.tex.get(), SDL_ScaleModeLinear);
         c.bytes = static_cast<size_t>(c.w) * static_cast<size_t>(c.h) * 4;
         bytes_ += c.bytes;
     }
@@ -368,17 +360,17 @@ SDL_Texture* Renderer::artTexture(const ArtDef& a, int paintFrame, double scale,
     makePrepared();
     if (!c.made) rasterise(jobs_);
     if (origin) *origin = c.origin;
-    return c.tex;
+    return c.tex.get();
 }
 
 TTF_Font* Renderer::font(int px, bool bold) {
     auto k = std::make_pair(px, bold);
     auto it = fonts_.find(k);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) return it->second.get();
     const std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-    fonts_[k] = f;
-    return f;
+    FontPtr& f = fonts_[k];
+    f.reset(TTF_OpenFont(path.c_str(), px));
+    return f.get();
 }
 
 namespace {
@@ -859,9 +851,9 @@ void Renderer::placeArt(Op& op) {
         dst.y += static_cast<float>(e.opaque.y);
         dst.w = static_cast<float>(e.opaque.w);
         dst.h = static_cast<float>(e.opaque.h);
-        op.copy = Copy{.tex = e.tex, .src = e.opaque, .dst = dst, .alpha = alpha};
+        op.copy = Copy{.tex = e.tex.get(), .src = e.opaque, .dst = dst, .alpha = alpha};
     } else {
-        op.copy = Copy{.tex = e.tex,
+        op.copy = Copy{.tex = e.tex.get(),
                        .dst = dst,
                        .degrees = p.degrees,
                        .centre = centre,
@@ -967,22 +959,22 @@ void Renderer::placeText(Op& op) {
         Cached cached;
         if (TTF_Font* f = font(px, def.bold)) {
             const SDL_Color col = rgba(def.color, 1);
-            SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, c.text.c_str(), col, 0);
+            SurfacePtr surf(TTF_RenderUTF8_Blended_Wrapped(f, c.text.c_str(), col, 0));
             if (surf) {
-                cached.tex = SDL_CreateTextureFromSurface(r_, surf);
+                cached.tex.reset(SDL_CreateTextureFromSurface(r_, surf.get()));
                 ++textures_;
                 cached.w = surf->w;
                 cached.h = surf->h;
                 cached.bytes = static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4;
                 bytes_ += cached.bytes;
-                SDL_FreeSurface(surf);
+                surf.reset();
                 if (cached.tex) {
-                    SDL_SetTextureBlendMode(cached.tex, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(cached.tex, SDL_ScaleModeLinear);
+                    SDL_SetTextureBlendMode(cached.tex.get(), SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(cached.tex.get(), SDL_ScaleModeLinear);
                 }
             }
         }
-        it = text_.emplace(k, cached).first;
+        it = text_.emplace(k, std::move(cached)).first;
     }
     it->second.lastUsed = frame_;
     if (!it->second.tex) return;
@@ -994,7 +986,7 @@ void Renderer::placeText(Op& op) {
     if (def.align == "left") ox = 0;
     if (def.align == "right") ox = -w;
     const Transform& t = op.t;
-    op.copy = Copy{.tex = it->second.tex,
+    op.copy = Copy{.tex = it->second.tex.get(),
                    .dst = SDL_FRect{static_cast<float>(t.tx + ox), static_cast<float>(t.ty - h / 2),
                                     static_cast<float>(w), static_cast<float>(h)},
                    .degrees = p.degrees,
@@ -1023,7 +1015,6 @@ void Renderer::trimCaches() {
             ia == art.size() || (it < text.size() && text[it].first < art[ia].first);
         Cached& c = takeText ? text[it].second->second : art[ia].second->second;
         bytes_ -= c.bytes;
-        SDL_DestroyTexture(c.tex);
         ++textures_;
         if (takeText)
             text_.erase(text[it++].second);

@@ -19,6 +19,7 @@
 
 #include "platform/display.h"
 #include "platform/library.h"
+#include "platform/sdl/owners.h"
 
 namespace vx::sdl {
 
@@ -28,7 +29,6 @@ class Renderer {
     // be none until attach(): the pictures of a first frame can be made ready (prepare) before
     // there is a window to draw them in.
     Renderer(SDL_Renderer* r, const Library& library, std::string fontDir = defaultFontDir());
-    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -127,7 +127,7 @@ class Renderer {
 
   private:
     struct Cached {
-        SDL_Texture* tex = nullptr;
+        TexturePtr tex;
         int w = 0, h = 0;
         SDL_Point origin{0, 0};       // exact pictures: the pixel their origin is on
         SDL_Rect opaque{0, 0, 0, 0};  // what is not fully transparent
@@ -141,7 +141,7 @@ class Renderer {
         Cached* entry = nullptr;
         std::string svg;
         int w = 0, h = 0;
-        SDL_Surface* surface = nullptr;
+        SurfacePtr surface;
         SDL_Rect opaque{0, 0, 0, 0}, solid{0, 0, 0, 0};
     };
     // One thing the frame draws, in order: art from the cache, a rectangle or a text.
@@ -223,7 +223,7 @@ class Renderer {
     };
     std::unordered_map<const Clip*, DrawnScale> drawnScale_;
     std::map<std::tuple<std::string, int, uint32_t, bool>, Cached> text_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::pair<int, bool>, FontPtr> fonts_;
     // What each op draws, as numbers, to tell the ops that changed since the last frame, and
     // the frame's background and placement.
     void signFrame(uint32_t background, double scale, double offsetX, double offsetY);
