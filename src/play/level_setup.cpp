@@ -2,8 +2,9 @@
 // scene's clips, which it hides, parks (the box with the ball at x 506) and numbers (the level
 // number on the box front).
 
-#include "catalogue/elements.h"
 #include "catalogue/level_setup.h"
+
+#include "catalogue/elements.h"
 #include "catalogue/levels.h"
 #include "catalogue/tools.h"
 #include "game/main.h"
