@@ -14,6 +14,7 @@
 
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/window.h"
+#include "shell/screen_table.h"
 #include "support/game_level.h"
 #include "support/harness.h"
 #include "support/screens.h"
@@ -109,7 +110,7 @@ const Screen kScreens[] = {
      [](auto& h) {
          test::dropStartUp(h);
          for (int lv = 1; lv <= 100; ++lv) h.game->starsarray[static_cast<size_t>(lv)] = 3;
-         h.game->backstatus = Main::BACK_END;
+         h.game->backstatus = BACK_END;
          h.game->initEindscherm();
          h.tick(400);
      }},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/offscreen.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -23,7 +24,7 @@ TEST(EndScreenRender, AFullRecordShowsAHundredPercent) {
     test::dropStartUp(h);
     Main& g = *h.game;
     for (int lv = 1; lv <= 100; ++lv) g.starsarray[static_cast<size_t>(lv)] = 3;
-    g.backstatus = Main::BACK_END;
+    g.backstatus = BACK_END;
     g.initEindscherm();
     h.tick(400);  // past the last control's cue
     ASSERT_EQ(h.find("porsent")->text, "STARS: 100%");
