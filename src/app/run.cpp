@@ -14,7 +14,7 @@
 
 #include "app/fixed_step.h"
 #include "app/script.h"
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "platform/headless.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -25,6 +25,7 @@
 #include "platform/sdl/services.h"
 #include "platform/sdl/store.h"
 #include "platform/sdl/window.h"
+#include "shell/screen_table.h"
 #include "shell/sounds.h"
 
 namespace vx::app {
@@ -186,7 +187,7 @@ class Session {
         } else if (!game_->sceneScherm && !game_->sceneTK && o_.library.empty()) {
             // No opening screens to show yet: the game opens on the level select, as the
             // title intro's end does.
-            game_->backstatus = Main::BACK_MENU;
+            game_->backstatus = BACK_MENU;
             game_->toLevelSelect();
         }
     }
@@ -390,13 +391,21 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
     Prepared ready;
     const uint64_t seed = Session::seedFor(o);
     std::jthread preparing;
+    auto prepareSaying = [&] {
+        try {
+            prepare(ready, o, script, seed);
+        } catch (const std::exception& e) {  // said in one line, as on the main thread
+            ready.loaded = false;
+            ready.said << "velmorix: stopped: " << e.what() << "\n";
+        }
+    };
     std::string why;
     const sdl::RendererChoice choice = o.renderer == "software"   ? sdl::RendererChoice::Software
                                        : o.renderer == "hardware" ? sdl::RendererChoice::Hardware
                                                                   : sdl::RendererChoice::Auto;
     const std::unique_ptr<sdl::Window> window = sdl::Window::open(
         {.width = o.width, .height = o.height, .fullscreen = o.fullscreen, .renderer = choice}, why,
-        [&] { preparing = std::jthread([&] { prepare(ready, o, script, seed); }); });
+        [&] { preparing = std::jthread(prepareSaying); });
     preparing.join();
     if (!ready.loaded) {
         err << ready.said.str();
