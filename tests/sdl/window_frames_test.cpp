@@ -12,6 +12,7 @@
 
 #include "platform/display.h"
 #include "platform/sdl/offscreen.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx::sdl {
@@ -46,7 +47,7 @@ TEST(WindowFrames, AFrameTheLookDoesNotAskForWouldDrawNothing) {
     ASSERT_TRUE(w.out.ok()) << SDL_GetError();
     // The splash, the short pause, the title intro and the level select standing still.
     for (int t = 0; t < 900; ++t) ASSERT_NO_FATAL_FAILURE(w.tick());
-    ASSERT_EQ(h.game->backstatus, Main::BACK_MENU);
+    ASSERT_EQ(h.game->backstatus, BACK_MENU);
     // A level: its entry, a hint played through, and the wait after it.
     h.game->startAtLevel(12);
     for (int t = 0; t < 60; ++t) ASSERT_NO_FATAL_FAILURE(w.tick());
