@@ -266,6 +266,9 @@ TEST(HostilePicture, OnlyAWholeSvgIsTaken) {
          "an <svg> inside the picture"},
         {"<svg viewBox=\"0 0 1 1\"><path d='<'/></svg>", "a '<' inside <path>"},
         {"<svg viewBox=\"0 0 1 1\"><path d='>'/></svg>", "a '>' inside the value of 'd' in <path>"},
+        {"<svg viewBox=\"0 0 1 1\" width=\"x\" width=\"70\"/>", "'width' twice in <svg>"},
+        {"<svg viewBox=\"0 0 1 1\" stroke\fx=\"1\"/>", "an attribute named 'stroke\fx'"},
+        {"<svg viewBox=\"0 0 1 1\"><p\xFFth/></svg>", "a tag named 'p\xFFth'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.svg.c_str());
