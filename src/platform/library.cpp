@@ -528,13 +528,14 @@ bool wholeSvg(const std::string& s, std::string& why, std::string& viewBox) {
 
 namespace {
 
-// A picture's viewBox as the renderer can use it: four numbers (spaces or commas between)
-// giving a positive size within the scene's reach.
+// A picture's viewBox as the renderer can use it: four numbers (spaces or commas between) and
+// nothing else, giving a positive size within the scene's reach.
 bool usableBox(std::string v, ArtDef& a) {
     std::replace(v.begin(), v.end(), ',', ' ');
     std::istringstream vs(v);
     double x, y, w, h;
     if (!(vs >> x >> y >> w >> h) || w <= 0 || h <= 0) return false;
+    if (vs >> std::ws; !vs.eof()) return false;  // four numbers and nothing after them
     // Pictures are drawn in scene units (a screen is 600 wide): a box beyond this is no picture
     // of the game, and its pixel size would not fit the renderer's integers; nor is one smaller
     // than a thousandth of a unit, which the rasteriser's floats take for no size at all.
