@@ -56,7 +56,80 @@ void fadeEnds(std::vector<float>& b, double seconds = 0.004) {
     }
 }
 
+// One second-order section of a filter, direct form I.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double step(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// The two stages of the K-weighting at our rate, from their analogue forms: a shelf that
+// lifts everything above about 1.7 kHz by 4 dB, and a high-pass at 38 Hz.
+Biquad presenceShelf() {
+    const double k = std::tan(kPi * 1681.974450955533 / kRate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1 + k / q + k * k;
+    return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+            2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+Biquad rumbleCut() {
+    const double k = std::tan(kPi * 38.13547087602444 / kRate), q = 0.5003270373238773;
+    const double a0 = 1 + k / q + k * k;
+    return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
+double lufs(double meanSquare) {
+    return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : -200.0;
+}
+
+template <class T>
+double loudnessOf(const T* s, size_t n, double scale) {
+    if (n == 0) return -200.0;
+    // The K-weighted energy in steps of 100 ms; a block is four steps.
+    const size_t step = samplesFor(0.1), block = 4 * step;
+    Biquad shelf = presenceShelf(), cut = rumbleCut();
+    std::vector<double> steps;
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double y = cut.step(shelf.step(static_cast<double>(s[i]) * scale));
+        sum += y * y;
+        if ((i + 1) % step == 0 || i + 1 == n) {
+            steps.push_back(sum);
+            sum = 0;
+        }
+    }
+    if (n < block) {
+        double all = 0;
+        for (double e : steps) all += e;
+        return lufs(all / static_cast<double>(n));
+    }
+    std::vector<double> blocks;  // mean squares
+    for (size_t k = 0; (k + 4) * step <= n; ++k)
+        blocks.push_back((steps[k] + steps[k + 1] + steps[k + 2] + steps[k + 3]) /
+                         static_cast<double>(block));
+    auto gated = [&](double floor) {
+        double total = 0;
+        size_t count = 0;
+        for (double b : blocks)
+            if (lufs(b) > floor) total += b, ++count;
+        return count ? total / static_cast<double>(count) : 0.0;
+    };
+    return lufs(gated(std::max(-70.0, lufs(gated(-70.0)) - 10)));
+}
+
 }  // namespace
+
+double loudness(const float* s, size_t n) { return loudnessOf(s, n, 1.0); }
+double loudness(const std::vector<int16_t>& s) {
+    return loudnessOf(s.data(), s.size(), 1.0 / 32767);
+}
 
 size_t samplesFor(double seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
 

@@ -52,6 +52,16 @@ std::vector<int16_t> render(const SoundDef& def, const std::atomic<bool>* stop =
 
 size_t samplesFor(double seconds);
 
+// ---- measuring
+
+// How loud a sound is to the ear: K-weighted (the ear's lift of the presence band and its
+// deafness to rumble), in LUFS, over blocks of 400 ms that overlap by three quarters, gated
+// at -70 LUFS and then at 10 LU under the mean of the blocks left. A sound shorter than a block
+// is measured as one block of its own length. Samples at full scale are +-1 (or +-32767).
+// Silence reads -200.
+double loudness(const float* s, size_t n);
+double loudness(const std::vector<int16_t>& s);
+
 // ---- building blocks for recipes
 
 // sin(2 pi x) from a table, linearly interpolated; x in turns (any real).
