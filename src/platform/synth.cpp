@@ -38,22 +38,15 @@ const Table& softSquareTable() {
     return t;
 }
 
-void normalise(std::vector<float>& b, double peak) {
-    float m = 0;
-    for (float v : b) m = std::max(m, std::abs(v));
-    if (m <= 0) return;
-    const float k = static_cast<float>(peak / m);
-    for (float& v : b) v *= k;
-}
-
-// Short fades at both ends of an effect, so it never starts or stops with a click.
-void fadeEnds(std::vector<float>& b, double seconds = 0.004) {
-    const size_t n = std::min(samplesFor(seconds), b.size() / 2);
-    for (size_t i = 0; i < n; ++i) {
-        const float g = static_cast<float>(i) / static_cast<float>(n);
-        b[i] *= g;
-        b[b.size() - 1 - i] *= g;
-    }
+// Short fades at both ends of an effect, so it starts and ends in silence without a click: a
+// very short one in, so that a knock or a click keeps the edge of its attack, and a longer one
+// out.
+void fadeEnds(std::vector<float>& b) {
+    const size_t in = std::min(samplesFor(0.0005), b.size() / 2);
+    for (size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(i) / static_cast<float>(in);
+    const size_t out = std::min(samplesFor(0.004), b.size() / 2);
+    for (size_t i = 0; i < out; ++i)
+        b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
 // One second-order section of a filter, direct form I.
@@ -96,14 +89,13 @@ double loudnessOf(const T* s, size_t n, double scale) {
     const size_t step = samplesFor(0.1), block = 4 * step;
     Biquad shelf = presenceShelf(), cut = rumbleCut();
     std::vector<double> steps;
-    double sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double y = cut.step(shelf.step(static_cast<double>(s[i]) * scale));
-        sum += y * y;
-        if ((i + 1) % step == 0 || i + 1 == n) {
-            steps.push_back(sum);
-            sum = 0;
+    for (size_t from = 0; from < n; from += step) {
+        double sum = 0;
+        for (size_t i = from; i < std::min(n, from + step); ++i) {
+            const double y = cut.step(shelf.step(static_cast<double>(s[i]) * scale));
+            sum += y * y;
         }
+        steps.push_back(sum);
     }
     if (n < block) {
         double all = 0;
@@ -286,7 +278,7 @@ void addNote(Mix& m, double bpm, const Note& n, Voice v, double amp) {
         }
         case Voice::Bass:
             addTone(m, start, held, hz(f), {0.005, 3, held - 0.03, held}, amp, Wave::Sine, true);
-            addTone(m, start, held * 0.5, hz(2 * f), pluck(0.003, 10), amp * 0.3, Wave::Triangle,
+            addTone(m, start, held * 0.5, hz(2 * f), pluck(0.003, 7), amp * 0.5, Wave::Triangle,
                     true);
             break;
         case Voice::Kick:
@@ -325,11 +317,14 @@ std::vector<int16_t> render(const SoundDef& def, const std::atomic<bool>* stop) 
     Mix m(samplesFor(def.seconds), stop);
     def.make(m);
     if (m.stopped()) return {};
-    if (def.song) {
-        normalise(m.s, kSongPeak);
-    } else {
-        normalise(m.s, kEffectPeak);
-        fadeEnds(m.s);
+    if (!def.song) fadeEnds(m.s);
+    float peak = 0;
+    for (float v : m.s) peak = std::max(peak, std::abs(v));
+    if (peak > 0) {
+        const double target = (def.song ? kSongLoudness : kEffectLoudness) + def.level;
+        const double gain = std::min(std::pow(10.0, (target - loudness(m.s.data(), m.size())) / 20),
+                                     kPeakCeiling / peak);
+        for (float& v : m.s) v *= static_cast<float>(gain);
     }
     std::vector<int16_t> out(m.size());
     for (size_t i = 0; i < out.size(); ++i)

@@ -15,10 +15,13 @@ namespace vx::synth {
 
 constexpr int kRate = 44100;  // samples a second, mono
 
-// Effects peak here and songs lower, so that an effect over a song, or two effects started in
-// one tick over it, stay below full scale.
-constexpr double kEffectPeak = 0.36;
-constexpr double kSongPeak = 0.26;
+// Every effect is made to one loudness, nudged by its own `level`, and every song to one a
+// good way under it, so that effects carry over the song beneath them and none drowns another.
+// No sample goes past the ceiling: an effect over a song, or two effects started in one tick
+// over it, stay below full scale.
+constexpr double kEffectLoudness = -21.0;  // LUFS
+constexpr double kSongLoudness = -27.5;    // LUFS
+constexpr double kPeakCeiling = 0.45;      // -7 dBFS
 
 // The buffer a recipe draws into, with the flag that asks an unfinished song to give up
 // (quitting never waits for music). Drawing into a stopped mix does nothing.
@@ -40,13 +43,15 @@ struct SoundDef {
     double seconds;    // length
     bool song;         // a looping song (music channel) rather than an effect
     Recipe make;
+    double level = 0;  // LU above (or under) the loudness of its kind
 };
 using SoundBook = std::vector<SoundDef>;
 
 const SoundDef* find(const SoundBook& book, const std::string& name);
 
 // The sound as 16-bit samples, exactly round(seconds * kRate) long and the same on every run:
-// an effect normalised to kEffectPeak with short fades at both ends, a song to kSongPeak.
+// at the loudness of its kind plus its level (as far as the ceiling lets it), an effect with
+// short fades at both ends so that it starts and ends in silence.
 // Empty when `stop` was raised before it was done.
 std::vector<int16_t> render(const SoundDef& def, const std::atomic<bool>* stop = nullptr);
 

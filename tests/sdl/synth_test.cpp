@@ -58,7 +58,7 @@ TEST(Synth, TonesKeepTheirPitchAndEnvelope) {
         return m;
     };
     EXPECT_GT(loud(1000), 2 * loud(20000));
-    EXPECT_LE(loud(0), static_cast<int>(kEffectPeak * 32767) + 1);
+    EXPECT_LE(loud(0), static_cast<int>(kPeakCeiling * 32767) + 1);
 }
 
 TEST(Synth, ASoundAskedToStopGivesUpAndUnknownNamesAreNotFound) {
