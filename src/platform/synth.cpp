@@ -123,6 +123,33 @@ double loudness(const std::vector<int16_t>& s) {
     return loudnessOf(s.data(), s.size(), 1.0 / 32767);
 }
 
+void SongFade::restart() {
+    gain_.store(0, std::memory_order_relaxed);
+    out_.store(false, std::memory_order_relaxed);
+    silent_.store(false, std::memory_order_relaxed);
+}
+
+bool SongFade::apply(int16_t* s, size_t n) {
+    if (silent_.load(std::memory_order_relaxed)) {
+        std::fill(s, s + n, int16_t{0});
+        return false;
+    }
+    const bool out = out_.load(std::memory_order_relaxed);
+    const double step = out ? -1.0 / (kSongFadeOut * kRate) : 1.0 / (kSongFadeIn * kRate);
+    double g = gain_.load(std::memory_order_relaxed);
+    if (!out && g >= 1) return false;  // playing at its full level
+    for (size_t i = 0; i < n; ++i) {
+        s[i] = static_cast<int16_t>(std::lround(s[i] * g));
+        g = std::clamp(g + step, 0.0, 1.0);
+    }
+    gain_.store(g, std::memory_order_relaxed);
+    if (out && g <= 0) {
+        silent_.store(true, std::memory_order_relaxed);
+        return true;
+    }
+    return false;
+}
+
 size_t samplesFor(double seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
 
 double sinTurns(double x) {

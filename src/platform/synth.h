@@ -57,6 +57,30 @@ std::vector<int16_t> render(const SoundDef& def, const std::atomic<bool>* stop =
 
 size_t samplesFor(double seconds);
 
+// ---- the player's fades
+
+// How long a song takes to come in when it starts, and to go when it is stopped or another
+// takes its place: long enough that neither clicks, short enough that the first beat keeps its
+// edge and a song stopped is gone at once.
+constexpr double kSongFadeIn = 0.02;
+constexpr double kSongFadeOut = 0.08;
+
+// A playing song's level, sample by sample: from silence up over kSongFadeIn from its first
+// sample, and once told to go, down to silence over kSongFadeOut from wherever it is, then
+// silent for good. The audio thread runs `apply`; `restart` (while the song is not playing) and
+// `out` come from the game's.
+class SongFade {
+  public:
+    void restart();
+    void out() { out_.store(true, std::memory_order_relaxed); }
+    // Scales the next samples in place; true in the one call in which the song fell silent.
+    bool apply(int16_t* s, size_t n);
+
+  private:
+    std::atomic<double> gain_{0};
+    std::atomic<bool> out_{false}, silent_{false};
+};
+
 // ---- measuring
 
 // How loud a sound is to the ear: K-weighted (the ear's lift of the presence band and its
