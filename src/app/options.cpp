@@ -47,6 +47,12 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             v = args[++i];
             return true;
         };
+        // A file, folder or symbol named by the option: an empty name is no name.
+        auto name = [&](std::string& v, const char* what) -> std::optional<std::string> {
+            if (!value(v)) return a + " needs " + what;
+            if (v.empty()) return a + " needs " + what + ", not an empty name";
+            return std::nullopt;
+        };
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
@@ -85,17 +91,17 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                 return "--level needs a level number 1 to 100";
             o.level = static_cast<int>(n);
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return "--screenshot needs a file name";
+            if (auto bad = name(o.screenshot, "a file name")) return bad;
         } else if (a == "--input") {
-            if (!value(o.input)) return "--input needs a file name";
+            if (auto bad = name(o.input, "a file name")) return bad;
         } else if (a == "--renderer") {
             if (!value(o.renderer) ||
                 (o.renderer != "auto" && o.renderer != "software" && o.renderer != "hardware"))
                 return "--renderer needs auto, software or hardware";
         } else if (a == "--library") {
-            if (!value(o.library)) return "--library needs a folder";
+            if (auto bad = name(o.library, "a folder")) return bad;
         } else if (a == "--scene") {
-            if (!value(o.scene)) return "--scene needs a symbol name";
+            if (auto bad = name(o.scene, "a symbol name")) return bad;
         } else {
             return "unknown option '" + a + "' (try --help)";
         }

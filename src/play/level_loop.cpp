@@ -11,7 +11,22 @@ namespace vx {
 
 using play::ballClip;
 using play::isAnimatedTool;
+using play::kActionEnd, play::kActionStart, play::kDipUnder, play::kDipUp;
 using play::sceneTool;
+
+namespace {
+
+constexpr int32_t kHintWait = 30;        // idle ticks before the hint plays its next stored code
+constexpr int32_t kSolvedPauseEnd = 31;  // the solved pause hands over on this count
+// A refused put-on shakes the ball's head: right, left, right, left, and back to the middle.
+constexpr int32_t kShakeRight = 6, kShakeLeft = 8, kShakeRightAgain = 10, kShakeLeftAgain = 12,
+                  kShakeBack = 14;
+constexpr int32_t kWornPartShows = 8;  // an animated worn tool's part appears on the ball
+constexpr int32_t kHammerBlow = 12;    // the blow lands: the ball goes down, the feet stage up
+constexpr int32_t kHammerLifts = 14;   // the ball comes up again and the action ends
+constexpr int32_t kWaterPours = 14;    // the watering can's water reaches the ball
+
+}  // namespace
 
 void Main::levelLoop() {
     // In the background nothing moves: the action, the hint wait and the pause resume later.
@@ -20,7 +35,7 @@ void Main::levelLoop() {
     // Hint playback: the next stored code after 30 idle ticks.
     if (vraagbezig && !level_solved && !toolgekozen) {
         solutionwacht += 1;
-        if (solutionwacht > 30) {
+        if (solutionwacht > kHintWait) {
             solutionwacht = 0;
             const int32_t row = lvl - 1;
             if (row < 0 || row >= static_cast<int32_t>(solutions.size()) || solindex < 0 ||
@@ -33,14 +48,14 @@ void Main::levelLoop() {
             toolnr = solutions[static_cast<size_t>(row)][static_cast<size_t>(solindex)];
             solindex += 1;
             toolgekozen = true;
-            movetotoolteller = 0;
+            movetotoolteller = kActionStart;
         }
     }
 
     // The pause after a solve, then the solved sequence takes the scene.
     if (level_solved) {
         sol_tel += 1;
-        if (sol_tel == 31) {
+        if (sol_tel == kSolvedPauseEnd) {
             // Tick 30 of the pause, counted from 0 after the pass, is its last.
             interlevelad_done = true;
             sol_tel = 0;
@@ -56,7 +71,7 @@ void Main::levelLoop() {
     Clip& ball = ballClip(*this);
 
     // t 0: the common start, then the code's own first step.
-    if (t == 0) {
+    if (t == kActionStart) {
         if (!vraagbezig) scene.buttonrestart->shown = true;
         impossibleMove = false;
         if (isCountedMove(code)) level_action.push_back(code);
@@ -70,7 +85,7 @@ void Main::levelLoop() {
             playLevelSound(sndTorch);
             scene.flame->gotoAndPlay(2);
             flameBal();  // may break the ball: the level is set up again and restarts
-            t = 18;
+            t = kActionEnd;
         } else if (code == action::kHammer) {
             sceneTool(*this, action::kHammer).gotoAndPlay(2);
         } else if (code == action::kGieter) {
@@ -83,32 +98,32 @@ void Main::levelLoop() {
 
     // The dip: out to the pot, under, the paint, and back.
     if (isDip(code)) {
-        if (t < 6) dipTrip();
-        if (t == 6) dipSubmerge();
-        if (t == 13) {
+        if (t < kDipUnder) dipTrip();
+        if (t == kDipUnder) dipSubmerge();
+        if (t == kDipUp) {
             scaledownVerf();
             verfBal();
             dipRestore();
         }
-        if (t >= 13 && t <= 18) dipTrip();
+        if (t >= kDipUp && t <= kActionEnd) dipTrip();
     }
 
     // A refused put-on: the ball shakes its head and ends where it began.
     if (impossibleMove) {
-        if (t == 6) {
+        if (t == kShakeRight) {
             playLevelSound(sndNo);
             ball.x += 10;
         }
-        if (t == 8) ball.x -= 20;
-        if (t == 10) ball.x += 20;
-        if (t == 12) ball.x -= 20;
-        if (t == 14) ball.x += 10;
+        if (t == kShakeLeft) ball.x -= 20;
+        if (t == kShakeRightAgain) ball.x += 20;
+        if (t == kShakeLeftAgain) ball.x -= 20;
+        if (t == kShakeBack) ball.x += 10;
     }
 
-    if (t == 8 && isAnimatedTool(code)) wornToolTick8(code);
+    if (t == kWornPartShows && isAnimatedTool(code)) wornToolTick8(code);
 
     if (code == action::kHammer) {
-        if (t == 12) {
+        if (t == kHammerBlow) {
             playLevelSound(sndClink);
             ball.y += 40;
             // A blow on worn feet drives them one stage further, up to 3.
@@ -117,17 +132,17 @@ void Main::levelLoop() {
                 bal.setFrame(Part::voetr, voetlenl);
             }
         }
-        if (t == 14) {
+        if (t == kHammerLifts) {
             ball.y -= 40;
-            t = 18;
+            t = kActionEnd;
         }
     }
-    if (code == action::kGieter && t == 14) {
+    if (code == action::kGieter && t == kWaterPours) {
         waterBal();
-        t = 18;
+        t = kActionEnd;
     }
 
-    if (t == 18) {
+    if (t == kActionEnd) {
         if (testsolution()) {
             interlevelad_done = false;
             playLevelSound(sndBoo);

@@ -8,6 +8,13 @@
 
 namespace vx::play {
 
+// The action timeline (t = movetotoolteller) where the loop and the dip meet.
+inline constexpr int32_t kActionStart = 0;  // every action's first step
+inline constexpr int32_t kDipUnder = 6;     // the trip out is over (t 0-5): the ball goes under
+inline constexpr int32_t kDipUp = 13;       // the paint, the parts back, the trip back (to t 18)
+inline constexpr int32_t kActionEnd = 18;   // the acceptance test; a step that sets t here ends
+                                            // its action in the same tick
+
 // The ball clip itself (position and rotation); its parts go through the model `bal`.
 inline Clip& ballClip(Main& m) { return *m.scene.bal; }
 

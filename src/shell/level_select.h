@@ -33,9 +33,6 @@ struct LevelSelectState {
     LevelSelectClips select;
     // The drum's balls and cogwheel as numbers; the clips show them.
     DrumModel drum;
-    // A hold of an arrow ran on while the game was in the background (see
-    // LevelSelectHoldChecker).
-    bool holdRanInBackground = false;
 };
 
 }  // namespace vx

@@ -1,10 +1,13 @@
 // The desktop program: its command line, the fixed 60 Hz step, input scripts, and whole
 // headless runs and screenshots (no display, no audio device).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -79,6 +82,66 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
     for (const char* opt : {"--size", "--fullscreen", "--cutout", "--headless", "--ticks",
                             "--screenshot", "--input", "--renderer", "--level", "--help"})
         EXPECT_NE(out.str().find(opt), std::string::npos) << opt;
+}
+
+// What the program says about what it was given, run as main() runs it: a bad command line is
+// its one line (and exit 2), a bad input is the run's one line (and exit 1).
+struct Said {
+    int code = 0;
+    std::string line;
+};
+Said runCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    if (auto bad = parseOptions(args, o)) return {2, *bad};
+    std::ostringstream out, err;
+    return {runApp(o, out, err), err.str()};
+}
+
+TEST(CommandLine, EmptyNamesFoldersAndInvisibleCharactersAreToldAsWhatTheyAre) {
+    const fs::path d = tempDir();
+    const std::string bom = (d / "bom.txt").string(), mid = (d / "mid.txt").string(),
+                      zero = (d / "zero.txt").string();
+    // Saved by an editor that marks its UTF-8; the same mark pasted into the middle; a
+    // zero-width space in a word.
+    std::ofstream(bom) << "\xEF\xBB\xBF# the opening\n5 back\n";
+    std::ofstream(mid) << "1 back\n\xEF\xBB\xBF"
+                       << "5 back\n";
+    std::ofstream(zero) << "5 ba\xE2\x80\x8B"
+                        << "ck\n";
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string said;  // "" for a run that says nothing
+    } const cases[] = {
+        {{"--headless", "--input", ""}, 2, "--input needs a file name, not an empty name"},
+        {{"--screenshot", "", "--ticks", "5"},
+         2,
+         "--screenshot needs a file name, not an empty name"},
+        {{"--headless", "--library", ""}, 2, "--library needs a folder, not an empty name"},
+        {{"--headless", "--scene", ""}, 2, "--scene needs a symbol name, not an empty name"},
+        {{"--headless", "--input", d.string()},
+         1,
+         d.string() + ": is a folder, not an input script"},
+        {{"--headless", "--ticks", "10", "--input", bom}, 0, ""},
+        {{"--headless", "--input", mid},
+         1,
+         mid + ":2: a line starts with its tick (0 or more), not '\\xEF\\xBB\\xBF5'"},
+        {{"--headless", "--input", zero}, 1, zero + ":1: unknown event 'ba\\xE2\\x80\\x8Bck'"},
+    };
+    for (const Case& c : cases) {
+        const Said s = runCommandLine(c.args);
+        std::string what;
+        for (const std::string& a : c.args) what += a.empty() ? "'' " : a + " ";
+        EXPECT_EQ(s.code, c.code) << what << ": " << s.line;
+        if (c.said.empty()) {
+            EXPECT_EQ(s.line, "") << what;
+        } else {
+            EXPECT_NE(s.line.find(c.said), std::string::npos) << what << ": " << s.line;
+            EXPECT_EQ(std::count(s.line.begin(), s.line.end(), '\n'), c.code == 2 ? 0 : 1)
+                << what << ": " << s.line;
+        }
+    }
+    fs::remove_all(d);
 }
 
 TEST(RendererChoice, SoftwareRasterisersAreToldFromGpusByTheirGlName) {
@@ -372,6 +435,84 @@ TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
     EXPECT_GT(drawn, static_cast<size_t>(rgb->w) * rgb->h / 10);
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(png);
+    fs::remove_all(d);
+}
+
+// The file that descriptor 2 (stderr) is now.
+std::pair<dev_t, ino_t> stderrFile() {
+    struct stat st {};
+    ::fstat(2, &st);
+    return {st.st_dev, st.st_ino};
+}
+
+TEST(Window, TheRestOfTheProgramMayRunOnceSdlsVideoIsUpAndStderrIsItsOwnAgain) {
+    // SDL's video start-up has stderr pointed away (its back ends' noise) and may fork (a
+    // session bus started for it): nothing of the game's may run beside it.
+    const auto before = stderrFile();
+    int calls = 0;
+    bool videoUp = false, ownStderr = false;
+    std::string why;
+    auto window = sdl::Window::open({.width = 200, .height = 300}, why, [&] {
+        ++calls;
+        videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+        ownStderr = stderrFile() == before;
+    });
+    ASSERT_TRUE(window) << why;
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(videoUp);
+    EXPECT_TRUE(ownStderr);
+    window.reset();
+    // No display at all: called all the same, so what runs beside the window can say its part.
+    const char* was = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string keep = was ? was : "";
+    SDL_setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    calls = 0;
+    EXPECT_FALSE(sdl::Window::open({}, why, [&] { ++calls; }));
+    SDL_setenv("SDL_VIDEODRIVER", keep.c_str(), 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(why.find("no display"), std::string::npos) << why;
+}
+
+TEST(Run, AWindowRunShowsTheStoresNoticeAndOpensTheSoundAfterItsFirstFrame) {
+    if (!fs::is_directory(test::gameLibraryDir()))
+        GTEST_SKIP() << "the game's library has not landed yet";
+    // A save file that is not one: the store keeps it aside and says so on stderr, while the
+    // window opens. With --level the game's song is asked for before the first frame.
+    const fs::path d = tempDir();
+    const fs::path saves = d / "velmorix" / "velmorix";
+    fs::create_directories(saves);
+    std::ofstream(saves / "vmrxo.json") << "{\"sohigh\": 4,";
+    const char* was = std::getenv("XDG_DATA_HOME");
+    const std::string keep = was ? was : "";
+    ::setenv("XDG_DATA_HOME", d.c_str(), 1);
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    Options o;
+    o.level = 3;
+    o.firstFrameOnly = true;
+    bool soundBeforeFirstFrame = true, firstFrameOnMain = false;
+    const std::thread::id main = std::this_thread::get_id();
+    o.onFirstFrame = [&] {
+        soundBeforeFirstFrame = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+        firstFrameOnMain = std::this_thread::get_id() == main;
+    };
+    std::ostringstream out, err;
+    testing::internal::CaptureStderr();
+    const int code = runApp(o, out, err);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    if (was)
+        ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_EQ(out.str(), "velmorix: first frame\n");
+    // The run's own lines: which renderer draws, nothing else (no song opened off the main
+    // thread, which the sound refuses).
+    const std::string said = err.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(fs::exists(saves / "vmrxo.json.bad-1"));
+    EXPECT_NE(stderrText.find("vmrxo.json.bad-1"), std::string::npos) << stderrText;
+    EXPECT_TRUE(firstFrameOnMain);
+    EXPECT_FALSE(soundBeforeFirstFrame);
     fs::remove_all(d);
 }
 

@@ -153,7 +153,9 @@ TEST(LevelSelect, AnArrowAtItsEndStartsAHoldThatStepsNowhere) {
 }
 
 // The background: the drum, the balls, the overlay and the counter stand still, a held arrow
-// runs on; back in the foreground no finger can still hold it, so the hold ends there.
+// runs on. The hold checker has no background test: the hold goes on through the
+// return too (on a desktop the window loses and regains the focus while the mouse button stays
+// down), and ends only on a release on, or the finger leaving, the arrow.
 TEST(LevelSelect, TheBackgroundFreezesTheDrumButNotAHold) {
     LevelSelect s(30, 1);
     s.h.tick(3);
@@ -167,21 +169,63 @@ TEST(LevelSelect, TheBackgroundFreezesTheDrumButNotAHold) {
     EXPECT_DOUBLE_EQ(s.h.find("tandwiel")->rotation, 3 * 1.2);
     s.h.activate();
     EXPECT_EQ(s.h.audio.looping(), std::vector<std::string>{"sample_intro"});
-
     s.h.tick(17);
-    s.h.press("buttonr");
+
+    const Clip& r = *s.h.find("buttonr");
+    double px, py;
+    r.stageTransform().apply(0, 0, px, py);
+    // Held through a trip to the background and back: it steps at the press, on the 10th tick
+    // and every 2nd tick after, whether the game is away or not.
+    ASSERT_TRUE(s.h.pressAt(px, py));
+    EXPECT_EQ(s.game().lvl, 2);
     s.h.deactivate();
     s.h.tick(14);  // steps on the 10th, 12th and 14th tick
     EXPECT_EQ(s.game().lvl, 5);
     EXPECT_EQ(s.game().pauzetel, 20);
     s.h.activate();
-    s.h.tick(20);
-    EXPECT_EQ(s.game().lvl, 5);
+    s.h.tick(10);  // the 16th to 24th tick: five more
+    EXPECT_EQ(s.game().lvl, 10);
+    EXPECT_GE(s.game().holdcounter, 18);
+    // Away and back once more while held, and the hold still counts on.
+    s.h.deactivate();
+    s.h.tick(2);
+    s.h.activate();
+    s.h.tick(2);
+    EXPECT_EQ(s.game().lvl, 12);
+    // The release on the arrow ends it.
+    s.h.release(px, py);
     EXPECT_EQ(s.game().holdcounter, 0);
-    // a fresh press after the return holds as ever
-    s.h.press("buttonr");
+    s.h.tick(30);
+    EXPECT_EQ(s.game().lvl, 12);
+
+    // Again, and this time the finger leaves the arrow after the return.
+    ASSERT_TRUE(s.h.pressAt(px, py));
+    EXPECT_EQ(s.game().lvl, 13);
+    s.h.deactivate();
     s.h.tick(10);
-    EXPECT_EQ(s.game().lvl, 7);
+    s.h.activate();
+    EXPECT_EQ(s.game().lvl, 14);
+    s.h.tick(2);
+    EXPECT_EQ(s.game().lvl, 15);
+    s.h.moveTo(px, py - 300);
+    EXPECT_EQ(s.game().holdcounter, 0);
+    s.h.release(px, py - 300);
+    s.h.tick(30);
+    EXPECT_EQ(s.game().lvl, 15);
+
+    // A leave while the game is away ends it there: nothing steps after it, away or back.
+    ASSERT_TRUE(s.h.pressAt(px, py));
+    EXPECT_EQ(s.game().lvl, 16);
+    s.h.deactivate();
+    s.h.tick(10);
+    EXPECT_EQ(s.game().lvl, 17);
+    s.h.moveTo(px, py - 300);
+    s.h.tick(10);
+    s.h.release(px, py - 300);
+    s.h.activate();
+    s.h.tick(30);
+    EXPECT_EQ(s.game().lvl, 17);
+    EXPECT_EQ(s.game().holdcounter, 0);
 }
 
 TEST(LevelSelect, APressKnocksABallAndTheShakeJoltsThemAll) {
