@@ -72,9 +72,9 @@ void switchClick(Mix& m) {
         const size_t n0 = static_cast<size_t>(start * kRate);
         for (size_t i = 0; n0 + i < m.size(); ++i) {
             const double t = at(i);
-            m.s[n0 + i] += static_cast<float>(
-                0.6 * decay(t, 220) * bp.step(nz.next(), start == 0 ? 3200 : 2400, 3) +
-                0.8 * decay(t, 80) * sinTurns(tock * t));
+            m.s[n0 + i] += static_cast<float>(0.6 * decay(t, 220) *
+                                                  bp.step(nz.next(), start == 0 ? 3200 : 2400, 3) +
+                                              0.8 * decay(t, 80) * sinTurns(tock * t));
         }
     }
 }
@@ -82,8 +82,10 @@ void switchClick(Mix& m) {
 // Metal on metal: inharmonic partials that ring down, struck a hair apart so they do not all
 // peak in the first instant.
 void clink(Mix& m) {
-    const double partials[][4] = {
-        {2350, 1.0, 6, 0}, {3720, 0.7, 8, 0.0004}, {5140, 0.5, 11, 0.0009}, {6610, 0.3, 15, 0.0015}};
+    const double partials[][4] = {{2350, 1.0, 6, 0},
+                                  {3720, 0.7, 8, 0.0004},
+                                  {5140, 0.5, 11, 0.0009},
+                                  {6610, 0.3, 15, 0.0015}};
     for (auto& p : partials) addTone(m, p[3], 0.6, hz(p[0]), pluck(0.001, p[2]), p[1] * 0.5);
     Noise nz(41);
     for (size_t i = 0; i < samplesFor(0.01); ++i)
@@ -189,8 +191,7 @@ void breakSound(Mix& m) {
         BandPass grain;
         const size_t n0 = static_cast<size_t>(start * kRate);
         for (size_t i = 0; i < samplesFor(0.04) && n0 + i < m.size(); ++i)
-            m.s[n0 + i] +=
-                static_cast<float>(0.7 * decay(at(i), 90) * grain.step(nz.next(), f, 2));
+            m.s[n0 + i] += static_cast<float>(0.7 * decay(at(i), 90) * grain.step(nz.next(), f, 2));
     }
     for (int k = 0; k < 16; ++k) {
         const double start = 0.05 + 0.6 * std::pow(when.uniform(), 1.5);
@@ -247,8 +248,8 @@ void song(Mix& m) {
     for (int k = 0; k < 32; ++k) {
         if (tune[k] == 0) continue;
         addNote(m, bpm, {k * 1.0, 0.5, tune[k] + 12}, Voice::Pluck, 0.16);
-        addNote(m, bpm, {k * 1.0 + 0.5, 0.25, tune[k] + 12 + (k % 4 == 3 ? -2.0 : 0)},
-                Voice::Pluck, 0.08);
+        addNote(m, bpm, {k * 1.0 + 0.5, 0.25, tune[k] + 12 + (k % 4 == 3 ? -2.0 : 0)}, Voice::Pluck,
+                0.08);
     }
 }
 
@@ -273,19 +274,13 @@ void endsong(Mix& m) {
 const synth::SoundBook& gameSoundBook() {
     static const synth::SoundBook book = {
         {"snd_beep", 0.14, false, beep, -1},  // comes in threes,
-        {"snd_paint", 0.45, false, paint},
-        {"snd_zaad", 0.50, false, zaad},
-        {"snd_water", 1.00, false, water},
-        {"snd_switch", 0.11, false, switchClick},
-        {"snd_clink", 0.60, false, clink},
-        {"snd_boo", 1.20, false, boo},
-        {"snd_slide", 0.50, false, slide},
-        {"snd_torch", 0.28, false, torch},
+        {"snd_paint", 0.45, false, paint},       {"snd_zaad", 0.50, false, zaad},
+        {"snd_water", 1.00, false, water},       {"snd_switch", 0.11, false, switchClick},
+        {"snd_clink", 0.60, false, clink},       {"snd_boo", 1.20, false, boo},
+        {"snd_slide", 0.50, false, slide},       {"snd_torch", 0.28, false, torch},
         {"snd_no", 0.46, false, no, -2},  // heard often, and never over the solve,
-        {"snd_balls", 1.30, false, ballsPile},
-        {"snd_balls2", 0.70, false, ballsFew},
-        {"snd_pop", 0.12, false, pop},
-        {"snd_break", 0.80, false, breakSound},
+        {"snd_balls", 1.30, false, ballsPile},   {"snd_balls2", 0.70, false, ballsFew},
+        {"snd_pop", 0.12, false, pop},           {"snd_break", 0.80, false, breakSound},
         {"sample_intro", 20.0, true, intro},      // 8 bars at 96 bpm
         {"sample_song", 16.0, true, song},        // 8 bars at 120 bpm
         {"sample_endsong", 20.0, true, endsong},  // 6 bars at 72 bpm

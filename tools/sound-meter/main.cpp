@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         hi = std::max(hi, r.lufs);
         if (!std::strcmp(d.name, "snd_no")) no = r.lufs;
         if (!std::strcmp(d.name, "snd_boo")) boo = r.lufs;
-        if (!wavDir.empty()) written = vx::meter::writeWav(wavDir + "/" + d.name + ".wav", s) && written;
+        if (!wavDir.empty())
+            written = vx::meter::writeWav(wavDir + "/" + d.name + ".wav", s) && written;
     }
     std::printf(
         "\neffects %.1f to %.1f LUFS (%.1f LU apart); the refused move %+.1f LU on the solve\n"

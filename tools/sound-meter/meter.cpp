@@ -23,7 +23,8 @@ void fft(Spectrum& a, bool inverse) {
         if (i < j) std::swap(a[i], a[j]);
     }
     for (size_t len = 2; len <= n; len <<= 1) {
-        const double angle = 2 * 3.14159265358979323846 / static_cast<double>(len) * (inverse ? 1 : -1);
+        const double angle =
+            2 * 3.14159265358979323846 / static_cast<double>(len) * (inverse ? 1 : -1);
         const std::complex<double> turn(std::cos(angle), std::sin(angle));
         for (size_t i = 0; i < n; i += len) {
             std::complex<double> w(1);
