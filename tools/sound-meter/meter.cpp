@@ -22,27 +22,27 @@ void fft(Spectrum& a, bool inverse) {
         j ^= bit;
         if (i < j) std::swap(a[i], a[j]);
     }
+    std::vector<std::complex<double>> turn(n / 2);
+    for (size_t k = 0; k < n / 2; ++k)
+        turn[k] = std::polar(1.0, (inverse ? 2 : -2) * 3.14159265358979323846 *
+                                      static_cast<double>(k) / static_cast<double>(n));
     for (size_t len = 2; len <= n; len <<= 1) {
-        const double angle =
-            2 * 3.14159265358979323846 / static_cast<double>(len) * (inverse ? 1 : -1);
-        const std::complex<double> turn(std::cos(angle), std::sin(angle));
+        const size_t stride = n / len;
         for (size_t i = 0; i < n; i += len) {
-            std::complex<double> w(1);
             for (size_t k = 0; k < len / 2; ++k) {
-                const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
+                const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * turn[k * stride];
                 a[i + k] = u + v;
                 a[i + k + len / 2] = u - v;
-                w *= turn;
             }
         }
     }
 }
 
-// The sound's spectrum, padded with silence to a power of two at least twice its length (so a
+// The sound's spectrum, padded with a quarter second of silence or more to a power of two (so a
 // filter's ringing goes into the padding rather than round onto the sound's start).
 Spectrum spectrum(const std::vector<int16_t>& s) {
     size_t n = 1;
-    while (n < 2 * s.size()) n <<= 1;
+    while (n < s.size() + synth::samplesFor(0.25)) n <<= 1;
     Spectrum a(n);
     for (size_t i = 0; i < s.size(); ++i) a[i] = s[i] / 32767.0;
     fft(a, false);
@@ -61,19 +61,19 @@ double dbfs(double sample) {
     return a > 0 ? 20 * std::log10(a) : kSilent;
 }
 
-std::vector<float> throughPhone(const std::vector<int16_t>& s) {
-    Spectrum a = spectrum(s);
+namespace {
+
+std::vector<float> phoneOf(Spectrum a, size_t length) {
     const size_t n = a.size();
     for (size_t k = 0; k < n; ++k) a[k] *= std::clamp((binHz(k, n) - 400) / 400, 0.0, 1.0);
     fft(a, true);
-    std::vector<float> out(s.size());
+    std::vector<float> out(length);
     for (size_t i = 0; i < out.size(); ++i)
         out[i] = static_cast<float>(a[i].real() / static_cast<double>(n));
     return out;
 }
 
-double shareBelow(const std::vector<int16_t>& s, double hz) {
-    const Spectrum a = spectrum(s);
+double shareOf(const Spectrum& a, double hz) {
     double low = 0, all = 0;
     for (size_t k = 0; k < a.size(); ++k) {
         const double e = std::norm(a[k]);
@@ -83,14 +83,23 @@ double shareBelow(const std::vector<int16_t>& s, double hz) {
     return all > 0 ? low / all : 0.0;
 }
 
+}  // namespace
+
+std::vector<float> throughPhone(const std::vector<int16_t>& s) {
+    return phoneOf(spectrum(s), s.size());
+}
+
+double shareBelow(const std::vector<int16_t>& s, double hz) { return shareOf(spectrum(s), hz); }
+
 Reading read(const std::vector<int16_t>& s) {
     Reading r{};
     int peak = 0;
     for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
     r.lufs = synth::loudness(s);
     r.peakDb = dbfs(peak);
-    r.lowShare = shareBelow(s, 200);
-    const std::vector<float> phone = throughPhone(s);
+    const Spectrum a = spectrum(s);
+    r.lowShare = shareOf(a, 200);
+    const std::vector<float> phone = phoneOf(a, s.size());
     r.phoneLufs = synth::loudness(phone.data(), phone.size());
     r.firstDb = s.empty() ? kSilent : dbfs(s.front());
     r.lastDb = s.empty() ? kSilent : dbfs(s.back());
