@@ -155,11 +155,13 @@ void no(Mix& m) {
 void balls(Mix& m, uint32_t seed, int knocks, double base) {
     const double dur = static_cast<double>(m.size()) / kRate;
     Noise nz(seed), when(seed + 1);
-    LowPass lp, lp2;
+    LowPass lp, lp2, drift;
     for (size_t i = 0; i < m.size(); ++i) {
         const double t = at(i);
         const double env = sinTurns(0.5 * t / dur);
-        m.s[i] += static_cast<float>(1.6 * env * lp2.step(lp.step(nz.next(), 700), 700) *
+        const double rumble = lp2.step(lp.step(nz.next(), 700), 700);
+        // less its slow drift, which would sit off the middle (a silent offset)
+        m.s[i] += static_cast<float>(1.6 * env * (rumble - drift.step(rumble, 30)) *
                                      (0.7 + 0.3 * sinTurns(9 * t)));
     }
     for (int k = 0; k < knocks; ++k) {

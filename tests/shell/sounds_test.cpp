@@ -1,8 +1,9 @@
 // The game's own sounds, looked at as samples: each one there, of its length, audible, below
-// full scale, distinct from every other and the same on every run; the sounds the game starts
-// together (the entry's slide and beeps, an action's sound with the cheer that ends it) stay
-// below full scale over the song beneath them; and as the sound meter reads them, the effects
-// sit at one loudness with the songs under them, and the songs carry on a phone's speaker.
+// full scale, centred (any offset under -60 dBFS), distinct from every other and the same on
+// every run; the sounds the game starts together (the entry's slide and beeps, an action's
+// sound with the cheer that ends it) stay below full scale over the song beneath them; and as
+// the sound meter reads them, the effects sit at one loudness with the songs under them, and
+// the songs carry on a phone's speaker.
 #include "shell/sounds.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,9 @@ TEST(GameSounds, EveryOneIsThereWithItsLengthAudibleAndBelowFullScale) {
         ASSERT_EQ(s.size(), static_cast<size_t>(std::lround(d.seconds * kRate))) << d.name;
         EXPECT_GT(rms(s, 0, s.size()), 0.01) << d.name << " is (nearly) silent";
         EXPECT_LT(peak(s), kBelowFull) << d.name << " reaches full scale";
+        double sum = 0;
+        for (int16_t v : s) sum += v;
+        EXPECT_LT(std::abs(sum / double(s.size())), 33) << d.name << " sits off the middle";
         EXPECT_EQ(d.song, std::string(d.name).rfind("sample_", 0) == 0) << d.name;
         if (d.song) {
             // A loop that sounds all the way through: no quiet bar at its end or start.
