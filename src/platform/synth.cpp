@@ -167,8 +167,13 @@ double LowPass::step(double x, double hz) {
 }
 
 double BandPass::step(double x, double hz, double q) {
-    // 2 sin(pi f / rate), from the table: the filter's cutoff may sweep every sample
-    const double f = 2 * sinTurns(std::min(hz, kRate / 6.0) / (2.0 * kRate));
+    // 2 sin(pi f / rate): the filter's cutoff may sweep every sample, so from a short series
+    // (good to 1e-8 up to the highest cutoff, a sixth of the rate) rather than the table
+    if (hz != cutoff) {
+        cutoff = hz;
+        const double x = kPi * std::min(hz, kRate / 6.0) / kRate, x2 = x * x;
+        f = 2 * x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42)));
+    }
     low += f * band;
     const double high = x - low - band / q;
     band += f * high;
@@ -185,6 +190,12 @@ double envAt(const Env& e, double t) {
                                    : 0.0;
     return v;
 }
+
+EnvSteps::EnvSteps(const Env& e)
+    : attackEnd_(static_cast<size_t>(std::ceil(e.attack * kRate))),
+      attackStep_(e.attack > 0 ? 1.0 / (e.attack * kRate) : 0),
+      level_(decay(static_cast<double>(attackEnd_) / kRate - e.attack, e.rate)),
+      fall_(std::exp(-e.rate / kRate)) {}
 
 double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 

@@ -117,7 +117,7 @@ struct LowPass {
 
 // State-variable band-pass: noise through it sounds like air, water or a sweep.
 struct BandPass {
-    double low = 0, band = 0;
+    double low = 0, band = 0, cutoff = -1, f = 0;
     double step(double x, double hz, double q);
 };
 
@@ -129,6 +129,21 @@ struct Env {
 inline Env pluck(double attack, double rate) { return {attack, rate, 0, 0}; }
 // The envelope's level at t seconds (0 before it starts), for recipes that shape noise.
 double envAt(const Env& e, double t);
+// The same level sample by sample from the envelope's start (its fade aside), at the cost of a
+// multiplication a sample rather than an exponential: for recipes' loops.
+class EnvSteps {
+  public:
+    explicit EnvSteps(const Env& e);
+    double next() {
+        const double v = i_ < attackEnd_ ? static_cast<double>(i_) * attackStep_ : level_;
+        if (i_++ >= attackEnd_) level_ *= fall_;
+        return v;
+    }
+
+  private:
+    size_t i_ = 0, attackEnd_;
+    double attackStep_, level_, fall_;
+};
 
 // A pitch: base + glide * e^(-glideRate t) + slope * t hertz, times a vibrato
 // (1 + vibDepth sin(2 pi vibHz t)).

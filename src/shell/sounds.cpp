@@ -22,9 +22,10 @@ void paint(Mix& m) {
     addTone(m, 0, 0.2, {90, 420, 9}, pluck(0.003, 14), 0.8);
     Noise nz(7);
     BandPass bp;
+    EnvSteps splash(pluck(0.01, 9));
     for (size_t i = 0; i < m.size(); ++i) {
         const double t = at(i);
-        const double env = t < 0.02 ? 0 : envAt(pluck(0.01, 9), t - 0.02);
+        const double env = t < 0.02 ? 0 : splash.next();
         m.s[i] += static_cast<float>(1.6 * env * bp.step(nz.next(), 900 - 500 * t, 1.2));
     }
 }
@@ -37,9 +38,10 @@ void zaad(Mix& m) {
         const double start = 0.42 * std::pow(when.uniform(), 1.4);
         const double f = 2500 + 2500 * when.uniform();
         BandPass bp;
+        EnvSteps tick(pluck(0, 160));
         const size_t n0 = static_cast<size_t>(start * kRate);
         for (size_t i = 0; i < samplesFor(0.03) && n0 + i < m.size(); ++i)
-            m.s[n0 + i] += static_cast<float>(0.9 * decay(at(i), 160) * bp.step(nz.next(), f, 4));
+            m.s[n0 + i] += static_cast<float>(0.9 * tick.next() * bp.step(nz.next(), f, 4));
     }
 }
 
@@ -48,10 +50,11 @@ void water(Mix& m) {
     Noise nz(21);
     BandPass bp;
     LowPass lp;
+    double wobble = 1;
     for (size_t i = 0; i < m.size(); ++i) {
         const double t = at(i);
         const double env = std::min(1.0, t / 0.08) * std::min(1.0, (1.0 - t) / 0.3);
-        const double wobble = 1 + 0.3 * sinTurns(5.3 * t);
+        if (i % 16 == 0) wobble = 1 + 0.3 * sinTurns(5.3 * t);  // slow: afresh every 16 samples
         m.s[i] +=
             static_cast<float>(0.9 * env * lp.step(bp.step(nz.next(), 1400 * wobble, 0.8), 4000));
     }
@@ -66,16 +69,15 @@ void water(Mix& m) {
 // A switch: two hard little clicks, down and up, each a snap of noise on a short wooden tock.
 void switchClick(Mix& m) {
     Noise nz(31);
+    const double dur = static_cast<double>(m.size()) / kRate;
     for (double start : {0.0, 0.05}) {
         BandPass bp;
-        const double tock = start == 0 ? 1700 : 1250;
+        EnvSteps snap(pluck(0, 220));
         const size_t n0 = static_cast<size_t>(start * kRate);
-        for (size_t i = 0; n0 + i < m.size(); ++i) {
-            const double t = at(i);
-            m.s[n0 + i] += static_cast<float>(0.6 * decay(t, 220) *
-                                                  bp.step(nz.next(), start == 0 ? 3200 : 2400, 3) +
-                                              0.8 * decay(t, 80) * sinTurns(tock * t));
-        }
+        for (size_t i = 0; n0 + i < m.size(); ++i)
+            m.s[n0 + i] += static_cast<float>(0.6 * snap.next() *
+                                              bp.step(nz.next(), start == 0 ? 3200 : 2400, 3));
+        addTone(m, start, dur - start, hz(start == 0 ? 1700 : 1250), pluck(0, 80), 0.8);
     }
 }
 
@@ -88,8 +90,9 @@ void clink(Mix& m) {
                                   {6610, 0.3, 15, 0.0015}};
     for (auto& p : partials) addTone(m, p[3], 0.6, hz(p[0]), pluck(0.001, p[2]), p[1] * 0.5);
     Noise nz(41);
+    EnvSteps tap(pluck(0, 300));
     for (size_t i = 0; i < samplesFor(0.01); ++i)
-        m.s[i] += static_cast<float>(0.15 * nz.next() * decay(at(i), 300));
+        m.s[i] += static_cast<float>(0.15 * nz.next() * tap.next());
 }
 
 // The cheer for a solve: a bright rising major arpeggio that lands on a ringing chord.
@@ -156,13 +159,14 @@ void balls(Mix& m, uint32_t seed, int knocks, double base) {
     const double dur = static_cast<double>(m.size()) / kRate;
     Noise nz(seed), when(seed + 1);
     LowPass lp, lp2, drift;
+    double env = 0;
     for (size_t i = 0; i < m.size(); ++i) {
         const double t = at(i);
-        const double env = sinTurns(0.5 * t / dur);
+        // the swell and the roll are slow: worked out afresh every 16 samples
+        if (i % 16 == 0) env = 1.6 * sinTurns(0.5 * t / dur) * (0.7 + 0.3 * sinTurns(9 * t));
         const double rumble = lp2.step(lp.step(nz.next(), 700), 700);
         // less its slow drift, which would sit off the middle (a silent offset)
-        m.s[i] += static_cast<float>(1.6 * env * (rumble - drift.step(rumble, 30)) *
-                                     (0.7 + 0.3 * sinTurns(9 * t)));
+        m.s[i] += static_cast<float>(env * (rumble - drift.step(rumble, 30)));
     }
     for (int k = 0; k < knocks; ++k) {
         const double start = (dur - 0.08) * when.uniform();
@@ -181,19 +185,19 @@ void pop(Mix& m) { addTone(m, 0, 0.12, {500, 0, 0, 9000}, pluck(0.002, 38), 0.9)
 void breakSound(Mix& m) {
     Noise nz(91), when(92);
     BandPass bp;
-    for (size_t i = 0; i < m.size(); ++i) {
-        const double t = at(i);
-        m.s[i] += static_cast<float>(1.4 * envAt(pluck(0.002, 6), t) *
-                                     bp.step(nz.next(), 1800 - 1200 * t, 0.7));
-    }
+    EnvSteps crack(pluck(0.002, 6));
+    for (size_t i = 0; i < m.size(); ++i)
+        m.s[i] +=
+            static_cast<float>(1.4 * crack.next() * bp.step(nz.next(), 1800 - 1200 * at(i), 0.7));
     addTone(m, 0, 0.15, {110, 200, 25}, pluck(0.002, 18), 0.5);
     for (int k = 0; k < 6; ++k) {
         const double start = 0.06 + 0.25 * when.uniform();
         const double f = 900 + 1600 * when.uniform();
         BandPass grain;
+        EnvSteps fall(pluck(0, 90));
         const size_t n0 = static_cast<size_t>(start * kRate);
         for (size_t i = 0; i < samplesFor(0.04) && n0 + i < m.size(); ++i)
-            m.s[n0 + i] += static_cast<float>(0.7 * decay(at(i), 90) * grain.step(nz.next(), f, 2));
+            m.s[n0 + i] += static_cast<float>(0.7 * fall.next() * grain.step(nz.next(), f, 2));
     }
     for (int k = 0; k < 16; ++k) {
         const double start = 0.05 + 0.6 * std::pow(when.uniform(), 1.5);

@@ -54,10 +54,11 @@ int main(int argc, char** argv) {
     std::printf(
         "\neffects %.1f to %.1f LUFS (%.1f LU apart); the refused move %+.1f LU on the solve\n"
         "songs %.1f to %.1f LUFS (%.1f LU apart), the loudest %.1f LU under the quietest effect\n"
+        "the player fades a song in over %.0f ms and out over %.0f ms\n"
         "(LUFS: K-weighted, gated; peak, first, last: dBFS; phone: the LUFS through a 400-800 Hz "
         "ramp, and the loss)\n",
         effectLo, effectHi, effectHi - effectLo, no - boo, songLo, songHi, songHi - songLo,
-        effectLo - songHi);
+        effectLo - songHi, 1000 * vx::synth::kSongFadeIn, 1000 * vx::synth::kSongFadeOut);
     if (!written) {
         std::fprintf(stderr, "sound-meter: could not write the sounds to %s\n", wavDir.c_str());
         return 1;
