@@ -272,13 +272,21 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
     Prepared ready;
     const uint64_t seed = Session::seedFor(o);
     std::jthread preparing;
+    auto prepareSaying = [&] {
+        try {
+            prepare(ready, o, script, seed);
+        } catch (const std::exception& e) {  // said in one line, as on the main thread
+            ready.loaded = false;
+            ready.said << "velmorix: stopped: " << e.what() << "\n";
+        }
+    };
     std::string why;
     const sdl::RendererChoice choice = o.renderer == "software"   ? sdl::RendererChoice::Software
                                        : o.renderer == "hardware" ? sdl::RendererChoice::Hardware
                                                                   : sdl::RendererChoice::Auto;
     const std::unique_ptr<sdl::Window> window = sdl::Window::open(
         {.width = o.width, .height = o.height, .fullscreen = o.fullscreen, .renderer = choice}, why,
-        [&] { preparing = std::jthread([&] { prepare(ready, o, script, seed); }); });
+        [&] { preparing = std::jthread(prepareSaying); });
     preparing.join();
     if (!ready.loaded) {
         err << ready.said.str();

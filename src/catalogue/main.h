@@ -108,6 +108,9 @@ class Main : public BuildState,
 
     // ---- shell: local store and sound (src/shell/store_sound.cpp)
     void readStore();  // start-up: hoogste, lvl, starsarray, musicon, soundon
+    // How a commit merges what another copy of the game committed meanwhile (the store's
+    // merge): the higher sohigh and each level's better stars.
+    static void keepBestProgress(const nlohmann::json& onDevice, nlohmann::json& record);
     // The solved sequence's write: sohigh when given, the whole starsarray when `stars`, then
     // a commit in any case.
     void storeProgress(std::optional<int32_t> sohigh, bool stars);

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/fixed_step.h"
 #include "app/options.h"
@@ -352,6 +354,85 @@ TEST(Run, StartUpFaultsEndTheRunWithOneLine) {
         const std::string e = err.str();
         EXPECT_NE(e.find(c.said), std::string::npos) << c.what << ": " << e;
         EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << c.what << ": " << e;
+    }
+    fs::remove_all(d);
+}
+
+// How a run in a child process ended: its exit status or the signal that stopped it, and what
+// it said on its error stream.
+struct Ended {
+    int status = -1, signal = 0;
+    std::string said;
+};
+
+Ended runInChild(const Options& o) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::ostringstream out, err;
+        const int status = runApp(o, out, err);
+        const std::string said = err.str();
+        for (size_t at = 0; at < said.size();) {
+            const ssize_t n = ::write(fds[1], said.data() + at, said.size() - at);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        ::_exit(status);
+    }
+    ::close(fds[1]);
+    Ended e;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) e.said.append(buf, n);
+    ::close(fds[0]);
+    int w = 0;
+    if (pid > 0 && ::waitpid(pid, &w, 0) == pid) {
+        if (WIFEXITED(w)) e.status = WEXITSTATUS(w);
+        if (WIFSIGNALED(w)) e.signal = WTERMSIG(w);
+    }
+    return e;
+}
+
+// A bad library folder ends a run with the loader's line and status 1 in every kind of run,
+// the window's too, whose library loads on the thread that makes the game ready while the
+// window opens. Each run is a child process: a run that aborts fails here with its signal.
+TEST(Run, ABadLibraryFolderEndsEveryKindOfRunWithOneLine) {
+    const fs::path d = tempDir() / "bad-folders";
+    fs::remove_all(d);
+    const std::string scene = R"({"symbols": {"testscene": {"art": [{"svg": "p.svg"}]}}})";
+    for (const char* f : {"loop", "zero"}) {
+        fs::create_directories(d / f / "library");
+        fs::create_directories(d / f / "art");
+        std::ofstream(d / f / "library" / "a.json") << scene;
+    }
+    fs::create_symlink("loop.json", d / "loop" / "library" / "loop.json");
+    fs::create_symlink("/dev/zero", d / "zero" / "art" / "p.svg");
+    const struct {
+        const char* folder;
+        std::string said;
+    } folders[] = {
+        {"loop", (d / "loop" / "library" / "loop.json").string() +
+                     ": cannot be read: Too many levels of symbolic links"},
+        {"zero", "symbol 'testscene': art 'p.svg' cannot be read: not a regular file"},
+    };
+    for (const auto& f : folders) {
+        Options window, headless, screenshot = shot(d / "x.png", 1);
+        window.firstFrameOnly = true;
+        headless.headless = true;
+        headless.ticks = 1;
+        const std::pair<const char*, Options*> runs[] = {
+            {"a window", &window}, {"a headless run", &headless}, {"a screenshot", &screenshot}};
+        for (const auto& [kind, o] : runs) {
+            SCOPED_TRACE(std::string(kind) + " on " + f.folder);
+            o->library = (d / f.folder / "library").string();
+            const Ended e = runInChild(*o);
+            EXPECT_EQ(e.signal, 0) << "stopped by a signal";
+            EXPECT_EQ(e.status, 1);
+            EXPECT_EQ(e.said.rfind("velmorix: ", 0), 0u) << e.said;
+            EXPECT_NE(e.said.find(f.said), std::string::npos) << e.said;
+            EXPECT_EQ(std::count(e.said.begin(), e.said.end(), '\n'), 1) << e.said;
+        }
     }
     fs::remove_all(d);
 }

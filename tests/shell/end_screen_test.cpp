@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,26 @@ TEST(EndScreen, CountsTheStarShareUpOneATick) {
         EXPECT_EQ(s.text(), "STARS: " + std::to_string(c.share) + "%");
         s.to(300);
         EXPECT_EQ(s.text(), "STARS: " + std::to_string(c.share) + "%");
+    }
+}
+
+// The stars are read from the store as they stand: outside 0..3 they make a share outside
+// 0..100, and 100 large ones no longer overflow the sum (an int of the game wraps).
+TEST(EndScreen, TheShareOfStoredStarsOutsideZeroToThree) {
+    const struct {
+        int32_t each;
+        int32_t share;
+    } cases[] = {{7, 233}, {-1, -33}, {INT32_MAX, -1431655799}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.each);
+        Harness h;
+        test::dropStartUp(h);
+        Main& g = *h.game;
+        std::fill(g.starsarray.begin() + 1, g.starsarray.begin() + 101, c.each);
+        g.backstatus = Main::BACK_END;
+        g.initEindscherm();
+        EXPECT_EQ(g.eindtotaal, c.share);
+        EXPECT_EQ(h.find("porsent")->text, "STARS: " + std::to_string(c.share) + "%");
     }
 }
 
