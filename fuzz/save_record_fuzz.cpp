@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "platform/headless.h"
 #include "platform/json_store.h"
 #include "shell/sounds.h"

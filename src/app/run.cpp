@@ -14,7 +14,7 @@
 
 #include "app/fixed_step.h"
 #include "app/script.h"
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "platform/headless.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -25,6 +25,7 @@
 #include "platform/sdl/services.h"
 #include "platform/sdl/store.h"
 #include "platform/sdl/window.h"
+#include "shell/screen_table.h"
 #include "shell/sounds.h"
 
 namespace vx::app {
@@ -184,7 +185,7 @@ class Session {
         } else if (!game_->sceneScherm && !game_->sceneTK && o_.library.empty()) {
             // No opening screens to show yet: the game opens on the level select, as the
             // title intro's end does.
-            game_->backstatus = Main::BACK_MENU;
+            game_->backstatus = BACK_MENU;
             game_->toLevelSelect();
         }
     }

@@ -2,10 +2,10 @@
 // at t 8, taking the top one off, and the layer order flags that say which worn part lies over
 // which. All of it runs inside the level loop's action timeline.
 
-#include "catalogue/actions.h"
-#include "catalogue/main.h"
 #include "catalogue/tools.h"
+#include "game/main.h"
 #include "play/level_play.h"
+#include "rules/actions.h"
 
 namespace vx {
 

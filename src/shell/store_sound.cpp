@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "shell/screen_table.h"
 
 namespace vx {

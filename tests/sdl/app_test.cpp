@@ -505,15 +505,19 @@ TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
     SDL_Surface* png = IMG_Load((d / "game.png").string().c_str());
     ASSERT_NE(png, nullptr) << IMG_GetError();
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    size_t drawn = 0;
+    size_t drawn = 0, seeThrough = 0;
     for (int y = 0; y < rgb->h; ++y) {
         const auto* row =
             static_cast<const uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
-        for (int x = 0; x < rgb->w; ++x)
+        for (int x = 0; x < rgb->w; ++x) {
             drawn +=
                 (row[4 * x] != 0x17 || row[4 * x + 1] != 0x1D || row[4 * x + 2] != 0x25) ? 1 : 0;
+            seeThrough += row[4 * x + 3] != 0xFF ? 1 : 0;
+        }
     }
     EXPECT_GT(drawn, static_cast<size_t>(rgb->w) * rgb->h / 10);
+    // Opaque, as the window is: laid on any page it shows the same picture.
+    EXPECT_EQ(seeThrough, 0u);
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(png);
     fs::remove_all(d);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/info.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -28,7 +29,7 @@ struct EndScreen {
             g.starsarray[static_cast<size_t>(lv)] = stars >= 3 ? 3 : stars;
             stars -= 3;
         }
-        g.backstatus = Main::BACK_END;
+        g.backstatus = BACK_END;
         g.startSong(Main::Song::End);
         g.initEindscherm();
     }
@@ -80,7 +81,7 @@ TEST(EndScreen, TheShareOfStoredStarsOutsideZeroToThree) {
         test::dropStartUp(h);
         Main& g = *h.game;
         std::fill(g.starsarray.begin() + 1, g.starsarray.begin() + 101, c.each);
-        g.backstatus = Main::BACK_END;
+        g.backstatus = BACK_END;
         g.initEindscherm();
         EXPECT_EQ(g.eindtotaal, c.share);
         EXPECT_EQ(h.find("porsent")->text, "STARS: " + std::to_string(c.share) + "%");
@@ -154,7 +155,7 @@ TEST(EndScreen, TheMoreGamesBlockComesOneControlAtATime) {
         }
     }
     EXPECT_FALSE(s.h.press("buttonback"));
-    EXPECT_EQ(s.game().backstatus, Main::BACK_END);
+    EXPECT_EQ(s.game().backstatus, BACK_END);
     s.to(372);
     EXPECT_TRUE(s.shown("buttonback"));
     EXPECT_FALSE(s.shown("buttonamazon"));
@@ -191,7 +192,7 @@ TEST(EndScreen, BackStopsTheEndSongAndLeavesForTheTitleIntro) {
             s.to(372);
             EXPECT_TRUE(s.h.press("buttonback"));
         }
-        EXPECT_EQ(g.backstatus, Main::BACK_MENU);
+        EXPECT_EQ(g.backstatus, BACK_MENU);
         EXPECT_TRUE(s.h.audio.looping().empty());
         EXPECT_FALSE(g.einde.bound());
         EXPECT_EQ(s.h.screenSymbol(), "atkgame");  // the title intro, built at once
@@ -207,7 +208,7 @@ TEST(EndScreen, WithMusicOffNoSongPlaysAndNoneIsStopped) {
     g.stopMusic();
     g.musicon = false;
     s.h.audio.clearLog();
-    g.backstatus = Main::BACK_END;
+    g.backstatus = BACK_END;
     s.to(372);
     EXPECT_TRUE(s.h.press("buttonback"));
     EXPECT_TRUE(s.h.audio.log().empty());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -279,7 +280,7 @@ TEST(LevelSelect, PlayOpensTheChosenLevel) {
     EXPECT_FALSE(s.h.ticker.has("TumblerChecker"));
     EXPECT_FALSE(s.h.ticker.has("LevelSelectHoldChecker"));
     EXPECT_FALSE(s.game().select.bound());
-    EXPECT_EQ(s.game().backstatus, Main::BACK_LEVEL);
+    EXPECT_EQ(s.game().backstatus, BACK_LEVEL);
     EXPECT_EQ(s.h.screenSymbol(), "spel");
     EXPECT_EQ(s.game().lvl, 10);
     EXPECT_EQ(s.h.overlays(), 1);  // the scene's own
@@ -302,9 +303,8 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
     struct Exit {
         const char* button;
         int32_t state;
-    } exits[] = {{"buttonconfig", Main::BACK_CONFIG},
-                 {"buttoninfo", Main::BACK_INFO},
-                 {"buttonstars", Main::BACK_BALLS}};
+    } exits[] = {
+        {"buttonconfig", BACK_CONFIG}, {"buttoninfo", BACK_INFO}, {"buttonstars", BACK_BALLS}};
     for (const Exit& e : exits) {
         SCOPED_TRACE(e.button);
         LevelSelect s(30, 7);
@@ -325,7 +325,7 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
         EXPECT_EQ(s.game().lvl, 8);
 
         EXPECT_TRUE(s.h.back());
-        EXPECT_EQ(s.game().backstatus, Main::BACK_MENU);
+        EXPECT_EQ(s.game().backstatus, BACK_MENU);
         // The clips below are read off the level select: without one on show, stop here.
         ASSERT_EQ(s.h.screenSymbol(), "tumbler");
         EXPECT_EQ(s.game().pauzetel, 0);

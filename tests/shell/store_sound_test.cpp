@@ -2,6 +2,7 @@
 // The sounds: effects under their rules, and the one music channel.
 #include <gtest/gtest.h>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -243,7 +244,7 @@ TEST(Music, TurnedOffInSettingsTheLevelStaysSilentAndTurnedOnTheIntroSongStarts)
 TEST(Music, TurnedOnWhileAwayStartsNothingUntilActivation) {
     Harness h(HarnessOptions{.stored = json{{"musicon", 0}}});
     Main& m = *h.game;
-    m.backstatus = Main::BACK_CONFIG;
+    m.backstatus = BACK_CONFIG;
     h.deactivate();
     m.musicTurnedOn();
     EXPECT_TRUE(h.audio.looping().empty());
@@ -256,10 +257,10 @@ TEST(Music, ActivationStartsTheSongOfTheScreenState) {
         int32_t state;
         const char* song;  // nullptr: none
     } cases[] = {
-        {Main::BACK_SPLASH, nullptr},          {Main::BACK_MENU, "sample_intro"},
-        {Main::BACK_LEVEL, "sample_song"},     {Main::BACK_INFO, "sample_intro"},
-        {Main::BACK_CONFIG, "sample_intro"},   {Main::BACK_BALLS, "sample_intro"},
-        {Main::BACK_INTERLUDE, "sample_song"}, {Main::BACK_END, "sample_endsong"},
+        {BACK_SPLASH, nullptr},          {BACK_MENU, "sample_intro"},
+        {BACK_LEVEL, "sample_song"},     {BACK_INFO, "sample_intro"},
+        {BACK_CONFIG, "sample_intro"},   {BACK_BALLS, "sample_intro"},
+        {BACK_INTERLUDE, "sample_song"}, {BACK_END, "sample_endsong"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);

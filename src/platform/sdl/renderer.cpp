@@ -74,7 +74,9 @@ void showGroup(std::string& s, const std::string& id) {
 
 }  // namespace
 
-std::string Renderer::defaultFontDir() { return "/usr/share/fonts/truetype/dejavu"; }
+// Quicksand (Debian's fonts-quicksand): round ends like the art's own hand-drawn digits, so the
+// drawn text and the art read as one hand.
+std::string Renderer::defaultFontDir() { return "/usr/share/fonts/truetype/quicksand"; }
 
 Renderer::Renderer(SDL_Renderer* r, const Library& library, std::string fontDir)
     : r_(nullptr), library_(library), fontDir_(std::move(fontDir)) {
@@ -389,7 +391,7 @@ TTF_Font* Renderer::font(int px, bool bold) {
     auto k = std::make_pair(px, bold);
     auto it = fonts_.find(k);
     if (it != fonts_.end()) return it->second.get();
-    const std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    const std::string path = fontDir_ + (bold ? "/Quicksand-Bold.ttf" : "/Quicksand-Medium.ttf");
     FontPtr& f = fonts_[k];
     f.reset(TTF_OpenFont(path.c_str(), px));
     return f.get();
