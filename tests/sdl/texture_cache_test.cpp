@@ -55,8 +55,9 @@ TEST(TextureCache, TheDefaultBudgetIsAFewScreenfulsOfTheOutput) {
     Stage stage(540, 960);
     small.draw(stage);
     big.draw(stage);
-    EXPECT_EQ(small.renderer().cacheBudget(), 4u * 4 * 540 * 960);
-    EXPECT_EQ(big.renderer().cacheBudget(), 4u * 4 * 1080 * 2340);
+    // Two screenfuls, and never less than 8 MiB, which a small screen's level needs.
+    EXPECT_EQ(small.renderer().cacheBudget(), size_t{8} << 20);
+    EXPECT_EQ(big.renderer().cacheBudget(), 2u * 4 * 1080 * 2340);
 }
 
 }  // namespace
