@@ -45,16 +45,20 @@ struct Target {
     }
 };
 
-// Where the two outputs first differ, as "x,y: RGBA and RGBA", or empty.
+// Where the two outputs first differ, as "x,y: RGBA and RGBA", or empty. Pixels are compared
+// in the bytes their format holds (an output without alpha leaves its fourth byte unused).
 std::string firstDifference(const Target& a, const Target& b) {
     const SDL_Surface& sa = *a.surface;
     const SDL_Surface& sb = *b.surface;
+    const SDL_PixelFormat& f = *sa.format;
+    const Uint32 used = f.Rmask | f.Gmask | f.Bmask | f.Amask;
     for (int y = 0; y < sa.h; ++y) {
         const auto* ra = static_cast<const uint8_t*>(sa.pixels) + static_cast<size_t>(y) * sa.pitch;
         const auto* rb = static_cast<const uint8_t*>(sb.pixels) + static_cast<size_t>(y) * sb.pitch;
         if (std::memcmp(ra, rb, static_cast<size_t>(sa.w) * 4) == 0) continue;
         for (int x = 0; x < sa.w; ++x)
-            if (std::memcmp(ra + 4 * x, rb + 4 * x, 4) != 0) {
+            if ((reinterpret_cast<const Uint32*>(ra)[x] ^ reinterpret_cast<const Uint32*>(rb)[x]) &
+                used) {
                 char what[96];
                 std::snprintf(what, sizeof what, "%d,%d: %02x%02x%02x%02x and %02x%02x%02x%02x", x,
                               y, ra[4 * x], ra[4 * x + 1], ra[4 * x + 2], ra[4 * x + 3], rb[4 * x],

@@ -857,6 +857,14 @@ void Renderer::locate(Op& op, const SDL_Rect& output) {
             y1 = std::max(y1, y);
         }
         op.box = pixelBox(x0, y0, x1, y1, 3, output);
+        // Turned here, it draws only within its ring about the centre.
+        if (const std::optional<Turn> turn = turnHere(op)) {
+            const Ring& ring = op.entry->ring;
+            const double r = ring.empty() ? 0 : ring.outer + 2;
+            const double ox = static_cast<int>(c.dst.x) + c.centre.x - 0.5;
+            const double oy = static_cast<int>(c.dst.y) + c.centre.y - 0.5;
+            op.box = intersect(op.box, pixelBox(ox - r, oy - r, ox + r, oy + r, 1, output));
+        }
     }
 }
 
@@ -937,6 +945,34 @@ void Renderer::drawOp(const Op& op) {
         return;
     }
     if (op.kind == Op::Kind::Art && op.copy.degrees != 0 && drawTurned(op)) return;
+    if (op.kind == Op::Kind::Art && op.exact && op.copy.degrees == 0 &&
+        op.copy.flip == SDL_FLIP_NONE && op.copy.alpha == 255 && op.copy.src.w > 0) {
+        // One to one at full alpha: its wholly opaque part (when large) copied as it is, the
+        // rest about it blended.
+        const Copy& c = op.copy;
+        const SDL_Rect solid = intersect(op.entry->solid, c.src);
+        if (solid.w >= 128 && solid.h >= 128) {
+            const int x1 = c.src.x + c.src.w, y1 = c.src.y + c.src.h;
+            const int sx1 = solid.x + solid.w, sy1 = solid.y + solid.h;
+            const SDL_Rect parts[5] = {solid,
+                                       {c.src.x, c.src.y, c.src.w, solid.y - c.src.y},
+                                       {c.src.x, sy1, c.src.w, y1 - sy1},
+                                       {c.src.x, solid.y, solid.x - c.src.x, solid.h},
+                                       {sx1, solid.y, x1 - sx1, solid.h}};
+            for (int k = 0; k < 5; ++k) {
+                const SDL_Rect& p = parts[k];
+                if (p.w <= 0 || p.h <= 0) continue;
+                Copy part = c;
+                part.src = p;
+                part.dst = SDL_FRect{c.dst.x + static_cast<float>(p.x - c.src.x),
+                                     c.dst.y + static_cast<float>(p.y - c.src.y),
+                                     static_cast<float>(p.w), static_cast<float>(p.h)};
+                part.blend = k == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                copy(part);
+            }
+            return;
+        }
+    }
     copy(op.copy);
 }
 
@@ -1039,37 +1075,50 @@ int alphaByte(Uint32 format) {
 
 }  // namespace
 
-bool Renderer::drawTurned(const Op& op) {
-    if (!software_ || !turnsHere_) return false;
+std::optional<Turn> Renderer::turnHere(const Op& op) {
+    if (!software_ || !turnsHere_ || op.kind != Op::Kind::Art || !op.entry) return std::nullopt;
     const Copy& c = op.copy;
-    if (c.flip != SDL_FLIP_NONE || c.src.w > 0 || c.kind != Copy::Kind::Texture) return false;
+    if (c.flip != SDL_FLIP_NONE || c.src.w > 0 || c.kind != Copy::Kind::Texture || c.degrees == 0)
+        return std::nullopt;
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
-    if (SDL_QueryTexture(c.tex, &format, &access, &w, &h) != 0) return false;
+    if (SDL_QueryTexture(c.tex, &format, &access, &w, &h) != 0) return std::nullopt;
     if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4 ||
         !SDL_ISPIXELFORMAT_ALPHA(format))
-        return false;
+        return std::nullopt;
     // SDL turns the rectangle it truncates the copy's to; one to one only, as exact pictures
     // are drawn (a scaled one SDL scales first).
+    if (static_cast<int>(c.dst.w) != w || static_cast<int>(c.dst.h) != h) return std::nullopt;
+    std::optional<Turn> turn = Turn::of(w, h, c.degrees, c.centre);
+    if (!turn) return std::nullopt;
+    Cached& e = *op.entry;
+    if (!e.ringKnown || e.ringCentre.x != c.centre.x || e.ringCentre.y != c.centre.y) {
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(c.tex, nullptr, &locked, &pitch) != 0) return std::nullopt;
+        e.ring = ringAbout(static_cast<const uint8_t*>(locked), pitch, w, h, alphaByte(format),
+                           c.centre);
+        SDL_UnlockTexture(c.tex);
+        e.ringCentre = c.centre;
+        e.ringKnown = true;
+    }
+    return turn;
+}
+
+bool Renderer::drawTurned(const Op& op) {
+    const std::optional<Turn> turn = turnHere(op);
+    if (!turn) return false;
+    const Copy& c = op.copy;
+    const Cached& e = *op.entry;
+    if (e.ring.empty()) return true;  // nothing of it shows
+    Uint32 format = 0;
+    SDL_QueryTexture(c.tex, &format, nullptr, nullptr, nullptr);
     const SDL_Rect at{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
                       static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
-    if (at.w != w || at.h != h) return false;
-    const std::optional<Turn> turn = Turn::of(w, h, c.degrees, c.centre);
-    if (!turn) return false;
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(c.tex, nullptr, &locked, &pitch) != 0) return false;
     const auto* pixels = static_cast<const uint8_t*>(locked);
-    Cached& e = *op.entry;
-    if (!e.ringKnown || e.ringCentre.x != c.centre.x || e.ringCentre.y != c.centre.y) {
-        e.ring = ringAbout(pixels, pitch, w, h, alphaByte(format), c.centre);
-        e.ringCentre = c.centre;
-        e.ringKnown = true;
-    }
-    if (e.ring.empty()) {
-        SDL_UnlockTexture(c.tex);
-        return true;  // nothing of it shows
-    }
     // The box's pixels that sample a pixel that shows lie within two pixels of the ring
     // (a sample takes the four pixels about it, and the steps are rounded to 1/65536).
     const SDL_Rect& box = turn->box;
@@ -1212,6 +1261,7 @@ void Renderer::replay(SDL_Renderer* r, const Copy& c) {
     switch (c.kind) {
         case Copy::Kind::Texture:
             SDL_SetTextureAlphaMod(c.tex, c.alpha);
+            SDL_SetTextureBlendMode(c.tex, c.blend);
             SDL_RenderCopyExF(r, c.tex, c.src.w > 0 ? &c.src : nullptr, &c.dst, c.degrees,
                               &c.centre, c.flip);
             break;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -127,6 +128,9 @@ class Renderer {
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         Uint8 alpha = 255;
         SDL_Color colour{0, 0, 0, 0};
+        // A wholly opaque part of a picture copied one to one is copied as it is: the very
+        // colours a blend gives, at the speed of a plain copy.
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
     void logCopies(std::vector<Copy>* log) { copyLog_ = log; }
     static void replay(SDL_Renderer* r, const Copy& c);
@@ -207,7 +211,9 @@ class Renderer {
     void placeRect(Op& op);
     void placeText(Op& op);
     void drawOp(const Op& op);
-    // A turned picture sampled here (setSampleTurnsHere); false when SDL must turn it.
+    // How a turned picture is turned when it is sampled here (setSampleTurnsHere), its ring
+    // found; none when SDL must turn it. Then drawing it so; false when SDL must.
+    std::optional<Turn> turnHere(const Op& op);
     bool drawTurned(const Op& op);
     // A texture of a rasterised picture; with the software renderer one whose pixels can be
     // read, for turning it here, and written from the picture in place of the one made

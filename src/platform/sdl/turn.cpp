@@ -185,14 +185,20 @@ void Turn::sampleRow(const uint8_t* pixels, int pitch, int j, int i0, int i1, ui
         }
         const uint8_t* pA = pixels + static_cast<ptrdiff_t>(dyA) * pitch + 4 * dxA;
         const uint8_t* pB = pixels + static_cast<ptrdiff_t>(dyB) * pitch + 4 * dxB;
+        const uint64_t a0 = load64(pA), a1 = load64(pA + pitch);
+        const uint64_t b0 = load64(pB), b1 = load64(pB + pitch);
+        if ((a0 | a1 | b0 | b1) == 0) {  // blends of nothing but zeros (between cogs)
+            out[0] = out[1] = 0;
+            out += 2;
+            continue;
+        }
         // [A00 A01 B00 B01] -> [A00 B00 A01 B01], then bytes to 16-bit lanes.
         const __m128i top = _mm_shuffle_epi32(
-            _mm_set_epi64x(static_cast<long long>(load64(pB)), static_cast<long long>(load64(pA))),
+            _mm_set_epi64x(static_cast<long long>(b0), static_cast<long long>(a0)),
             _MM_SHUFFLE(3, 1, 2, 0));
-        const __m128i bottom =
-            _mm_shuffle_epi32(_mm_set_epi64x(static_cast<long long>(load64(pB + pitch)),
-                                             static_cast<long long>(load64(pA + pitch))),
-                              _MM_SHUFFLE(3, 1, 2, 0));
+        const __m128i bottom = _mm_shuffle_epi32(
+            _mm_set_epi64x(static_cast<long long>(b1), static_cast<long long>(a1)),
+            _MM_SHUFFLE(3, 1, 2, 0));
         const __m128i wx = weights(sdxA, sdxB), wy = weights(sdyA, sdyB);
         const __m128i t1 = lerp(_mm_unpacklo_epi8(top, zero), _mm_unpackhi_epi8(top, zero), wx);
         const __m128i t2 =
