@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "shell/drum_model.h"
+#include "game/drum_model.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -51,7 +52,7 @@ void BM_LevelSelectTick(benchmark::State& state) {
     test::dropStartUp(h);
     Main& g = *h.game;
     g.soundon = false;  // the headless audio's log would grow without end
-    g.backstatus = Main::BACK_MENU;
+    g.backstatus = BACK_MENU;
     g.toLevelSelect();
     h.tick(60);
     int t = 0;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "support/harness.h"
 #include "support/screens.h"
 

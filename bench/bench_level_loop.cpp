@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
+#include "rules/actions.h"
 #include "support/harness.h"
 #include "support/little_scene.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/pile.h"
+#include "game/pile.h"
 
 namespace {
 

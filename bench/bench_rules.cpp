@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "catalogue/actions.h"
 #include "catalogue/solutions.h"
 #include "rules/acceptance.h"
+#include "rules/actions.h"
 #include "rules/rules.h"
 
 namespace {

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 secs="${1:-25}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_record library svg input)
+[ ${#targets[@]} -gt 0 ] || targets=(save_record library svg input options)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -20,19 +20,23 @@ seeds() {
   case "$1" in
     save_record) echo fuzz/corpus/save_record ;;
     library) echo assets/library tests/support/test_library fuzz/corpus/library ;;
-    svg) echo assets/art ;;
-    input) echo build/fuzz/seeds/input ;;
+    svg) echo assets/art fuzz/corpus/svg ;;
+    input) echo build/fuzz/seeds/input fuzz/corpus/input ;;
+    options) echo fuzz/corpus/options ;;
   esac
 }
 # The input scripts the project plays (the README's screenshot, the art previews' shots).
 mkdir -p build/fuzz/seeds/input
 cp docs/screenshot-input.txt tools/art-preview/shots/*.txt build/fuzz/seeds/input/ 2>/dev/null || true
+# The library target writes folders: the JSON tokens and those of its entries and pictures.
+cat fuzz/json.dict fuzz/library.dict > build/fuzz/library.dict
 options() {
   case "$1" in
     save_record) echo -dict=fuzz/json.dict -max_len=8192 ;;
-    library) echo -dict=fuzz/json.dict -max_len=16384 ;;
-    svg) echo -dict=fuzz/svg.dict -max_len=4096 ;;
-    input) echo -max_len=4096 ;;
+    library) echo -dict=build/fuzz/library.dict -max_len=16384 ;;
+    svg) echo -dict=fuzz/svg.dict -max_len=16384 ;;
+    input) echo -dict=fuzz/input.dict -max_len=4096 ;;
+    options) echo -dict=fuzz/options.dict -max_len=1024 ;;
   esac
 }
 

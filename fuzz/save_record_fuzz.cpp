@@ -1,16 +1,26 @@
 // Fuzzes the save file as the game reads it at start-up: the store's read of NAME.json, the
-// game's read of the keys, and the next commit. Whatever the file holds, the game must start
-// within its ranges, and a record the store accepted must come back whole after a commit.
+// game's read of the keys, and the saves that follow. Whatever the file holds, the game must
+// start within its ranges, a record the store accepted must come back whole after a commit,
+// and every save the game makes after it must succeed.
+//
+// Big records from small inputs: each `<N*UNIT>` in an input stands for UNIT (which holds no
+// `>`) N times, so the fuzzer reaches the store's size bounds (1 MiB) without megabyte inputs:
+// `{"x": "<983013*a>"}`, `{"starsarray": [0<200000*,1E5>]}`.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "platform/headless.h"
 #include "platform/json_store.h"
 #include "shell/sounds.h"
@@ -20,16 +30,43 @@ using nlohmann::json;
 
 namespace {
 
-// A folder of this process's own, on a memory file system when there is one (fsync is free).
-const fs::path& folder() {
-    static const fs::path dir = [] {
+constexpr std::string_view kFolderPrefix = "velmorix-fuzz-save-";
+
+// A folder of this process's own, on a memory file system when there is one (fsync is free),
+// removed when the process ends. Folders that runs ended by a fault or a kill left behind are
+// cleared at the next start.
+class Folder {
+  public:
+    Folder() {
         const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-        fs::path d = base / ("velmorix-fuzz-save-" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
+        std::error_code ec;
+        for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind(kFolderPrefix, 0) != 0) continue;
+            const std::string pid = name.substr(kFolderPrefix.size());
+            if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+            if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) {
+                std::error_code e;
+                fs::remove_all(it->path(), e);
+            }
+        }
+        path_ = base / (std::string(kFolderPrefix) + std::to_string(::getpid()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+const fs::path& folder() {
+    static const Folder dir;
+    return dir.path();
 }
 
 void check(bool ok, const char* what) {
@@ -37,6 +74,31 @@ void check(bool ok, const char* what) {
         std::fprintf(stderr, "save record fuzz: %s\n", what);
         std::abort();
     }
+}
+
+// The input with its repeats written out, up to twice the largest file the store reads.
+std::string expand(std::string_view in) {
+    constexpr size_t kCap = 2 * vx::JsonFileRecord::kMaxFileBytes;
+    std::string out;
+    size_t i = 0;
+    while (i < in.size()) {
+        if (in[i] == '<') {
+            size_t j = i + 1;
+            size_t n = 0;
+            while (j < in.size() && std::isdigit(static_cast<unsigned char>(in[j])) && n <= kCap)
+                n = n * 10 + static_cast<size_t>(in[j++] - '0');
+            const size_t close = in.find('>', j);
+            if (j > i + 1 && j < in.size() && in[j] == '*' && close != std::string_view::npos) {
+                const std::string_view unit = in.substr(j + 1, close - j - 1);
+                for (size_t k = 0; k < n && !unit.empty() && out.size() + unit.size() <= kCap; ++k)
+                    out += unit;
+                i = close + 1;
+                continue;
+            }
+        }
+        out += in[i++];
+    }
+    return out;
 }
 
 // Every key of `expected` reads back as it is there.
@@ -64,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Device device;
     const fs::path file = folder() / "vmrxo.json";
     for (const auto& e : fs::directory_iterator(folder())) fs::remove_all(e.path());
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text = expand({reinterpret_cast<const char*>(data), size});
     std::ofstream(file, std::ios::binary) << text;
 
     vx::JsonFileStore store(folder());
@@ -85,7 +147,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(game.hoogste >= 1 && game.hoogste <= 100, "hoogste out of range");
     check(game.lvl == game.hoogste, "lvl is not hoogste");
     check(game.starsarray.size() == 106, "starsarray is not 106 long");
-    for (int32_t s : game.starsarray) check(s >= 0 && s <= 3, "stars out of range");
+    // The stored stars as they stand, as ints of the game.
+    const auto stars = r.get("starsarray");
+    for (size_t i = 0; i < 106; ++i) {
+        const bool stored =
+            stars && stars->is_array() && i < stars->size() && (*stars)[i].is_number();
+        check(game.starsarray[i] == (stored ? vx::toInt((*stars)[i].get<double>()) : 0),
+              "the stars are not read as stored");
+    }
 
     // The next save: the record goes to disk and a restart reads it back whole.
     r.commit();
@@ -96,7 +165,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(back.keptAside().empty(), "a committed record was read back as bad");
         if (accepted) checkSame(back, parsed, "a committed record does not read back whole");
     }
+    // Every save the game makes, at its largest, fits beside whatever the record holds.
     game.storeProgress(game.hoogste, true);
     check(!r.lastCommitFailed(), "the game's save failed");
+    game.starsarray.assign(106, INT32_MAX);
+    game.storeProgress(INT32_MAX, true);
+    check(!r.lastCommitFailed(), "the game's largest save failed");
+    game.storeMusicSetting();
+    game.storeSoundSetting();
+    check(!r.lastCommitFailed(), "a setting's save failed");
+    {
+        vx::JsonFileStore again(folder());
+        const auto back = again.open("vmrxo").get("starsarray");
+        check(back && back->is_array() && back->size() >= 106, "the saved stars are not read back");
+        for (size_t i = 0; i < 106; ++i)
+            check((*back)[i] == INT32_MAX, "the saved stars are not read back");
+    }
     return 0;
 }

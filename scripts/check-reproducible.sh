@@ -19,9 +19,6 @@ done
 
 # The art scripts, each the owner of its own folders below assets/art/ and of its library files.
 art_scripts=(make_art intro_art select_art config_art gallery_art interlude_art)
-# Made by hand in a window (a saved game of 23 levels, the random numbers seeded from the
-# clock), so nothing remakes it.
-by_hand=docs/screenshots/level-select-arrows.png
 
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
@@ -35,16 +32,19 @@ git -c user.name=check -c user.email=check@localhost -c commit.gpgsign=false \
 
 generated=(assets/art assets/library docs/screenshot.png docs/screenshots)
 rm -rf assets/art assets/library docs/screenshot.png
-find docs/screenshots -name '*.png' ! -path "$by_hand" -delete
+find docs/screenshots -name '*.png' -delete
 
 export PYTHONDONTWRITEBYTECODE=1
 for s in "${art_scripts[@]}"; do
     python3 "tools/art-preview/$s.py" >/dev/null
 done
-# The screenshots: the game's own runs, then the two screens only the renderer tests draw.
+# The screenshots: the game's own runs, then the screens only the renderer tests draw (the end
+# screen from a record with every star and the level select of a game with 23 levels open,
+# which a run of the game from a fresh record never has).
 bash tools/art-preview/screenshots.sh "$game" >/dev/null
 VELMORIX_SHOTS=docs/screenshots "$tests" --gtest_brief=1 \
-    --gtest_filter='InterludeRender.*:BallsGalleryRender.*' >/dev/null
+    --gtest_filter='InterludeRender.*:BallsGalleryRender.*:EndScreenRender.*:LevelSelectRender.*' \
+    >/dev/null
 
 changed=$(git status --porcelain --untracked-files=all -- "${generated[@]}")
 if [ -n "$changed" ]; then
@@ -55,5 +55,5 @@ if [ -n "$changed" ]; then
         "tools/art-preview/screenshots.sh (see docs/art.md and the README)." >&2
     exit 1
 fi
-echo "reproducible: $(git ls-files -- "${generated[@]}" ":!$by_hand" | wc -l) generated files are" \
+echo "reproducible: $(git ls-files -- "${generated[@]}" | wc -l) generated files are" \
     "exactly what their makers make"

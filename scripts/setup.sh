@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev fonts-dejavu-core
+  nlohmann-json3-dev fonts-quicksand
   xdg-utils  # the links the game opens go through the desktop's xdg-open
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth clang-format python3

@@ -37,65 +37,90 @@ bool toLong(const std::string& s, long& v) {
     return r.ec == std::errc() && r.ptr == end;
 }
 
+// The switches that take no value: the flag each one sets, or none for any other word.
+bool* switchOf(const std::string& a, Options& o) {
+    if (a == "--help" || a == "-h") return &o.help;
+    if (a == "--fullscreen") return &o.fullscreen;
+    if (a == "--first-frame") return &o.firstFrameOnly;
+    if (a == "--headless") return &o.headless;
+    return nullptr;
+}
+
+// WxH, both sides 64 to 16384 pixels.
+bool toSize(const std::string& v, Options& o) {
+    const auto x = v.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !toLong(v.substr(0, x), w) || !toLong(v.substr(x + 1), h))
+        return false;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    o.width = static_cast<int>(w);
+    o.height = static_cast<int>(h);
+    return true;
+}
+
+// The words of the command line, read one after another.
+struct Words {
+    const std::vector<std::string>& args;
+    size_t i = 0;
+
+    // The value after the option at i, if there is one.
+    bool value(std::string& v) {
+        if (i + 1 >= args.size()) return false;
+        v = args[++i];
+        return true;
+    }
+    // A file, folder or symbol named by the option: an empty name is no name.
+    std::optional<std::string> name(std::string& v, const char* what) {
+        const std::string& a = args[i];
+        if (!value(v)) return a + " needs " + what;
+        if (v.empty()) return a + " needs " + what + ", not an empty name";
+        return std::nullopt;
+    }
+};
+
 }  // namespace
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& v) -> bool {
-            if (i + 1 >= args.size()) return false;
-            v = args[++i];
-            return true;
-        };
+    for (Words w{args}; w.i < args.size(); ++w.i) {
+        const std::string& a = args[w.i];
         std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--first-frame") {
-            o.firstFrameOnly = true;
-        } else if (a == "--headless") {
-            o.headless = true;
+        if (bool* flag = switchOf(a, o)) {
+            *flag = true;
         } else if (a == "--size") {
-            if (!value(v)) return "--size needs WxH, for example --size 540x960";
-            const auto x = v.find('x');
-            long w = 0, h = 0;
-            if (x == std::string::npos || !toLong(v.substr(0, x), w) ||
-                !toLong(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
+            if (!w.value(v)) return "--size needs WxH, for example --size 540x960";
+            if (!toSize(v, o))
                 return "--size needs WxH with both sides 64 to 16384 pixels, not '" + v + "'";
-            o.width = static_cast<int>(w);
-            o.height = static_cast<int>(h);
         } else if (a == "--cutout") {
             long n = 0;
-            if (!value(v) || !toLong(v, n) || n < 0 || n > 4096)
+            if (!w.value(v) || !toLong(v, n) || n < 0 || n > 4096)
                 return "--cutout needs a number of pixels (0 to 4096)";
             o.cutout = static_cast<int>(n);
         } else if (a == "--ticks") {
             long n = 0;
-            if (!value(v) || !toLong(v, n) || n < 0)
+            if (!w.value(v) || !toLong(v, n) || n < 0)
                 return "--ticks needs a number of ticks (0 or more)";
             o.ticks = n;
         } else if (a == "--seed") {
             long n = 0;
-            if (!value(v) || !toLong(v, n) || n < 0) return "--seed needs a whole number";
+            if (!w.value(v) || !toLong(v, n) || n < 0) return "--seed needs a whole number";
             o.seed = static_cast<uint64_t>(n);
         } else if (a == "--level") {
             long n = 0;
-            if (!value(v) || !toLong(v, n) || n < 1 || n > 100)
+            if (!w.value(v) || !toLong(v, n) || n < 1 || n > 100)
                 return "--level needs a level number 1 to 100";
             o.level = static_cast<int>(n);
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return "--screenshot needs a file name";
+            if (auto bad = w.name(o.screenshot, "a file name")) return bad;
         } else if (a == "--input") {
-            if (!value(o.input)) return "--input needs a file name";
+            if (auto bad = w.name(o.input, "a file name")) return bad;
         } else if (a == "--renderer") {
-            if (!value(o.renderer) ||
+            if (!w.value(o.renderer) ||
                 (o.renderer != "auto" && o.renderer != "software" && o.renderer != "hardware"))
                 return "--renderer needs auto, software or hardware";
         } else if (a == "--library") {
-            if (!value(o.library)) return "--library needs a folder";
+            if (auto bad = w.name(o.library, "a folder")) return bad;
         } else if (a == "--scene") {
-            if (!value(o.scene)) return "--scene needs a symbol name";
+            if (auto bad = w.name(o.scene, "a symbol name")) return bad;
         } else {
             return "unknown option '" + a + "' (try --help)";
         }

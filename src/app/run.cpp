@@ -14,7 +14,7 @@
 
 #include "app/fixed_step.h"
 #include "app/script.h"
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "platform/headless.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
@@ -25,6 +25,7 @@
 #include "platform/sdl/services.h"
 #include "platform/sdl/store.h"
 #include "platform/sdl/window.h"
+#include "shell/screen_table.h"
 #include "shell/sounds.h"
 
 namespace vx::app {
@@ -50,6 +51,12 @@ bool readFile(const std::string& file, std::string& text) {
 bool loadScript(const Options& o, std::ostream& err, std::vector<ScriptEvent>& script) {
     if (o.input.empty()) return true;
     std::string text;
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.input, ec)) {
+        // A folder opens as a file would, and reads as nothing: no script, and no word of it.
+        err << "velmorix: " << o.input << ": is a folder, not an input script\n";
+        return false;
+    }
     if (!readFile(o.input, text)) {
         err << "velmorix: " << o.input << ": cannot be read\n";
         return false;
@@ -121,8 +128,8 @@ class Session {
     void playScript() {
         while (next_ < script_.size() && script_[next_].tick <= ticker_.ticks()) {
             if (!applyEvent(script_[next_], stage_, app_))
-                *err_ << "velmorix: " << o_.input << ": the press on '" << script_[next_].clip
-                      << "' at tick " << script_[next_].tick
+                *err_ << "velmorix: " << o_.input << ": the press on '"
+                      << visible(script_[next_].clip) << "' at tick " << script_[next_].tick
                       << " reached nothing (no such clip shown, or it takes no touch)\n";
             ++next_;
         }
@@ -178,7 +185,7 @@ class Session {
         } else if (!game_->sceneScherm && !game_->sceneTK && o_.library.empty()) {
             // No opening screens to show yet: the game opens on the level select, as the
             // title intro's end does.
-            game_->backstatus = Main::BACK_MENU;
+            game_->backstatus = BACK_MENU;
             game_->toLevelSelect();
         }
     }
@@ -201,7 +208,8 @@ class Session {
     std::unique_ptr<Main> game_;
 };
 
-// No window and no sound: the ticks asked for, as fast as they go, and the screenshot.
+}  // namespace
+
 int runOffscreen(const Options& o, const Library& library, std::vector<ScriptEvent> script,
                  std::ostream& err) {
     // The game plays in portrait: a landscape size shows its portrait part, as a window does.
@@ -227,6 +235,8 @@ int runOffscreen(const Options& o, const Library& library, std::vector<ScriptEve
     }
     return 0;
 }
+
+namespace {
 
 // The game made ready off the main thread while the window opens: the library, the session
 // on the stage a window of the size asked for has, and the pictures of its first frame.
@@ -257,17 +267,27 @@ void prepare(Prepared& p, const Options& o, const std::vector<ScriptEvent>& scri
 // A window, ticks at 60 a second of real time, a frame drawn after every tick that ran.
 int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& out,
               std::ostream& err) {
-    // The window mostly waits on the display as it opens: the game gets ready meanwhile.
+    // The window mostly waits on the display as it opens: the game gets ready meanwhile, from
+    // the moment SDL's video is up. Not before: SDL's start-up has stderr pointed away, and the
+    // game's own lines (a save file kept aside, say) would be lost with its noise.
     Prepared ready;
     const uint64_t seed = Session::seedFor(o);
-    std::jthread preparing([&] { prepare(ready, o, script, seed); });
+    std::jthread preparing;
+    auto prepareSaying = [&] {
+        try {
+            prepare(ready, o, script, seed);
+        } catch (const std::exception& e) {  // said in one line, as on the main thread
+            ready.loaded = false;
+            ready.said << "velmorix: stopped: " << e.what() << "\n";
+        }
+    };
     std::string why;
     const sdl::RendererChoice choice = o.renderer == "software"   ? sdl::RendererChoice::Software
                                        : o.renderer == "hardware" ? sdl::RendererChoice::Hardware
                                                                   : sdl::RendererChoice::Auto;
     const std::unique_ptr<sdl::Window> window = sdl::Window::open(
-        {.width = o.width, .height = o.height, .fullscreen = o.fullscreen, .renderer = choice},
-        why);
+        {.width = o.width, .height = o.height, .fullscreen = o.fullscreen, .renderer = choice}, why,
+        [&] { preparing = std::jthread(prepareSaying); });
     preparing.join();
     if (!ready.loaded) {
         err << ready.said.str();

@@ -27,6 +27,22 @@ bool toCoordinate(const std::string& s, double& v) {
 
 }  // namespace
 
+std::string visible(std::string_view word) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : word) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b > 0x20 && b < 0x7F) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += hex[b >> 4];
+            out += hex[b & 0xF];
+        }
+    }
+    return out;
+}
+
 std::vector<ScriptEvent> parseInputScript(std::string_view text, const std::string& file) {
     using Kind = ScriptEvent::Kind;
     static const std::map<std::string, Kind> xy = {
@@ -36,6 +52,7 @@ std::vector<ScriptEvent> parseInputScript(std::string_view text, const std::stri
                                                      {"activate", Kind::Activate},
                                                      {"quit", Kind::Quit}};
     std::vector<ScriptEvent> out;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     size_t n = 0, at = 0;
     while (at < text.size()) {
         size_t eol = text.find('\n', at);
@@ -53,7 +70,7 @@ std::vector<ScriptEvent> parseInputScript(std::string_view text, const std::stri
         };
         ScriptEvent e;
         if (!toLong(w[0], e.tick) || e.tick < 0)
-            fail("a line starts with its tick (0 or more), not '" + w[0] + "'");
+            fail("a line starts with its tick (0 or more), not '" + visible(w[0]) + "'");
         if (w.size() < 2) fail("what happens at tick " + w[0] + "?");
         const std::string& k = w[1];
         if (k == "press") {
@@ -68,7 +85,7 @@ std::vector<ScriptEvent> parseInputScript(std::string_view text, const std::stri
             if (w.size() != 2) fail(k + " takes nothing more");
             e.kind = bare.at(k);
         } else {
-            fail("unknown event '" + k +
+            fail("unknown event '" + visible(k) +
                  "' (press, tap, down, move, up, back, deactivate, activate, quit)");
         }
         out.push_back(std::move(e));

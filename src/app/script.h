@@ -7,7 +7,8 @@
 //   <tick> down|move|up <x> <y>                the finger alone
 //   <tick> back | deactivate | activate        the back key, the application's events
 //   <tick> quit                                the window is closed
-// An event at tick T happens after T ticks have run; '#' starts a comment.
+// An event at tick T happens after T ticks have run; '#' starts a comment. A UTF-8 byte order
+// mark at the start (some editors write one) is taken as nothing.
 
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,10 @@ struct ScriptEvent {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A word of a script as a message quotes it: every byte but printable ASCII as \xHH, so that
+// an invisible character shows.
+std::string visible(std::string_view word);
 
 // Reads a whole script; events come out sorted by tick (lines of one tick keep their order).
 // Throws ScriptError on the first bad line. `file` only names the script in the message.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalogue/ball.h"
-#include "catalogue/state.h"
+#include "catalogue/level_state.h"
 
 namespace vx {
 

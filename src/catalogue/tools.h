@@ -25,7 +25,7 @@
 
 #include "catalogue/ball.h"
 #include "catalogue/elements.h"
-#include "catalogue/state.h"
+#include "catalogue/level_state.h"
 
 namespace vx {
 

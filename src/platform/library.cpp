@@ -1,10 +1,16 @@
 #include "platform/library.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +18,9 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace vx {
 
@@ -250,40 +259,268 @@ void Library::addDocument(const std::string& text, const std::string& file) {
     }
 }
 
+bool readRegularFile(const std::string& path, size_t limit, std::string& text, std::string& why) {
+    text.clear();
+    // Opened without waiting (a pipe with no writer would hold the start for good) and looked
+    // at before a byte is read: only a plain file is read, and never past the limit.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::generic_category().message(errno);
+        return false;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = std::generic_category().message(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+        return false;
+    }
+    const std::string tooLarge = "larger than " + std::to_string(limit) + " bytes";
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > limit) {
+        why = tooLarge;
+        return false;
+    }
+    // As many bytes as the file holds; one that says it holds none (as some of the system's
+    // files do) is read to its end, and refused past the limit.
+    const size_t size = static_cast<size_t>(st.st_size);
+    const size_t want = size > 0 ? size : limit + 1;
+    text.resize(size > 0 ? size : std::min<size_t>(want, 4096));
+    size_t got = 0;
+    while (got < want) {
+        if (got == text.size()) text.resize(std::min(want, got * 2));
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            text.clear();
+            why = std::generic_category().message(errno);
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got > limit) {
+        text.clear();
+        why = tooLarge;
+        return false;
+    }
+    text.resize(got);
+    return true;
+}
+
 namespace {
 
-// The viewBox of an SVG file: four numbers after viewBox=. It stands in the root tag, so the
-// file is read only as far as that (a picture's paths can run to many kilobytes), in plain
-// reads: the library looks at hundreds of pictures as the game starts.
-bool readViewBox(const std::filesystem::path& p, ArtDef& a) {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    const std::unique_ptr<std::FILE, Closer> in(std::fopen(p.c_str(), "rb"));
-    if (!in) return false;
-    std::setvbuf(in.get(), nullptr, _IONBF, 0);
-    std::string t;
-    size_t at = std::string::npos, end = std::string::npos;
-    for (char buf[4096]; end == std::string::npos;) {
-        const size_t got = std::fread(buf, 1, sizeof buf, in.get());
-        if (got == 0) break;
-        const size_t from = t.size() < 8 ? 0 : t.size() - 8;
-        t.append(buf, got);
-        if (at == std::string::npos) at = t.find("viewBox=", from);
-        if (at != std::string::npos && at + 9 <= t.size()) end = t.find(t[at + 8], at + 9);
+// SVG text read tag by tag as the library takes it (wholeSvg), the elements still open on a
+// stack, the root first.
+class SvgChecker {
+  public:
+    SvgChecker(const std::string& s, std::string& why, std::string& viewBox)
+        : s_(s), n_(s.size()), why_(why), viewBox_(viewBox) {}
+
+    bool whole() {
+        viewBox_.clear();
+        // The rasteriser reads the text as far as a NUL: past one, the picture is cut short.
+        if (const size_t nul = s_.find('\0'); nul != npos)
+            return fail(nul, "a NUL byte, where the picture would end");
+        size_t i = s_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark
+        for (;;) {
+            const size_t lt = s_.find('<', i);
+            if (open_.empty() && !blank(i, std::min(lt, n_))) return false;
+            if (lt == npos) break;
+            const char next = lt + 1 < n_ ? s_[lt + 1] : '\0';
+            const bool good = next == '!' || next == '?' ? markup(lt, i)
+                              : next == '/'              ? closing(lt, i)
+                                                         : opening(lt, i);
+            if (!good) return false;
+        }
+        if (!rootSeen_) return fail(n_, "no <svg> in it");
+        if (!open_.empty())
+            return fail(n_, "the file ends inside " + tag(open_.back()) + ": it is cut short");
+        return true;
     }
-    if (at == std::string::npos || at + 9 > t.size()) return false;
-    if (end == std::string::npos) return false;
-    std::string v = t.substr(at + 9, end - at - 9);
+
+  private:
+    static constexpr size_t npos = std::string::npos;
+    // A start tag being read: where it opens, its name, and the first '>' after it.
+    struct Tag {
+        size_t lt;
+        std::string_view name;
+        bool root;
+        size_t gt;
+    };
+
+    static bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static std::string tag(std::string_view name) { return "<" + std::string(name) + ">"; }
+    void skipSpace(size_t& k) const {
+        while (k < n_ && space(s_[k])) ++k;
+    }
+
+    bool fail(size_t at, const std::string& what) {
+        const auto upTo = s_.begin() + static_cast<std::ptrdiff_t>(std::min(at, n_));
+        why_ = what + " (line " + std::to_string(1 + std::count(s_.begin(), upTo, '\n')) + ")";
+        return false;
+    }
+    bool cut(const Tag& t) {
+        return fail(t.lt, "the file ends inside " + tag(t.name) + ": it is cut short");
+    }
+
+    // Outside the picture: only white space (comments and declarations are markup).
+    bool blank(size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (!space(s_[k]))
+                return fail(k, rootDone_ ? "text after </svg>" : "text before <svg>");
+        return true;
+    }
+
+    // `i` past the text from `from` to `end`, or a fault told from `lt` when it never ends.
+    bool past(size_t lt, size_t from, const char* end, const char* unclosed, size_t& i) {
+        const size_t e = s_.find(end, from);
+        if (e == npos) return fail(lt, unclosed);
+        i = e + std::strlen(end);
+        return true;
+    }
+
+    // A comment, a <? ?>, a CDATA section, or a declaration before the picture: skipped.
+    bool markup(size_t lt, size_t& i) {
+        if (s_.compare(lt, 4, "<!--") == 0)
+            return past(lt, lt + 4, "-->", "a comment that is not closed", i);
+        if (s_[lt + 1] == '?') return past(lt, lt + 2, "?>", "a '<?' that is not closed", i);
+        if (s_.compare(lt, 9, "<![CDATA[") == 0) {
+            if (open_.empty()) return fail(lt, "a CDATA section outside <svg>");
+            return past(lt, lt + 9, "]]>", "a CDATA section that is not closed", i);
+        }
+        // A document type: an internal subset in [ ] may hold '>'.
+        if (rootSeen_) return fail(lt, "a '<!' declaration inside the picture");
+        size_t k = lt + 2;
+        for (int inner = 0; k < n_ && (s_[k] != '>' || inner > 0); ++k)
+            inner += s_[k] == '[' ? 1 : s_[k] == ']' ? -1 : 0;
+        if (k >= n_) return fail(lt, "a '<!' declaration that is not closed");
+        i = k + 1;
+        return true;
+    }
+
+    bool closing(size_t lt, size_t& i) {
+        const size_t e = s_.find('>', lt + 2);
+        if (e == npos) return fail(lt, "the file ends inside a closing tag: it is cut short");
+        std::string_view name(s_.data() + lt + 2, e - lt - 2);
+        while (!name.empty() && space(name.back())) name.remove_suffix(1);
+        if (open_.empty()) return fail(lt, "</" + std::string(name) + "> closes nothing");
+        if (name != open_.back())
+            return fail(lt, "</" + std::string(name) + "> where </" + std::string(open_.back()) +
+                                "> belongs");
+        open_.pop_back();
+        rootDone_ = open_.empty();
+        i = e + 1;
+        return true;
+    }
+
+    bool opening(size_t lt, size_t& i) {
+        size_t k = lt + 1;
+        while (k < n_ && !space(s_[k]) && s_[k] != '>' && s_[k] != '/') ++k;
+        const Tag t{lt, std::string_view(s_.data() + lt + 1, k - lt - 1), open_.empty(),
+                    s_.find('>', k)};
+        if (t.name.empty()) return fail(lt, "a '<' that starts no tag");
+        if (rootDone_) return fail(lt, tag(t.name) + " after </svg>");
+        if (t.root && t.name != "svg")
+            return fail(lt, "the picture is " + tag(t.name) + ", not <svg>");
+        // The rasteriser takes any <svg> for the picture's own size and ends a tag at its first
+        // '>': one inside the picture, or a '<' or '>' inside a tag, would draw another picture.
+        if (!t.root && t.name == "svg") return fail(lt, "an <svg> inside the picture");
+        if (t.gt == npos) return cut(t);
+        if (const size_t inner = s_.find('<', k); inner < t.gt)
+            return fail(inner, "a '<' inside " + tag(t.name));
+        bool selfClosed = false;
+        if (!attributes(t, k, selfClosed)) return false;
+        rootSeen_ = true;
+        if (!selfClosed)
+            open_.push_back(t.name);
+        else
+            rootDone_ = t.root;
+        i = k;
+        return true;
+    }
+
+    // A start tag's attributes, written name="value" or name='value', to its end: `k` past it.
+    bool attributes(const Tag& t, size_t& k, bool& selfClosed) {
+        for (;;) {
+            skipSpace(k);
+            if (k >= n_) return cut(t);
+            if (s_[k] == '>') {
+                ++k;
+                return true;
+            }
+            if (s_[k] == '/') {
+                if (k + 1 >= n_) return cut(t);
+                if (s_[k + 1] != '>') return fail(k, "a stray '/' in " + tag(t.name));
+                selfClosed = true;
+                k += 2;
+                return true;
+            }
+            if (!attribute(t, k)) return false;
+        }
+    }
+
+    // One attribute, `k` past its value; the root's viewBox is kept.
+    bool attribute(const Tag& t, size_t& k) {
+        const size_t a = k;
+        while (k < n_ && !space(s_[k]) && s_[k] != '=' && s_[k] != '>' && s_[k] != '/') ++k;
+        const std::string_view attr(s_.data() + a, k - a);
+        skipSpace(k);
+        if (k >= n_) return cut(t);
+        if (attr.empty() || s_[k] != '=')
+            return fail(k, "an attribute '" + std::string(attr) + "' of " + tag(t.name) +
+                               " without its value");
+        ++k;
+        skipSpace(k);
+        if (k >= n_) return cut(t);
+        if (s_[k] != '"' && s_[k] != '\'')
+            return fail(
+                k, "the value of '" + std::string(attr) + "' in " + tag(t.name) + " is not quoted");
+        const size_t e = s_.find(s_[k], k + 1);
+        if (e == npos) return cut(t);
+        if (e > t.gt)
+            return fail(t.gt,
+                        "a '>' inside the value of '" + std::string(attr) + "' in " + tag(t.name));
+        if (t.root && attr == "viewBox") viewBox_.assign(s_, k + 1, e - k - 1);
+        k = e + 1;
+        return true;
+    }
+
+    const std::string& s_;
+    const size_t n_;
+    std::string& why_;
+    std::string& viewBox_;
+    std::vector<std::string_view> open_;
+    bool rootSeen_ = false, rootDone_ = false;
+};
+
+}  // namespace
+
+bool wholeSvg(const std::string& s, std::string& why, std::string& viewBox) {
+    return SvgChecker(s, why, viewBox).whole();
+}
+
+namespace {
+
+// A picture's viewBox as the renderer can use it: four numbers (spaces or commas between)
+// giving a positive size within the scene's reach.
+bool usableBox(std::string v, ArtDef& a) {
     std::replace(v.begin(), v.end(), ',', ' ');
     std::istringstream vs(v);
     double x, y, w, h;
     if (!(vs >> x >> y >> w >> h) || w <= 0 || h <= 0) return false;
     // Pictures are drawn in scene units (a screen is 600 wide): a box beyond this is no picture
-    // of the game, and its pixel size would not fit the renderer's integers.
-    constexpr double kFarthest = 1e5;
+    // of the game, and its pixel size would not fit the renderer's integers; nor is one smaller
+    // than a thousandth of a unit, which the rasteriser's floats take for no size at all.
+    constexpr double kFarthest = 1e5, kSmallest = 1e-3;
     for (double v : {x, y, w, h})
         if (!(std::abs(v) <= kFarthest)) return false;
+    if (w < kSmallest || h < kSmallest) return false;
     a.boxX = x;
     a.boxY = y;
     a.boxW = w;
@@ -291,7 +528,72 @@ bool readViewBox(const std::filesystem::path& p, ArtDef& a) {
     return true;
 }
 
+// Reads a picture whole and checks it as the library takes it; "" when it is good, with its
+// box in `box`, otherwise what is wrong with it.
+std::string checkArt(const std::string& artDir, const std::string& svg, ArtDef& box) {
+    namespace fs = std::filesystem;
+    const fs::path p = fs::path(artDir) / svg;
+    std::string text, why, viewBox;
+    if (!readRegularFile(p.string(), Library::kMaxFileBytes, text, why)) {
+        std::error_code ec;
+        if (fs::status(p, ec).type() != fs::file_type::not_found) return "cannot be read: " + why;
+        if (!fs::is_directory(artDir, ec)) return "not found: there is no art folder " + artDir;
+        return "not found in " + artDir;
+    }
+    if (!wholeSvg(text, why, viewBox)) return "is not a whole SVG picture: " + why;
+    if (!usableBox(viewBox, box)) return "has no usable viewBox";
+    return "";
+}
+
 }  // namespace
+
+void Library::checkArtFiles() {
+    // Each picture is read once (every frame of a part shows its outline), and a few side by
+    // side: the library reads hundreds of them, whole, as the game starts.
+    std::map<std::string, size_t> slot;
+    std::vector<const std::string*> pictures;
+    for (const auto& [name, s] : symbols_)
+        for (const auto& a : s.art)
+            if (slot.try_emplace(a.svg, pictures.size()).second) pictures.push_back(&a.svg);
+    struct Checked {
+        ArtDef box;
+        std::string wrong;  // empty when the picture is good
+    };
+    std::vector<Checked> checked(pictures.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < pictures.size();) {
+            try {
+                checked[i].wrong = checkArt(artDir, *pictures[i], checked[i].box);
+            } catch (const std::exception& e) {
+                checked[i].wrong = std::string("cannot be read: ") + e.what();
+            }
+        }
+    };
+    const size_t threads =
+        std::min<size_t>({4, std::thread::hardware_concurrency(), pictures.size() / 64});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: fewer do it
+        }
+    }
+    work();
+    for (std::thread& t : pool) t.join();
+    // The first fault in the library's order is the one told, however the reading went.
+    for (auto& [name, s] : symbols_) {
+        for (auto& a : s.art) {
+            const Checked& c = checked[slot.at(a.svg)];
+            if (!c.wrong.empty()) Where{s.file, name, {}}.fail("art '" + a.svg + "' " + c.wrong);
+            a.boxX = c.box.boxX;
+            a.boxY = c.box.boxY;
+            a.boxW = c.box.boxW;
+            a.boxH = c.box.boxH;
+        }
+    }
+}
 
 void Library::validate() {
     for (const auto& [name, s] : symbols_) {
@@ -302,30 +604,6 @@ void Library::validate() {
             if (c.frame > cs->frames)
                 w.fail("starts on frame " + std::to_string(c.frame) + " but '" + c.symbol +
                        "' has " + std::to_string(cs->frames));
-        }
-    }
-    if (!artDir.empty()) {
-        // Many symbols share a picture (every frame of a part shows its outline): each file is
-        // looked at once.
-        std::map<std::string, std::optional<ArtDef>> seen;
-        for (auto& [name, s] : symbols_) {
-            for (auto& a : s.art) {
-                auto [it, added] = seen.try_emplace(a.svg);
-                if (added) {
-                    const auto p = std::filesystem::path(artDir) / a.svg;
-                    ArtDef box;
-                    if (readViewBox(p, box))
-                        it->second = box;
-                    else if (!std::filesystem::exists(p))
-                        Where{s.file, name, {}}.fail("art '" + a.svg + "' not found in " + artDir);
-                }
-                if (!it->second)
-                    Where{s.file, name, {}}.fail("art '" + a.svg + "' has no usable viewBox");
-                a.boxX = it->second->boxX;
-                a.boxY = it->second->boxY;
-                a.boxW = it->second->boxW;
-                a.boxH = it->second->boxH;
-            }
         }
     }
     // No symbol may contain itself, however deep: a depth-first walk on a stack of its own, so
@@ -358,25 +636,33 @@ void Library::validate() {
             }
         }
     }
+    if (!artDir.empty()) checkArtFiles();
 }
 
 Library Library::loadDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
-    Library lib;
+    // "library/" is the folder "library": its art is beside it, not in it.
+    std::string folder = dir;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) throw LibraryError(dir + ": library folder not found");
+    fs::directory_iterator it(folder, ec);
+    if (ec == std::errc::no_such_file_or_directory)
+        throw LibraryError(folder + ": library folder not found");
+    if (ec) throw LibraryError(folder + ": library folder cannot be read: " + ec.message());
     std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    while (it != fs::directory_iterator()) {
+        if (it->path().extension() == ".json") files.push_back(it->path());
+        if (it.increment(ec); ec)
+            throw LibraryError(folder + ": library folder cannot be read: " + ec.message());
+    }
     std::sort(files.begin(), files.end());
-    const auto art = fs::path(dir).parent_path() / "art";
-    if (fs::is_directory(art, ec)) lib.artDir = art.string();
+    Library lib;
+    lib.artDir = (fs::path(folder) / ".." / "art").lexically_normal().string();
     for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        if (!in) throw LibraryError(f.string() + ": cannot be read");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        lib.addDocument(ss.str(), f.string());
+        std::string text, why;
+        if (!readRegularFile(f.string(), kMaxFileBytes, text, why))
+            throw LibraryError(f.string() + ": cannot be read: " + why);
+        lib.addDocument(text, f.string());
     }
     lib.validate();
     return lib;

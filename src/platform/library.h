@@ -3,6 +3,7 @@
 // assets/library/*.json (format in docs/library-format.md). Loaded once at start-up and
 // validated whole; a broken file ends start-up with one line naming file, symbol and child.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -88,14 +89,30 @@ class LibraryError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Reads a whole regular file of at most `limit` bytes into `text`. Anything else (no file, a
+// folder, a device, a pipe, a link that goes round, a file past the limit) is refused without
+// waiting on it or reading past the limit: false, with the reason in `why`.
+bool readRegularFile(const std::string& path, size_t limit, std::string& text, std::string& why);
+
+// Whether SVG text is a whole picture: one <svg> element whose tags all close, nothing after
+// it but comments. False with the reason, and the line, in `why`. `viewBox` gets the root's
+// viewBox attribute as written (empty when it has none).
+bool wholeSvg(const std::string& text, std::string& why, std::string& viewBox);
+
 class Library {
   public:
-    // Loads every *.json below `dir` (sorted by name); throws LibraryError with one clear line.
+    // The largest library file and picture the game reads.
+    static constexpr size_t kMaxFileBytes = size_t{4} << 20;
+
+    // Loads every *.json in `dir` (sorted by name; `dir/` is the same folder) with its art
+    // folder `art` beside it, and validates the whole; throws LibraryError with one clear line
+    // naming the file, and never anything else for what it finds in the folders.
     static Library loadDirectory(const std::string& dir);
     // Loads one document given as text (tests); `file` names it in messages.
     void addDocument(const std::string& text, const std::string& file);
     // Checks that every child's symbol exists and there are no cycles, and (with an art folder)
-    // that every picture exists and has a viewBox, which it records; throws LibraryError.
+    // that every picture is a whole SVG file with a usable viewBox, which it records; throws
+    // LibraryError.
     void validate();
 
     const Symbol* find(const std::string& name) const;
@@ -104,6 +121,9 @@ class Library {
     std::string artDir;  // where ArtDef::svg paths are resolved (loadDirectory: ../art beside it)
 
   private:
+    // Reads and checks every picture the symbols show and records its box; throws LibraryError.
+    void checkArtFiles();
+
     std::map<std::string, Symbol> symbols_;
 };
 

@@ -1,8 +1,12 @@
-// The action buttons of the level scene and the tool stack. A press only opens an action
-// when none runs; the level loop decides at the action's first tick what the code does.
+// The action buttons of the level scene, their wiring and the tool stack. A press only opens an
+// action when none runs; the level loop decides at the action's first tick what the code does.
 
-#include "catalogue/actions.h"
-#include "catalogue/main.h"
+#include <array>
+#include <string>
+
+#include "catalogue/buttons.h"
+#include "game/main.h"
+#include "rules/actions.h"
 
 namespace vx {
 
@@ -48,9 +52,93 @@ void Main::onTool25ClickEvent(TouchEvent&) { pressAction(action::toolButton(25))
 // The ball: take off the most recently worn tool.
 void Main::onBalClickEvent(TouchEvent&) { pressAction(action::kTakeOff); }
 
-// The stack itself is the shared action logic (catalogue/actions.h), as the solver uses it.
+// The stack itself is the shared action logic (rules/actions.h), as the solver uses it.
 void Main::add_tool(int32_t code) { actions::add_tool(*this, code); }
 int32_t Main::last_tool() const { return actions::last_tool(*this); }
 void Main::remove_tool(int32_t code) { actions::remove_tool(*this, code); }
+
+// ---- the level's button set (catalogue/buttons.h), wired and unwired
+
+namespace {
+
+using Handler = void (Main::*)(TouchEvent&);
+
+struct Wiring {
+    Handler fn;
+    const char* name;
+};
+
+constexpr std::array<Wiring, kPotSlotCount + 1> kPotHandlers = {{
+    {nullptr, ""},
+    {&Main::onVerf1ClickEvent, "onVerf1ClickEvent"},
+    {&Main::onVerf2ClickEvent, "onVerf2ClickEvent"},
+    {&Main::onVerf3ClickEvent, "onVerf3ClickEvent"},
+    {&Main::onVerf4ClickEvent, "onVerf4ClickEvent"},
+    {&Main::onVerf5ClickEvent, "onVerf5ClickEvent"},
+}};
+
+constexpr std::array<Wiring, kToolCount + 1> kToolHandlers = {{
+    {nullptr, ""},
+    {&Main::onTool1ClickEvent, "onTool1ClickEvent"},
+    {&Main::onTool2ClickEvent, "onTool2ClickEvent"},
+    {&Main::onTool3ClickEvent, "onTool3ClickEvent"},
+    {&Main::onTool4ClickEvent, "onTool4ClickEvent"},
+    {&Main::onTool5ClickEvent, "onTool5ClickEvent"},
+    {&Main::onTool6ClickEvent, "onTool6ClickEvent"},
+    {&Main::onTool7ClickEvent, "onTool7ClickEvent"},
+    {&Main::onTool8ClickEvent, "onTool8ClickEvent"},
+    {&Main::onTool9ClickEvent, "onTool9ClickEvent"},
+    {&Main::onTool10ClickEvent, "onTool10ClickEvent"},
+    {&Main::onTool11ClickEvent, "onTool11ClickEvent"},
+    {&Main::onTool12ClickEvent, "onTool12ClickEvent"},
+    {&Main::onTool13ClickEvent, "onTool13ClickEvent"},
+    {&Main::onTool14ClickEvent, "onTool14ClickEvent"},
+    {&Main::onTool15ClickEvent, "onTool15ClickEvent"},
+    {&Main::onTool16ClickEvent, "onTool16ClickEvent"},
+    {&Main::onTool17ClickEvent, "onTool17ClickEvent"},
+    {&Main::onTool18ClickEvent, "onTool18ClickEvent"},
+    {&Main::onTool19ClickEvent, "onTool19ClickEvent"},
+    {&Main::onTool20ClickEvent, "onTool20ClickEvent"},
+    {&Main::onTool21ClickEvent, "onTool21ClickEvent"},
+    {&Main::onTool22ClickEvent, "onTool22ClickEvent"},
+    {&Main::onTool23ClickEvent, "onTool23ClickEvent"},
+    {&Main::onTool24ClickEvent, "onTool24ClickEvent"},
+    {&Main::onTool25ClickEvent, "onTool25ClickEvent"},
+}};
+
+constexpr Wiring kBalHandler = {&Main::onBalClickEvent, "onBalClickEvent"};
+
+}  // namespace
+
+void Main::setup_buttons() {
+    if (!scene.bound()) return;
+    for (int n = 1; n <= kToolCount; ++n) scene.toolbutton[static_cast<size_t>(n)]->shown = false;
+    const ButtonSet set = buttonSet(lvl);
+    for (int k = 1; k <= kPotSlotCount; ++k) {
+        const auto K = static_cast<size_t>(k);
+        if (set.pot[K]) wire(*scene.verfbutton[K], kPotHandlers[K].name, kPotHandlers[K].fn);
+    }
+    for (int n = 1; n <= kToolCount; ++n) {
+        const auto N = static_cast<size_t>(n);
+        if (!set.tool[N]) continue;
+        wire(*scene.toolbutton[N], kToolHandlers[N].name, kToolHandlers[N].fn);
+        scene.toolbutton[N]->shown = true;
+    }
+    if (set.ball) wire(*scene.balbutton, kBalHandler.name, kBalHandler.fn);
+}
+
+void Main::remove_buttons() {
+    if (!scene.bound()) return;
+    const ButtonSet set = buttonSet(lvl);
+    for (int k = 1; k <= kPotSlotCount; ++k) {
+        const auto K = static_cast<size_t>(k);
+        if (set.pot[K]) unwire(*scene.verfbutton[K], kPotHandlers[K].name);
+    }
+    for (int n = 1; n <= kToolCount; ++n) {
+        const auto N = static_cast<size_t>(n);
+        if (set.tool[N]) unwire(*scene.toolbutton[N], kToolHandlers[N].name);
+    }
+    if (set.ball) unwire(*scene.balbutton, kBalHandler.name);
+}
 
 }  // namespace vx

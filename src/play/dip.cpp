@@ -2,7 +2,7 @@
 // it sits in the paint. What a dip paints is decided by the dip rules alone; everything here is
 // display (shown flags, display frames, the depth and the turn).
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "play/dip_steps.h"
 #include "play/level_play.h"
 

@@ -4,7 +4,7 @@
 // the garden's growth; colour and growth frames are never written here. The rows stand in
 // dip_steps.cpp, each family's beside the rows that took its parts under.
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "play/dip_steps.h"
 
 namespace vx {

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "play/level_play.h"
 
 namespace vx::play {

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 

@@ -2,10 +2,10 @@
 // the one running action on by one tick of its timeline (movetotoolteller, t 0 to 18). It owns
 // all timing and sound of an action; the ball rules are called at fixed ticks.
 
-#include "catalogue/actions.h"
-#include "catalogue/main.h"
 #include "catalogue/solutions.h"
+#include "game/main.h"
 #include "play/level_play.h"
+#include "rules/actions.h"
 
 namespace vx {
 

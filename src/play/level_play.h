@@ -2,8 +2,8 @@
 // Small helpers shared by the level loop, the worn tools and the dip.
 
 #include "catalogue/elements.h"
-#include "catalogue/main.h"
 #include "catalogue/tools.h"
+#include "game/main.h"
 #include "rules/garden_parts.h"
 
 namespace vx::play {

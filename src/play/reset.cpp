@@ -1,8 +1,8 @@
 // The level reset behind restart, the ball break, the hint start and the hint reset: the level
 // is set up again on the scene and every element shows at once, silently.
 
-#include "catalogue/actions.h"
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "rules/actions.h"
 
 namespace vx {
 

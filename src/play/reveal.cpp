@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "catalogue/elements.h"
-#include "catalogue/main.h"
 #include "catalogue/tools.h"
+#include "game/main.h"
 
 namespace vx {
 

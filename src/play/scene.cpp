@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "catalogue/actions.h"
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "rules/actions.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 
 namespace vx {
 

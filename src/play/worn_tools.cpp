@@ -2,10 +2,10 @@
 // at t 8, taking the top one off, and the layer order flags that say which worn part lies over
 // which. All of it runs inside the level loop's action timeline.
 
-#include "catalogue/actions.h"
-#include "catalogue/main.h"
 #include "catalogue/tools.h"
+#include "game/main.h"
 #include "play/level_play.h"
+#include "rules/actions.h"
 
 namespace vx {
 
@@ -20,6 +20,77 @@ void setPartScale(Main& m, Part p, double s) {
         Clip& c = v->child(std::string(partName(p)));
         c.scaleX = s;
         c.scaleY = s;
+    }
+}
+
+// Strap a goes on: where it lies among the other straps (riempos) and what it covers.
+void putOnRiem(Main& m) {
+    m.bal.show(Part::riem);
+    if (m.used_brilmini) {
+        m.is_brilminiachterriem = true;
+        m.bal.hide(Part::brilmini);
+    }
+    if (!m.used_riemb && !m.used_riemv) {
+        m.riempos = 1;
+    } else if (m.used_riemb && m.used_riemv) {
+        m.riempos = 3;
+        if (m.riemposv == 2) m.bal.setFrame(Part::riemv, 2);
+        m.bal.show(Part::riemvoor);
+        m.bal.hide(Part::riem);
+    } else if (m.used_riemb) {
+        m.riempos = 2;
+        m.bal.show(Part::riemvoor);
+        m.bal.hide(Part::riem);
+    } else {
+        m.riempos = 2;
+        m.bal.setFrame(Part::riemv, 2);
+    }
+}
+
+// The front strap goes on: where it lies among the other straps (riemposv).
+void putOnRiemv(Main& m) {
+    m.bal.setFrame(Part::riemv, 1);
+    m.bal.show(Part::riemv);
+    if (m.used_brilmini) m.bal.setFrame(Part::brilmini, 2);
+    if (!m.used_riem && !m.used_riemb) {
+        m.riemposv = 1;
+    } else if (m.used_riem && m.used_riemb) {
+        m.riemposv = 3;
+        m.bal.setFrame(Part::riemv, 1);
+        if (m.riempos == 2) {
+            m.bal.hide(Part::riemvoor);
+            m.bal.show(Part::riem);
+        }
+    } else {
+        m.riemposv = 2;
+        m.bal.setFrame(Part::riemv, 1);
+    }
+}
+
+// Strap b goes on: where it lies among the other straps (riemposb), and over the ghost pieces.
+void putOnRiemb(Main& m) {
+    setPartScale(m, Part::riemb, m.level_met_gras ? 1.05 : 1.0);
+    m.bal.show(Part::riemb);
+    if (!m.used_riem && !m.used_riemv) {
+        m.riemposb = 1;
+    } else if (m.used_riem && m.used_riemv) {
+        m.riemposb = 3;
+        m.bal.setFrame(Part::riemv, 3);
+        m.bal.hide(Part::riem);
+        m.bal.hide(Part::riemvoor);
+    } else if (m.used_riem) {
+        m.riemposb = 2;
+        m.bal.hide(Part::riem);
+        m.bal.hide(Part::riemvoor);
+    } else {
+        m.riemposb = 2;
+        m.bal.setFrame(Part::riemv, 3);
+    }
+    if (m.level_met_ghosttop) {
+        // Over the ghost pieces strap b shows its own top and bottom pieces.
+        m.riemposb = m.used_ghosttop ? (m.used_ghostbottom ? 4 : 2) : (m.used_ghostbottom ? 3 : 1);
+        m.bal.show(Part::riembtop, m.used_ghosttop);
+        m.bal.show(Part::riembbottom, m.used_ghostbottom);
     }
 }
 
@@ -76,71 +147,9 @@ void Main::wornToolStart(int32_t code) {
             break;
         }
         case Tool::bril: bal.show(Part::bril); break;
-        case Tool::riem:
-            bal.show(Part::riem);
-            if (used_brilmini) {
-                is_brilminiachterriem = true;
-                bal.hide(Part::brilmini);
-            }
-            if (!used_riemb && !used_riemv) {
-                riempos = 1;
-            } else if (used_riemb && used_riemv) {
-                riempos = 3;
-                if (riemposv == 2) bal.setFrame(Part::riemv, 2);
-                bal.show(Part::riemvoor);
-                bal.hide(Part::riem);
-            } else if (used_riemb) {
-                riempos = 2;
-                bal.show(Part::riemvoor);
-                bal.hide(Part::riem);
-            } else {
-                riempos = 2;
-                bal.setFrame(Part::riemv, 2);
-            }
-            break;
-        case Tool::riemv:
-            bal.setFrame(Part::riemv, 1);
-            bal.show(Part::riemv);
-            if (used_brilmini) bal.setFrame(Part::brilmini, 2);
-            if (!used_riem && !used_riemb) {
-                riemposv = 1;
-            } else if (used_riem && used_riemb) {
-                riemposv = 3;
-                bal.setFrame(Part::riemv, 1);
-                if (riempos == 2) {
-                    bal.hide(Part::riemvoor);
-                    bal.show(Part::riem);
-                }
-            } else {
-                riemposv = 2;
-                bal.setFrame(Part::riemv, 1);
-            }
-            break;
-        case Tool::riemb:
-            setPartScale(*this, Part::riemb, level_met_gras ? 1.05 : 1.0);
-            bal.show(Part::riemb);
-            if (!used_riem && !used_riemv) {
-                riemposb = 1;
-            } else if (used_riem && used_riemv) {
-                riemposb = 3;
-                bal.setFrame(Part::riemv, 3);
-                bal.hide(Part::riem);
-                bal.hide(Part::riemvoor);
-            } else if (used_riem) {
-                riemposb = 2;
-                bal.hide(Part::riem);
-                bal.hide(Part::riemvoor);
-            } else {
-                riemposb = 2;
-                bal.setFrame(Part::riemv, 3);
-            }
-            if (level_met_ghosttop) {
-                // Over the ghost pieces strap b shows its own top and bottom pieces.
-                riemposb = used_ghosttop ? (used_ghostbottom ? 4 : 2) : (used_ghostbottom ? 3 : 1);
-                bal.show(Part::riembtop, used_ghosttop);
-                bal.show(Part::riembbottom, used_ghostbottom);
-            }
-            break;
+        case Tool::riem: putOnRiem(*this); break;
+        case Tool::riemv: putOnRiemv(*this); break;
+        case Tool::riemb: putOnRiemb(*this); break;
         case Tool::beanie:
             bal.setFrame(Part::beanie, 1);
             bal.show(Part::beanie);

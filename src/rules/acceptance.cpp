@@ -2,8 +2,6 @@
 
 #include <bit>
 
-#include "catalogue/main.h"
-
 namespace vx::rules {
 
 int32_t GrowthState::*counterField(Counter c) {
@@ -67,9 +65,3 @@ bool accepted(int32_t lvl, const WornFlags& worn, const GrowthState& growth, con
 }
 
 }  // namespace vx::rules
-
-namespace vx {
-
-bool Main::testsolution() const { return rules::accepted(lvl, *this, *this, bal); }
-
-}  // namespace vx

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "catalogue/ball.h"
-#include "catalogue/state.h"
+#include "catalogue/level_state.h"
 #include "rules/rules.h"
 
 namespace vx::rules {

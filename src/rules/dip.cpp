@@ -1,7 +1,6 @@
 // A dip: which regions of the ball take the pot's colour under the worn tools.
 
 #include "catalogue/elements.h"
-#include "catalogue/main.h"
 #include "rules/dip_steps.h"
 
 namespace vx::rules {
@@ -62,14 +61,3 @@ bool dip(int32_t lvl, int32_t slot, int32_t pot, const WornFlags& worn, GrowthSt
 }
 
 }  // namespace vx::rules
-
-namespace vx {
-
-void Main::verfBal() {
-    // A slot past the end of a short element list holds nothing.
-    const int32_t pot = potTableEntry(verfArray, toolnr);
-    LayerState& layers = *this;
-    if (rules::dip(lvl, toolnr, pot, *this, *this, layers, bal)) level_action.clear();
-}
-
-}  // namespace vx

@@ -1,7 +1,6 @@
 // The flame thrower (levels 25 and 54): it burns every region of its flame order that no worn
 // tool covers; a burnt region found uncovered breaks the ball.
 
-#include "catalogue/main.h"
 #include "rules/rules.h"
 
 namespace vx::rules {
@@ -50,11 +49,3 @@ bool flame(int32_t lvl, const WornFlags& worn, Ball& bal) {
 }
 
 }  // namespace vx::rules
-
-namespace vx {
-
-void Main::flameBal() {
-    if (rules::flame(lvl, *this, bal)) flameBalKappot();
-}
-
-}  // namespace vx

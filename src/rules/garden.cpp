@@ -116,12 +116,15 @@ bool gardenDip(int32_t lvl, int32_t slot, const WornFlags& worn, GrowthState& g,
         case 73:
         case 83:
         case 95:
-            // Only level 95 has a clearing pot in slot 4; the others offer no pot there.
+            // Only level 95 has a clearing pot in slot 4; the others offer no pot there, but
+            // the rules are a model the solver and the tests drive directly. A slot-4 dip
+            // clears in all six (the Part's dispatch table), the flower patches only in 95
+            // (its clearing step 4).
             switch (slot) {
                 case 1: sowTwoZones(helm, g, bal); break;
                 case 2: flowers(true, helm, g, bal); break;
                 case 3: flowers(false, helm, g, bal); break;
-                case 4: return clear(true, helm, riemb, g, bal);
+                case 4: return clear(lvl == 95, helm, riemb, g, bal);
                 default: break;
             }
             return false;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "catalogue/ball.h"
-#include "catalogue/state.h"
+#include "catalogue/level_state.h"
 
 namespace vx::rules {
 

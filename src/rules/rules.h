@@ -7,8 +7,9 @@
 //   no string lookup:
 //     - the ball model `Ball` (catalogue/ball.h), unbound for a solver: frames, shown flags and
 //       the feet's colour children;
-//     - `WornFlags` (catalogue/state.h): the 22 `used_...` flags;
-//     - `GrowthState` (catalogue/state.h): the feet stage `voetlenl` and the 12 growth counters;
+//     - `WornFlags` (catalogue/level_state.h): the 22 `used_...` flags;
+//     - `GrowthState` (catalogue/level_state.h): the feet stage `voetlenl` and the 12 growth
+//     counters;
 //     - the plus pot's armed flag (`is_doneverfplus` in Main);
 //     - the level number and, for a dip, the pot slot and the pot table's entry of that slot.
 //   Main inherits WornFlags and GrowthState, so its wrappers pass `*this` for both; a solver
@@ -43,7 +44,7 @@
 #include <cstring>
 
 #include "catalogue/ball.h"
-#include "catalogue/state.h"
+#include "catalogue/level_state.h"
 #include "catalogue/tools.h"
 
 namespace vx::rules {

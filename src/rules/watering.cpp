@@ -1,7 +1,6 @@
 // The watering can: every sown zone and planted patch that no worn tool covers grows by one
 // stage, then the grass and seed pictures follow the new stages.
 
-#include "catalogue/main.h"
 #include "rules/garden_parts.h"
 #include "rules/rules.h"
 
@@ -112,9 +111,3 @@ void water(int32_t lvl, const WornFlags& worn, GrowthState& growth, Ball& bal) {
 }
 
 }  // namespace vx::rules
-
-namespace vx {
-
-void Main::waterBal() { rules::water(lvl, *this, *this, bal); }
-
-}  // namespace vx

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "shell/balls_gallery.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 

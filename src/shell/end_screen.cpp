@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "shell/end_screen.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 
@@ -46,9 +48,11 @@ std::string starsText(int32_t share) { return "STARS: " + std::to_string(share) 
 
 void Main::initEindscherm() {
     einde = bindEndScreen(buildScreen("schermEinde", true));
-    int32_t stars = 0;
+    // Summed whole: the stored stars are read as they stand, and 100 large ones would pass an
+    // int32_t.
+    int64_t stars = 0;
     for (int lv = 1; lv <= 100; ++lv) stars += starsarray[static_cast<size_t>(lv)];
-    eindtotaal = stars / 3;
+    eindtotaal = toInt(static_cast<double>(stars) / 3);
     einde.porsent->text = starsText(eindtotaal);
     raiseFadeOverlay();
     einde.buttonback->y = topEdgeY();

@@ -5,8 +5,10 @@
 
 #include "shell/info.h"
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "outside_addresses.h"
+#include "shell/screen_table.h"
+#include "shell/settings.h"
 
 namespace vx {
 

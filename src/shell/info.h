@@ -1,27 +1,14 @@
 #pragma once
-// The state family of the info screen (schermInfo): the typed handles to its clip's children, bound
-// once when the screen is built, and whatever the screen keeps of its own. Main inherits it.
-// docs/screens.md says how a screen is added.
+// The info screen's side in the shell: bindInfo fills the screen's handles when the screen is
+// built. Its state family, which Main inherits, is game/info_state.h.
 
+#include "game/info_state.h"
 #include "platform/display.h"
 #include "shell/outside_links.h"
 
 namespace vx {
 
-struct InfoClips {
-    Clip* schermInfo = nullptr;  // the screen itself (also held in sceneScherm)
-    Clip* verfpot = nullptr;
-    Clip* plas = nullptr;
-    Clip* buttonback = nullptr;
-    OutsideLinkClips links;
-    bool bound() const { return schermInfo != nullptr; }
-};
-
 // Finds every handle below `schermInfo`; throws LibraryError naming the first missing child.
 InfoClips bindInfo(Clip& schermInfo);
-
-struct InfoState {
-    InfoClips info;
-};
 
 }  // namespace vx

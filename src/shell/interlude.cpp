@@ -9,7 +9,8 @@
 #include <span>
 #include <string>
 
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 

@@ -1,22 +1,11 @@
 #pragma once
-// The state family of the milestone interlude (tussen99): the typed handles to its clip's children,
-// bound once when the screen is built, and the balls that take part as a falling-ball pile. Main
-// inherits it. docs/screens.md says how a screen is added.
+// The milestone interlude's side in the shell: bindInterlude fills the screen's handles when the
+// screen is built. Its state family, which Main inherits, is game/interlude_state.h.
 
-#include <array>
-
+#include "game/interlude_state.h"
 #include "platform/display.h"
-#include "shell/pile.h"
 
 namespace vx {
-
-struct InterludeClips {
-    Clip* tussen99 = nullptr;      // the screen itself (also held in sceneScherm)
-    Clip* s10 = nullptr;           // the count's animation, played from its frame 2
-    Clip* tekst = nullptr;         // the count, a text field in s10 within s10
-    std::array<Clip*, 100> bal{};  // bal0-99; the first nbrtussenballs drop
-    bool bound() const { return tussen99 != nullptr; }
-};
 
 // Finds every handle below tussen99; throws LibraryError naming the first missing child.
 InterludeClips bindInterlude(Clip& tussen99);
@@ -24,10 +13,5 @@ InterludeClips bindInterlude(Clip& tussen99);
 // The start speed and the end tick of an interlude that drops n balls.
 double interludeStartSpeed(int32_t n);
 int32_t interludeEndTick(int32_t n);
-
-struct InterludeState {
-    InterludeClips tussen;
-    BallPile tussenPile;  // the balls that drop, with their clips as the view
-};
 
 }  // namespace vx

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "shell/level_select.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 
@@ -31,7 +33,6 @@ void Main::initTumbler() {
     select = bindLevelSelect(t);
     holdcounter = 0;
     selectclick = 0;
-    holdRanInBackground = false;
     for (Clip* b : {select.buttonnext, select.buttonzu, select.buttonconfig, select.buttoninfo,
                     select.buttonstars})
         b->shown = false;
@@ -86,17 +87,11 @@ void Main::TumblerChecker() {
     showDrum();
 }
 
-// Runs in the background too: a held arrow goes on stepping while the game is away. No finger
-// can still be down when the game comes back (its release went to the background, or to
-// nobody), so the first tick back in the foreground ends such a hold; a fresh press on an
-// arrow starts a new one.
+// No background test: a held arrow goes on stepping on every tick the platform
+// delivers, in the background too, and through a return from it; only a release on, or the
+// touch leaving, either arrow ends it (onEndholdClickEvent). A button that came up where the
+// game could not see it is the platform's to report as such (sdl::InputMapper::releaseIfLost).
 void Main::LevelSelectHoldChecker() {
-    if (isdeactivated) {
-        if (holdcounter != 0) holdRanInBackground = true;
-    } else if (holdRanInBackground) {
-        holdRanInBackground = false;
-        holdcounter = 0;
-    }
     if (holdcounter >= 10) ++holdcounter;
     if (holdcounter == 20) {
         holdcounter = 18;
@@ -119,14 +114,12 @@ void Main::pressBallEvent(TouchEvent& e) {
 void Main::onLinksClickEvent(TouchEvent&) {
     holdcounter = 10;
     selectclick = 1;
-    holdRanInBackground = false;
     stepLevel(1);
 }
 
 void Main::onRechtsClickEvent(TouchEvent&) {
     holdcounter = 10;
     selectclick = 2;
-    holdRanInBackground = false;
     stepLevel(2);
 }
 

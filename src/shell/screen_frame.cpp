@@ -2,7 +2,7 @@
 // (x -300..300, y -H..H), edge buttons pulled in by the edge margin, and the white fade
 // overlay that most screens open under.
 
-#include "catalogue/main.h"
+#include "game/main.h"
 
 namespace vx {
 

@@ -9,19 +9,71 @@ namespace {
 using S = Main::Song;
 using M = Main;
 
+// The screens: name, clip symbol, the per-tick handlers it installs, the touch-down handlers it
+// wires. The level scene also wires the action buttons of the level's button set
+// (catalogue/buttons.h, play/action_input.cpp); the level select's arrows also take release
+// and leave (onEndholdClickEvent).
+constexpr ScreenRow kSplash = {"logo splash", "scene_atkgame", {"tkGameChecker"}, {}};
+constexpr ScreenRow kPause = {"short pause", "", {"kleinPauzekeChecker"}, {}};
+constexpr ScreenRow kIntro = {"title intro", "atkgame", {"intro_loop"}, {"onIntroSkipClickEvent"}};
+constexpr ScreenRow kSelect = {
+    "level select",
+    "tumbler",
+    {"TumblerChecker", "LevelSelectHoldChecker"},
+    {"pressBallEvent", "onLinksClickEvent", "onRechtsClickEvent", "onTumblerClickEvent",
+     "onZuClickEvent", "onConfigClickEvent", "onInfoClickEvent", "onStarsClickEvent"}};
+constexpr ScreenRow kLevel = {
+    "level scene",
+    "spel",
+    {"start_Level", "levelLoop", "end_Level", "solutionLoop", "restart_Level", "resetnahintLoop"},
+    {"onBackClickEvent", "onHintClickEvent", "onRestartClickEvent", "onNextClickEvent",
+     "onRetryClickEvent", "onBalClickEvent"}};
+constexpr ScreenRow kInfo = {
+    "info screen",
+    "schermInfo",
+    {"InfoChecker"},
+    {"appsClick", "tklink1Click", "tklink2Click", "tklink3Click", "onInfoBackClickEvent"}};
+constexpr ScreenRow kConfig = {
+    "settings screen",
+    "schermConfig",
+    {"ConfigChecker"},
+    {"buttonsoundClick", "buttonmusicClick", "onTKPrivacyClickEvent", "onConfigBackClickEvent"}};
+constexpr ScreenRow kBalls = {
+    "balls gallery",
+    "schermBalls",
+    {"BallsChecker"},
+    {"onBallsBackClickEvent", "onBallslClick", "onBallsrClick", "onBallbuttonyClickEvent"}};
+constexpr ScreenRow kInterlude = {"milestone interlude", "tussen99", {"Tussen99Checker"}, {}};
+constexpr ScreenRow kEnd = {
+    "end screen",
+    "schermEinde",
+    {"EindschermChecker"},
+    {"appsClick", "tklink1Click", "tklink2Click", "tklink3Click", "onEindschermBackClickEvent"}};
+
 // clang-format off
+// The title intro opens in state 0 at start-up and in state 2 after the level's back, and
+// takes state 1 at its tick 0.
 constexpr ScreenStateRow kScreenStates[] = {
-    // state             screens on show                                  back key          song          teardown                 next                leaves
-    {M::BACK_SPLASH,     "logo splash, short pause, intro before tick 0", BackKey::Exit,    std::nullopt, nullptr,                 nullptr,            nullptr},
-    {M::BACK_MENU,       "title intro from tick 0, level select",         BackKey::Exit,    S::Intro,     nullptr,                 nullptr,            nullptr},
-    {M::BACK_LEVEL,      "level scene",                                   BackKey::Leave,   S::Game,      &M::tearDownLevelScene,  &M::toTitleIntro,   &M::levelBackShown},
-    {M::BACK_INFO,       "info screen",                                   BackKey::Leave,   S::Intro,     &M::tearDownInfo,        &M::toLevelSelect,  nullptr},
-    {M::BACK_CONFIG,     "settings screen",                               BackKey::Leave,   S::Intro,     &M::tearDownConfig,      &M::toLevelSelect,  nullptr},
-    {M::BACK_BALLS,      "balls gallery",                                 BackKey::Leave,   S::Intro,     &M::tearDownBalls,       &M::toLevelSelect,  nullptr},
-    {M::BACK_INTERLUDE,  "milestone interlude",                           BackKey::Swallow, S::Game,      nullptr,                 nullptr,            nullptr},
-    {M::BACK_END,        "end screen",                                    BackKey::Leave,   S::End,       &M::tearDownEndScreen,   &M::toTitleIntro,   nullptr},
+    // state          shows                               back key          song          teardown                 next                leaves
+    {BACK_SPLASH,     {&kSplash, &kPause, &kIntro},       BackKey::Exit,    std::nullopt, nullptr,                 nullptr,            nullptr},
+    {BACK_MENU,       {&kIntro, &kSelect},                BackKey::Exit,    S::Intro,     nullptr,                 nullptr,            nullptr},
+    {BACK_LEVEL,      {&kLevel, &kIntro},                 BackKey::Leave,   S::Game,      &M::tearDownLevelScene,  &M::toTitleIntro,   &M::levelBackShown},
+    {BACK_INFO,       {&kInfo},                           BackKey::Leave,   S::Intro,     &M::tearDownInfo,        &M::toLevelSelect,  nullptr},
+    {BACK_CONFIG,     {&kConfig},                         BackKey::Leave,   S::Intro,     &M::tearDownConfig,      &M::toLevelSelect,  nullptr},
+    {BACK_BALLS,      {&kBalls},                          BackKey::Leave,   S::Intro,     &M::tearDownBalls,       &M::toLevelSelect,  nullptr},
+    {BACK_INTERLUDE,  {&kInterlude},                      BackKey::Swallow, S::Game,      nullptr,                 nullptr,            nullptr},
+    {BACK_END,        {&kEnd},                            BackKey::Leave,   S::End,       &M::tearDownEndScreen,   &M::toTitleIntro,   nullptr},
 };
 // clang-format on
+
+static_assert(
+    [] {
+        if (std::size(kScreenStates) != kBackStates.size()) return false;
+        for (size_t i = 0; i < kBackStates.size(); ++i)
+            if (kScreenStates[i].state != kBackStates[i]) return false;
+        return true;
+    }(),
+    "one row for every screen state, in the order of kBackStates");
 
 }  // namespace
 

@@ -2,7 +2,10 @@
 // once), and the privacy statement. It opens from the level select and goes back there by its
 // back button or the back key.
 
-#include "catalogue/main.h"
+#include "shell/settings.h"
+#include "game/main.h"
+#include "shell/outside_links.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 

@@ -4,7 +4,7 @@
 
 #include "shell/splash.h"
 
-#include "catalogue/main.h"
+#include "game/main.h"
 
 namespace vx {
 

@@ -1,22 +1,13 @@
 #pragma once
-// The state family of the logo splash (scene_atkgame) and the short pause after it: the typed
-// handles to the splash clip's children, bound once when the splash is built. Main inherits it.
+// The logo splash's side in the shell: bindSplash fills the screen's handles when the screen is
+// built. Its state family, which Main inherits, is game/splash_state.h.
 
+#include "game/splash_state.h"
 #include "platform/display.h"
 
 namespace vx {
 
-struct SplashClips {
-    Clip* fadeinmovie = nullptr;   // the logo's fade-in, played from its frame 2
-    Clip* fadeoutmovie = nullptr;  // the fade-out: nine frames, the flag `fadedone` on frame 9
-    bool bound() const { return fadeinmovie != nullptr; }
-};
-
 // Finds the splash's children; throws LibraryError naming the first missing one.
 SplashClips bindSplash(Clip& sceneTK);
-
-struct SplashState {
-    SplashClips splash;
-};
 
 }  // namespace vx

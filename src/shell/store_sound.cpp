@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "shell/screen_table.h"
 
 namespace vx {
@@ -28,19 +28,14 @@ void Main::readStore() {
         hoogste = *high > endlvl ? endlvl : toInt(*high);  // clamp in reals: no wrap-around
     lvl = hoogste;
 
-    // The list is read as far as it is sound: exactly 106 entries (missing ones 0, extra ones
-    // dropped), each a whole number clamped to 0..3, anything else 0. The game itself only
-    // ever stores 106 entries of 0..3, but a list of another shape would send later reads
-    // (the gallery, the end screen's sum, the solved sequence) out of range.
+    // The stored list as it stands, each entry an int of the game (a fraction truncated toward
+    // zero, as every store into an int is; an entry that is no number 0). Only its length is
+    // the game's: the game itself stores 106 entries, and a list of another length is read as
+    // 106 (missing entries 0, extra ones dropped), so every later read stays in range.
     if (const auto stored = r.get("starsarray"); stored && stored->is_array()) {
         std::vector<int32_t> stars(106, 0);
-        for (size_t i = 0; i < stars.size() && i < stored->size(); ++i) {
-            const auto& e = (*stored)[i];
-            if (!e.is_number()) continue;
-            const double v = e.get<double>();
-            if (v != std::trunc(v)) continue;
-            stars[i] = v < 0 ? 0 : v > 3 ? 3 : static_cast<int32_t>(v);
-        }
+        for (size_t i = 0; i < stars.size() && i < stored->size(); ++i)
+            if (const auto& e = (*stored)[i]; e.is_number()) stars[i] = toInt(e.get<double>());
         starsarray = std::move(stars);
     }
 
@@ -48,6 +43,37 @@ void Main::readStore() {
     if (const auto m = storedNumber(r, "musicon"); m && *m == 0) musicon = false;
     soundon = true;
     if (const auto s = storedNumber(r, "soundon"); s && *s == 0) soundon = false;
+
+    vmrxshared->setMerge(&Main::keepBestProgress);
+}
+
+// Another copy of the game may have committed to the device since this one read the store: the
+// store writes the device's record with this copy's newer values over it (so the newer
+// settings stay), and of the progress keeps the higher sohigh (as stored: the start-up read
+// clamps it) and each level's better stars (compared, and written, as ints of the game). A
+// number beats what is no number; the device's longer list keeps its extra entries.
+void Main::keepBestProgress(const nlohmann::json& onDevice, nlohmann::json& record) {
+    if (const auto d = onDevice.find("sohigh"); d != onDevice.end() && d->is_number()) {
+        const auto m = record.find("sohigh");
+        if (m == record.end() || !m->is_number() || d->get<double>() > m->get<double>())
+            record["sohigh"] = *d;
+    }
+    const auto d = onDevice.find("starsarray");
+    if (d == onDevice.end() || !d->is_array()) return;
+    nlohmann::json& mine = record["starsarray"];
+    if (!mine.is_array()) {
+        mine = *d;
+        return;
+    }
+    for (size_t i = 0; i < d->size(); ++i) {
+        const nlohmann::json& theirs = (*d)[i];
+        if (i >= mine.size()) {
+            mine.push_back(theirs);
+        } else if (theirs.is_number()) {
+            const int32_t better = toInt(theirs.get<double>());
+            if (!mine[i].is_number() || better > toInt(mine[i].get<double>())) mine[i] = better;
+        }
+    }
 }
 
 void Main::storeProgress(std::optional<int32_t> sohigh, bool stars) {

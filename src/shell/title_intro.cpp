@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "shell/screen_table.h"
 
 namespace vx {
 

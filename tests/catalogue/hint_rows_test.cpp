@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/actions.h"
 #include "catalogue/level_setup.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
+#include "rules/actions.h"
 #include "support/game_level.h"
 
 namespace vx {

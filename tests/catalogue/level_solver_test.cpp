@@ -5,10 +5,10 @@
 
 #include <random>
 
-#include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
 #include "proof.h"
+#include "rules/actions.h"
 #include "search.h"
 
 namespace vx::solver {

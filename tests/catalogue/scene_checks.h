@@ -8,7 +8,7 @@
 #include "catalogue/elements.h"
 #include "catalogue/level_setup.h"
 #include "catalogue/levels.h"
-#include "catalogue/main.h"
+#include "game/main.h"
 
 namespace vx::test {
 

@@ -1,12 +1,20 @@
 // Files the game reads, made to break it: each case here once crashed the loader or let
 // through a value the game cannot use. A broken file must fail with the loader's own message.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <thread>
 
+#include "assets_dir.h"
 #include "platform/library.h"
 
 namespace vx {
@@ -59,6 +67,7 @@ TEST(HostilePicture, AViewBoxBeyondTheSceneIsNoUsableViewBox) {
     } cases[] = {
         {"-300 -300 600 600", true}, {"0 0 1e300 1e300", false}, {"-1e300 0 10 10", false},
         {"0 0 1e999 10", false},     {"0 0 nan 10", false},      {"0 0 inf 10", false},
+        {"0 0 1e-50 1e-50", false},  {"0,0,0.5,0.5", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.viewBox);
@@ -105,6 +114,171 @@ TEST(HostilePicture, TheViewBoxIsFoundPastALongHeadAndInAFileManySymbolsShare) {
                   .find("has no usable viewBox"),
               std::string::npos);
     fs::remove_all(dir);
+}
+
+// A library folder and the art folder beside it, made bad in one way each: every one ends the
+// load with the loader's one line naming the file, never another error, a wait or a read
+// without end.
+TEST(HostileLibrary, EveryBadFolderGivesTheLoadersOneLineNamingTheFile) {
+    const fs::path root =
+        fs::temp_directory_path() / ("velmorix-hostile-folder-" + std::to_string(::getpid()));
+    const std::string logo =
+        (fs::path(VELMORIX_ASSETS_DIR) / "art" / "splash" / "logo.svg").string();
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lib, const fs::path& art)> spoil;
+        std::string folder;  // what is loaded, below root ("library" when empty)
+        std::string said;    // in the message; empty: it loads
+        bool needsNoRoot = false;
+    };
+    const Case cases[] = {
+        {"a library file that is a link round to itself",
+         [](const fs::path& lib, const fs::path&) {
+             fs::create_symlink("loop.json", lib / "loop.json");
+         },
+         "", "library/loop.json: cannot be read: Too many levels of symbolic links"},
+        {"a library folder that is a link round to itself",
+         [](const fs::path& lib, const fs::path&) {
+             fs::create_symlink("round", lib.parent_path() / "round");
+         },
+         "round", "round: library folder cannot be read: Too many levels of symbolic links"},
+        {"a library folder that cannot be read",
+         [](const fs::path& lib, const fs::path&) { fs::permissions(lib, fs::perms::none); }, "",
+         "library: library folder cannot be read: Permission denied", true},
+        {"a library file that is a link to /dev/zero",
+         [](const fs::path& lib, const fs::path&) {
+             fs::create_symlink("/dev/zero", lib / "zero.json");
+         },
+         "", "library/zero.json: cannot be read: not a regular file"},
+        {"a picture that is a link to /dev/zero",
+         [](const fs::path&, const fs::path& art) {
+             fs::remove(art / "p.svg");
+             fs::create_symlink("/dev/zero", art / "p.svg");
+         },
+         "", "art 'p.svg' cannot be read: not a regular file"},
+        {"a picture that is a pipe",
+         [](const fs::path&, const fs::path& art) {
+             fs::remove(art / "p.svg");
+             ASSERT_EQ(::mkfifo((art / "p.svg").c_str(), 0600), 0);
+         },
+         "", "art 'p.svg' cannot be read: not a regular file"},
+        {"a picture past the size of any picture",
+         [](const fs::path&, const fs::path& art) {
+             fs::resize_file(art / "p.svg", Library::kMaxFileBytes + 1);
+         },
+         "", "art 'p.svg' cannot be read: larger than 4194304 bytes"},
+        {"the folder named with a slash after it", [](const fs::path&, const fs::path&) {},
+         "library/", ""},
+        {"no art folder beside the library",
+         [](const fs::path&, const fs::path& art) { fs::remove_all(art); }, "",
+         "library/a.json: symbol 'p': art 'p.svg' not found: there is no art folder"},
+        {"a picture missing from the art folder",
+         [](const fs::path&, const fs::path& art) { fs::remove(art / "p.svg"); }, "",
+         "library/a.json: symbol 'p': art 'p.svg' not found in"},
+        {"the splash logo cut short at 300 bytes",
+         [&](const fs::path&, const fs::path& art) {
+             fs::copy_file(logo, art / "p.svg", fs::copy_options::overwrite_existing);
+             fs::resize_file(art / "p.svg", 300);
+         },
+         "",
+         "art 'p.svg' is not a whole SVG picture: the file ends inside <path>: it is cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsNoRoot && ::geteuid() == 0) {
+            // Permissions do not stop the superuser (the CI runs so): the folder reads.
+            std::cout << "skipped for root, who reads any folder: " << c.what << "\n";
+            continue;
+        }
+        fs::remove_all(root);
+        const fs::path lib = root / "library", art = root / "art";
+        fs::create_directories(lib);
+        fs::create_directories(art);
+        std::ofstream(lib / "a.json") << R"({"symbols": {"p": {"art": [{"svg": "p.svg"}]}}})";
+        std::ofstream(art / "p.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-5 -5 10 10"/>)";
+        c.spoil(lib, art);
+        const std::string folder = (root / (c.folder.empty() ? "library" : c.folder)).string();
+        // Should a pipe be waited on after all, a writer comes by and lets the load go on, to
+        // fail here with its message rather than hang.
+        std::atomic<bool> done{false};
+        std::thread unblock([&] {
+            for (int i = 0; i < 500 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+                const int fd = ::open((art / "p.svg").c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+        });
+        std::string error;
+        try {
+            const Library loaded = Library::loadDirectory(folder);
+            EXPECT_EQ(loaded.get("p").art.at(0).boxW, 10);
+            EXPECT_EQ(loaded.artDir, art.string());
+        } catch (const LibraryError& e) {
+            error = e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not the loader's error: " << e.what();
+        }
+        done = true;
+        unblock.join();
+        if (c.said.empty()) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_NE(error.find(c.said), std::string::npos) << error;
+            EXPECT_EQ(error.rfind(root.string(), 0), 0u) << error;  // the path as given
+            EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        }
+        fs::permissions(lib, fs::perms::owner_all, fs::perm_options::add);
+    }
+    fs::remove_all(root);
+}
+
+// What the library takes as a whole picture: a root <svg> whose every tag closes, with
+// nothing but comments after it; anything else fails with where it went wrong.
+TEST(HostilePicture, OnlyAWholeSvgIsTaken) {
+    using namespace std::string_literals;
+    const struct {
+        std::string svg;
+        const char* said;  // nullptr: taken
+    } cases[] = {
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY a \"b\">]>\n"
+         "<!-- made by hand --><svg viewBox='0 0 1 1'><g id=\"raw\" display=\"none\">"
+         "<path d=\"M0 0\" /></g><style><![CDATA[ a < b ]]></style></svg>\n<!-- end -->\n",
+         nullptr},
+        {"<svg viewBox=\"0 0 1 1\"/>", nullptr},
+        {"", "no <svg> in it (line 1)"},
+        {"<svg viewBox=\"0 0 1 1\"><g>\n<path d=\"M0 0\"/>\n</svg>",
+         "</svg> where </g> belongs (line 3)"},
+        {"<svg viewBox=\"0 0 1 1\"><g>", "the file ends inside <g>: it is cut short (line 1)"},
+        {"<svg viewBox=\"0 0 1 1\"><path d=\"M0 0", "the file ends inside <path>"},
+        {"<svg viewBox=\"0 0 1 1\"></g></svg>", "</g> where </svg> belongs"},
+        {"<svg viewBox=\"0 0 1 1\"></svg><svg></svg>", "<svg> after </svg>"},
+        {"<svg viewBox=\"0 0 1 1\"></svg>x", "text after </svg>"},
+        {"<html><svg viewBox=\"0 0 1 1\"></svg></html>", "the picture is <html>, not <svg>"},
+        {"<svg viewBox=0></svg>", "the value of 'viewBox' in <svg> is not quoted"},
+        {"<svg viewBox></svg>", "an attribute 'viewBox' of <svg> without its value"},
+        {"<svg><!-- </svg>", "a comment that is not closed"},
+        {"<svg viewBox=\"0 0 1 1\">\n<path/>\0</svg>"s,
+         "a NUL byte, where the picture would end (line 2)"},
+        {"<svg>< path/></svg>", "a '<' that starts no tag"},
+        {"<svg viewBox=\"0 0 1 1\"><svg viewBox=\"0 0 9 9\"/></svg>",
+         "an <svg> inside the picture"},
+        {"<svg viewBox=\"0 0 1 1\"><path d='<'/></svg>", "a '<' inside <path>"},
+        {"<svg viewBox=\"0 0 1 1\"><path d='>'/></svg>", "a '>' inside the value of 'd' in <path>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.svg.c_str());
+        std::string why, viewBox;
+        const bool whole = wholeSvg(c.svg, why, viewBox);
+        if (!c.said) {
+            EXPECT_TRUE(whole) << why;
+            EXPECT_EQ(viewBox, "0 0 1 1");
+        } else {
+            EXPECT_FALSE(whole);
+            EXPECT_NE(why.find(c.said), std::string::npos) << why;
+        }
+    }
 }
 
 }  // namespace

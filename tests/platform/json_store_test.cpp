@@ -69,6 +69,12 @@ struct JsonStore : ::testing::Test {
     }
 };
 
+std::string repeated(const std::string& unit, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += unit;
+    return s;
+}
+
 // `depth` lists inside one another, the innermost holding `inner`.
 std::string nested(int depth, const std::string& inner = "") {
     return std::string(depth, '[') + inner + std::string(depth, ']');
@@ -201,6 +207,9 @@ TEST_F(JsonStore, AFileBeyondTheBoundsIsABadFile) {
         {"one level deeper than the bound", R"({"sohigh": 7, "x": )" + nested(64) + "}"},
         {"larger than the bound",
          R"({"sohigh": 7, "x": ")" + std::string(JsonFileRecord::kMaxFileBytes, 'a') + "\"}"},
+        // Read, it would be a record the game can never save again.
+        {"800 KB of numbers written back as 100000.0",
+         R"({"sohigh": 7, "x": [)" + repeated("1E5,", 200000) + "0]}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,7 +225,10 @@ TEST_F(JsonStore, ARecordAtTheBoundsIsKeptAndWrittenBackAtItsOwnSize) {
     const std::string large =
         R"({"sohigh": 7, "x": ")" + std::string(JsonFileRecord::kMaxFileBytes - 22, 'a') + "\"}";
     ASSERT_EQ(large.size(), JsonFileRecord::kMaxFileBytes);
-    for (const std::string& text : {deep, large}) {
+    // 392 KB that grow to 882 KB written back.
+    const std::string numbers = R"({"sohigh": 7, "x": [)" + repeated("1E5,", 98000) + "0]}";
+    for (const std::string* t : {&deep, &large, &numbers}) {
+        const std::string& text = *t;
         fs::remove_all(dir);
         writeFile(file(), text);
         {
@@ -228,7 +240,9 @@ TEST_F(JsonStore, ARecordAtTheBoundsIsKeptAndWrittenBackAtItsOwnSize) {
             r.commit();
             EXPECT_FALSE(r.lastCommitFailed());
         }
-        EXPECT_LE(fs::file_size(file()), text.size() + 64);
+        if (t != &numbers) {
+            EXPECT_LE(fs::file_size(file()), text.size() + 64);
+        }
         JsonFileStore again(dir);
         EXPECT_EQ(again.open("vmrxo").get("sohigh"), nlohmann::json(8));
         EXPECT_TRUE(again.open("vmrxo").get("x") == nlohmann::json::parse(text)["x"]);
@@ -244,10 +258,44 @@ TEST_F(JsonStore, ARecordAtTheBoundsIsKeptAndWrittenBackAtItsOwnSize) {
     EXPECT_TRUE(readFile(file()) == before);
 }
 
+// A record read close to the bound would pass it with the game's own writes, and every save
+// after it would fail: the save keeps the record as it was aside, whole, and leaves out the
+// largest values the game did not set.
+TEST_F(JsonStore, TheGameSavesBesideARecordReadAtTheBound) {
+    const std::string head = R"({"sohigh": 40, "starsarray": [0, 3], "x": ")";
+    const std::string text =
+        head + std::string(JsonFileRecord::kMaxFileBytes - head.size() - 2, 'a') + "\"}";
+    ASSERT_EQ(text.size(), JsonFileRecord::kMaxFileBytes);
+    writeFile(file(), text);
+    JsonFileStore disk(dir);
+    test::HarnessOptions o;
+    o.store = &disk;
+    test::Harness h(o);
+    JsonFileRecord& r = disk.open("vmrxo");
+    EXPECT_TRUE(r.keptAside().empty());
+    EXPECT_EQ(h.game->hoogste, 40);
+
+    h.game->soundon = false;
+    h.game->storeSoundSetting();
+    EXPECT_FALSE(r.lastCommitFailed());
+    EXPECT_EQ(nlohmann::json::parse(readFile(file())),
+              nlohmann::json({{"sohigh", 40}, {"starsarray", {0, 3}}, {"soundon", 0}}));
+    EXPECT_EQ(readFile(dir / "vmrxo.json.bad-1"), text);
+
+    // The saves at their longest: every star and sohigh 10 or 11 digits long.
+    h.game->starsarray.assign(106, INT32_MIN);
+    h.game->storeProgress(INT32_MAX, true);
+    h.game->storeMusicSetting();
+    EXPECT_FALSE(r.lastCommitFailed());
+    EXPECT_EQ(nlohmann::json::parse(readFile(file()))["sohigh"], INT32_MAX);
+    EXPECT_FALSE(fs::exists(dir / "vmrxo.json.bad-2"));
+}
+
 // Temp files left by a copy of the game that was killed mid-commit are cleared once they are
 // old enough that no running commit can own them; nothing else in the folder is touched.
 TEST_F(JsonStore, OldTempFilesOfTheRecordAreClearedAndNothingElse) {
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const auto now = fs::file_time_type::clock::now();
+    const auto old = now - std::chrono::hours(2);
     auto make = [&](const std::string& name, bool isOld) {
         writeFile(dir / name, "{\"sohigh\": 5");
         if (isOld) fs::last_write_time(dir / name, old);
@@ -257,7 +305,15 @@ TEST_F(JsonStore, OldTempFilesOfTheRecordAreClearedAndNothingElse) {
     make("vmrxo.json.tmp", true);  // an older version's fixed name
     make("vmrxo.json.tmp-4242-1-0123456789abcdef", true);
     make("vmrxo.json.tmp-4243-7-fedcba9876543210", false);  // a commit running now
-    make("other.json.tmp-4242-1-0123456789abcdef", true);   // another record's
+    // Dated ahead, as after the clock was set back: far ahead it is as old; a little ahead (a
+    // clock a little off) it may be a commit running now.
+    make("vmrxo.json.tmp-4244-1-00000000000000aa", false);
+    fs::last_write_time(dir / "vmrxo.json.tmp-4244-1-00000000000000aa",
+                        now + std::chrono::hours(2));
+    make("vmrxo.json.tmp-4245-1-00000000000000bb", false);
+    fs::last_write_time(dir / "vmrxo.json.tmp-4245-1-00000000000000bb",
+                        now + std::chrono::minutes(1));
+    make("other.json.tmp-4242-1-0123456789abcdef", true);  // another record's
     make("vmrxo.json.bad-1", true);
     make("vmrxo.json.tmpnote", true);
     fs::create_directories(dir / "vmrxo.json.tmp-1-1-dir");
@@ -277,6 +333,7 @@ TEST_F(JsonStore, OldTempFilesOfTheRecordAreClearedAndNothingElse) {
                         "vmrxo.json.bad-1",
                         "vmrxo.json.tmp-1-1-dir",
                         "vmrxo.json.tmp-4243-7-fedcba9876543210",
+                        "vmrxo.json.tmp-4245-1-00000000000000bb",
                         "vmrxo.json.tmp-9-9-link",
                         "vmrxo.json.tmpnote",
                     }));
@@ -342,6 +399,139 @@ TEST_F(JsonStore, TwoCopiesCommittingAtOnceAlwaysLeaveOneWholeRecord) {
     EXPECT_TRUE(last["serial"] == kCommits || last["serial"] == 1000 + kCommits);
     EXPECT_TRUE(tempFiles().empty());
     EXPECT_GT(looks, 0);
+}
+
+// Two copies of the game on one folder each write back the record they read: a commit writes
+// what the other committed meanwhile with its own newer values over it.
+TEST_F(JsonStore, ACommitKeepsWhatAnotherCopyCommittedMeanwhile) {
+    {
+        JsonFileStore first(dir);
+        first.open("vmrxo").set("musicon", 1);
+        first.open("vmrxo").commit();
+    }
+    JsonFileStore a(dir);
+    JsonFileStore b(dir);  // both read the record before either commits
+    JsonFileRecord& ra = a.open("vmrxo");
+    JsonFileRecord& rb = b.open("vmrxo");
+    ra.set("sohigh", 20);
+    ra.commit();
+    rb.set("soundon", 0);
+    rb.commit();
+    EXPECT_EQ(nlohmann::json::parse(readFile(file())),
+              nlohmann::json({{"sohigh", 20}, {"musicon", 1}, {"soundon", 0}}));
+    EXPECT_EQ(rb.get("sohigh"), nlohmann::json(20));  // b goes on with the merged record
+
+    ra.set("soundon", 1);  // the newer value of a key both set wins
+    ra.commit();
+    rb.set("musicon", 0);
+    rb.commit();
+    EXPECT_EQ(nlohmann::json::parse(readFile(file())),
+              nlohmann::json({{"sohigh", 20}, {"musicon", 0}, {"soundon", 1}}));
+
+    // The record's merge sees the device's record and may keep more of it.
+    rb.setMerge([](const nlohmann::json& onDevice, nlohmann::json& record) {
+        if (onDevice["sohigh"] > record["sohigh"]) record["sohigh"] = onDevice["sohigh"];
+    });
+    ra.set("sohigh", 30);
+    ra.commit();
+    rb.set("sohigh", 21);
+    rb.commit();
+    EXPECT_EQ(nlohmann::json::parse(readFile(file()))["sohigh"], 30);
+    EXPECT_TRUE(tempFiles().empty());
+}
+
+// A file that turns bad while the game runs (put there from outside) is not written over: it
+// is kept aside like a bad file found at start, and the commit writes this run's record.
+TEST_F(JsonStore, AFileThatTurnsBadWhileTheGameRunsIsKeptAsideAtTheNextCommit) {
+    JsonFileStore store(dir);
+    JsonFileRecord& r = store.open("vmrxo");
+    r.set("sohigh", 9);
+    r.commit();
+    writeFile(file(), "not a record");
+    r.set("soundon", 0);
+    r.commit();
+    EXPECT_FALSE(r.lastCommitFailed());
+    EXPECT_EQ(readFile(dir / "vmrxo.json.bad-1"), "not a record");
+    EXPECT_EQ(nlohmann::json::parse(readFile(file())),
+              nlohmann::json({{"sohigh", 9}, {"soundon", 0}}));
+}
+
+// Two copies commit at once, again and again, each a key of its own each time: the folder's
+// lock makes every commit re-read the other's last one, so at the end no key is lost.
+TEST_F(JsonStore, TwoCopiesCommittingAtOnceLoseNothingOfEachOther) {
+    constexpr int kCommits = 150;
+    fs::create_directories(dir);
+    std::vector<pid_t> running;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            JsonFileStore store(dir);
+            JsonFileRecord& r = store.open("vmrxo");
+            bool failed = false;
+            for (int i = 0; i < kCommits; ++i) {
+                r.set("copy" + std::to_string(w) + "-" + std::to_string(i), i);
+                r.commit();
+                failed = failed || r.lastCommitFailed();
+            }
+            ::_exit(failed ? 3 : 0);
+        }
+        running.push_back(pid);
+    }
+    for (pid_t pid : running) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a commit failed";
+    }
+    const auto last = nlohmann::json::parse(readFile(file()));
+    EXPECT_EQ(last.size(), 2u * kCommits);
+    EXPECT_TRUE(tempFiles().empty());
+}
+
+// The game in two copies on one folder: copy B toggling sound effects once wrote back the
+// record it read at start over the level copy A had solved meanwhile.
+TEST_F(JsonStore, TwoCopiesOfTheGameKeepEachOthersProgress) {
+    JsonFileStore diskA(dir);
+    JsonFileStore diskB(dir);
+    test::HarnessOptions oa;
+    oa.store = &diskA;
+    test::Harness a(oa);
+    test::HarnessOptions ob;
+    ob.store = &diskB;
+    test::Harness b(ob);
+    auto onDisk = [&] { return nlohmann::json::parse(readFile(file())); };
+
+    a.game->starsarray[19] = 3;  // A solves level 19
+    a.game->storeProgress(20, true);
+    b.game->soundon = false;  // B turns sound effects off
+    b.game->storeSoundSetting();
+    EXPECT_EQ(onDisk()["sohigh"], 20);
+    EXPECT_EQ(onDisk()["starsarray"][19], 3);
+    EXPECT_EQ(onDisk()["soundon"], 0);
+
+    b.game->starsarray[1] = 2;  // B solves level 1 (sohigh 2 is below the stored 20)
+    b.game->storeProgress(2, true);
+    a.game->musicon = false;
+    a.game->storeMusicSetting();
+    a.game->starsarray[19] = 2;  // A's list worse than the device's: the best stays
+    a.game->storeProgress(std::nullopt, true);
+    const auto last = onDisk();
+    EXPECT_EQ(last["sohigh"], 20);
+    EXPECT_EQ(last["starsarray"][1], 2);
+    EXPECT_EQ(last["starsarray"][19], 3);
+    EXPECT_EQ(last["starsarray"].size(), 106u);
+    EXPECT_EQ(last["musicon"], 0);
+    EXPECT_EQ(last["soundon"], 0);  // B's newer setting, not A's old one
+
+    JsonFileStore again(dir);
+    test::HarnessOptions o;
+    o.store = &again;
+    test::Harness next(o);
+    EXPECT_EQ(next.game->hoogste, 20);
+    EXPECT_EQ(next.game->starsarray[1], 2);
+    EXPECT_EQ(next.game->starsarray[19], 3);
+    EXPECT_FALSE(next.game->musicon);
+    EXPECT_FALSE(next.game->soundon);
 }
 
 // The game on a broken file starts from the defaults and never writes over what it found.

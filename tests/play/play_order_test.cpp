@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/actions.h"
 #include "catalogue/buttons.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
+#include "rules/actions.h"
 #include "support/little_scene.h"
 
 namespace vx::test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -198,6 +200,81 @@ TEST(Clearing, WithNothingWornEverythingGoesAndTheCountStartsOver) {
     PlayState bare = startState(27);
     EXPECT_TRUE(rules::dip(27, 4, 0, bare, bare, bare.is_doneverfplus, bare.bal));
 }
+
+// A slot-4 dip driven straight into the rules in the six levels whose dispatch row has the
+// clearing pot there: every one clears the grass (and, with nothing worn, the
+// count), but only level 95 clears the flower patches (clearing step 4). No player reaches
+// slot 4 in 35, 53, 62, 73 and 83, which wire no pot button 4; the solver and the tests do.
+struct ClearingCase {
+    int32_t lvl;
+    bool helm;
+    bool flowersLow;   // patches 1 and 2 cleared
+    bool flowersHigh;  // patches 3 and 4 cleared
+};
+
+void PrintTo(const ClearingCase& c, std::ostream* os) {
+    *os << "level " << c.lvl << (c.helm ? ", helmet worn" : ", nothing worn");
+}
+
+class FlowerLevelClearing : public ::testing::TestWithParam<ClearingCase> {};
+
+TEST_P(FlowerLevelClearing, OnlyLevel95ClearsTheFlowers) {
+    const ClearingCase& c = GetParam();
+    PlayState d = startState(c.lvl);
+    d.used_helm = c.helm;
+    d.graslen = 3;
+    d.graslen2 = 3;
+    d.bal.setFrame(gras, 2);
+    d.bal.show(gras);
+    struct Patch {
+        Part part;
+        int32_t GrowthState::*len;
+        bool low;
+    };
+    const Patch patches[] = {
+        {bloemenwit1, &GrowthState::bloemenwit1len, true},
+        {bloemenwit2, &GrowthState::bloemenwit2len, true},
+        {bloemenwit3, &GrowthState::bloemenwit3len, false},
+        {bloemenwit4, &GrowthState::bloemenwit4len, false},
+        {bloemenblauw1, &GrowthState::bloemenblauw1len, true},
+        {bloemenblauw2, &GrowthState::bloemenblauw2len, true},
+        {bloemenblauw3, &GrowthState::bloemenblauw3len, false},
+        {bloemenblauw4, &GrowthState::bloemenblauw4len, false},
+    };
+    for (const Patch& p : patches) {
+        d.*p.len = 2;
+        d.bal.setFrame(p.part, 2);
+        d.bal.show(p.part);
+    }
+
+    const bool emptied = rules::dip(c.lvl, 4, d.verfArray[4], d, d, d.is_doneverfplus, d.bal);
+
+    // The grass and the count go as the clearing's steps 1 to 3 say, in all six levels.
+    EXPECT_EQ(emptied, !c.helm);
+    EXPECT_EQ(d.graslen, 0);
+    EXPECT_EQ(d.graslen2, c.helm ? 3 : 0);
+    EXPECT_EQ(showing(d.bal, {zaad, gras, gras2}), c.helm ? (Pictures{{gras2, 2}}) : Pictures{});
+    // The flowers go only where step 4 says.
+    for (const Patch& p : patches) {
+        SCOPED_TRACE(static_cast<int>(p.part));
+        const bool cleared = p.low ? c.flowersLow : c.flowersHigh;
+        EXPECT_EQ(d.*p.len, cleared ? 0 : 2);
+        EXPECT_EQ(d.bal.shown(p.part), !cleared);
+        EXPECT_EQ(d.bal.frame(p.part), cleared ? 1 : 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlotFour, FlowerLevelClearing,
+    ::testing::Values(ClearingCase{35, false, false, false}, ClearingCase{35, true, false, false},
+                      ClearingCase{53, false, false, false}, ClearingCase{53, true, false, false},
+                      ClearingCase{62, false, false, false}, ClearingCase{62, true, false, false},
+                      ClearingCase{73, false, false, false}, ClearingCase{73, true, false, false},
+                      ClearingCase{83, false, false, false}, ClearingCase{83, true, false, false},
+                      ClearingCase{95, false, true, true}, ClearingCase{95, true, true, false}),
+    [](const ::testing::TestParamInfo<ClearingCase>& i) {
+        return "Level" + std::to_string(i.param.lvl) + (i.param.helm ? "Helmet" : "Bare");
+    });
 
 TEST(Watering, CoveredAndFinishedGrowthStays) {
     PlayState bare = startState(62);

@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "catalogue/actions.h"
 #include "platform/services.h"
+#include "rules/actions.h"
 #include "rules/dip_steps.h"
 
 namespace vx::rules {

@@ -1,12 +1,17 @@
 // The desktop program: its command line, the fixed 60 Hz step, input scripts, and whole
 // headless runs and screenshots (no display, no audio device).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/fixed_step.h"
 #include "app/options.h"
@@ -79,6 +84,66 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesNonsenseInOneLine) {
     for (const char* opt : {"--size", "--fullscreen", "--cutout", "--headless", "--ticks",
                             "--screenshot", "--input", "--renderer", "--level", "--help"})
         EXPECT_NE(out.str().find(opt), std::string::npos) << opt;
+}
+
+// What the program says about what it was given, run as main() runs it: a bad command line is
+// its one line (and exit 2), a bad input is the run's one line (and exit 1).
+struct Said {
+    int code = 0;
+    std::string line;
+};
+Said runCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    if (auto bad = parseOptions(args, o)) return {2, *bad};
+    std::ostringstream out, err;
+    return {runApp(o, out, err), err.str()};
+}
+
+TEST(CommandLine, EmptyNamesFoldersAndInvisibleCharactersAreToldAsWhatTheyAre) {
+    const fs::path d = tempDir();
+    const std::string bom = (d / "bom.txt").string(), mid = (d / "mid.txt").string(),
+                      zero = (d / "zero.txt").string();
+    // Saved by an editor that marks its UTF-8; the same mark pasted into the middle; a
+    // zero-width space in a word.
+    std::ofstream(bom) << "\xEF\xBB\xBF# the opening\n5 back\n";
+    std::ofstream(mid) << "1 back\n\xEF\xBB\xBF"
+                       << "5 back\n";
+    std::ofstream(zero) << "5 ba\xE2\x80\x8B"
+                        << "ck\n";
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string said;  // "" for a run that says nothing
+    } const cases[] = {
+        {{"--headless", "--input", ""}, 2, "--input needs a file name, not an empty name"},
+        {{"--screenshot", "", "--ticks", "5"},
+         2,
+         "--screenshot needs a file name, not an empty name"},
+        {{"--headless", "--library", ""}, 2, "--library needs a folder, not an empty name"},
+        {{"--headless", "--scene", ""}, 2, "--scene needs a symbol name, not an empty name"},
+        {{"--headless", "--input", d.string()},
+         1,
+         d.string() + ": is a folder, not an input script"},
+        {{"--headless", "--ticks", "10", "--input", bom}, 0, ""},
+        {{"--headless", "--input", mid},
+         1,
+         mid + ":2: a line starts with its tick (0 or more), not '\\xEF\\xBB\\xBF5'"},
+        {{"--headless", "--input", zero}, 1, zero + ":1: unknown event 'ba\\xE2\\x80\\x8Bck'"},
+    };
+    for (const Case& c : cases) {
+        const Said s = runCommandLine(c.args);
+        std::string what;
+        for (const std::string& a : c.args) what += a.empty() ? "'' " : a + " ";
+        EXPECT_EQ(s.code, c.code) << what << ": " << s.line;
+        if (c.said.empty()) {
+            EXPECT_EQ(s.line, "") << what;
+        } else {
+            EXPECT_NE(s.line.find(c.said), std::string::npos) << what << ": " << s.line;
+            EXPECT_EQ(std::count(s.line.begin(), s.line.end(), '\n'), c.code == 2 ? 0 : 1)
+                << what << ": " << s.line;
+        }
+    }
+    fs::remove_all(d);
 }
 
 TEST(RendererChoice, SoftwareRasterisersAreToldFromGpusByTheirGlName) {
@@ -293,6 +358,85 @@ TEST(Run, StartUpFaultsEndTheRunWithOneLine) {
     fs::remove_all(d);
 }
 
+// How a run in a child process ended: its exit status or the signal that stopped it, and what
+// it said on its error stream.
+struct Ended {
+    int status = -1, signal = 0;
+    std::string said;
+};
+
+Ended runInChild(const Options& o) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::ostringstream out, err;
+        const int status = runApp(o, out, err);
+        const std::string said = err.str();
+        for (size_t at = 0; at < said.size();) {
+            const ssize_t n = ::write(fds[1], said.data() + at, said.size() - at);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        ::_exit(status);
+    }
+    ::close(fds[1]);
+    Ended e;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) e.said.append(buf, n);
+    ::close(fds[0]);
+    int w = 0;
+    if (pid > 0 && ::waitpid(pid, &w, 0) == pid) {
+        if (WIFEXITED(w)) e.status = WEXITSTATUS(w);
+        if (WIFSIGNALED(w)) e.signal = WTERMSIG(w);
+    }
+    return e;
+}
+
+// A bad library folder ends a run with the loader's line and status 1 in every kind of run,
+// the window's too, whose library loads on the thread that makes the game ready while the
+// window opens. Each run is a child process: a run that aborts fails here with its signal.
+TEST(Run, ABadLibraryFolderEndsEveryKindOfRunWithOneLine) {
+    const fs::path d = tempDir() / "bad-folders";
+    fs::remove_all(d);
+    const std::string scene = R"({"symbols": {"testscene": {"art": [{"svg": "p.svg"}]}}})";
+    for (const char* f : {"loop", "zero"}) {
+        fs::create_directories(d / f / "library");
+        fs::create_directories(d / f / "art");
+        std::ofstream(d / f / "library" / "a.json") << scene;
+    }
+    fs::create_symlink("loop.json", d / "loop" / "library" / "loop.json");
+    fs::create_symlink("/dev/zero", d / "zero" / "art" / "p.svg");
+    const struct {
+        const char* folder;
+        std::string said;
+    } folders[] = {
+        {"loop", (d / "loop" / "library" / "loop.json").string() +
+                     ": cannot be read: Too many levels of symbolic links"},
+        {"zero", "symbol 'testscene': art 'p.svg' cannot be read: not a regular file"},
+    };
+    for (const auto& f : folders) {
+        Options window, headless, screenshot = shot(d / "x.png", 1);
+        window.firstFrameOnly = true;
+        headless.headless = true;
+        headless.ticks = 1;
+        const std::pair<const char*, Options*> runs[] = {
+            {"a window", &window}, {"a headless run", &headless}, {"a screenshot", &screenshot}};
+        for (const auto& [kind, o] : runs) {
+            SCOPED_TRACE(std::string(kind) + " on " + f.folder);
+            o->library = (d / f.folder / "library").string();
+            const Ended e = runInChild(*o);
+            EXPECT_EQ(e.signal, 0) << "stopped by a signal";
+            EXPECT_EQ(e.status, 1);
+            EXPECT_EQ(e.said.rfind("velmorix: ", 0), 0u) << e.said;
+            EXPECT_NE(e.said.find(f.said), std::string::npos) << e.said;
+            EXPECT_EQ(std::count(e.said.begin(), e.said.end(), '\n'), 1) << e.said;
+        }
+    }
+    fs::remove_all(d);
+}
+
 TEST(Run, TheGameRunsHeadlessOnTheDesktopPlatformWithAScript) {
     const fs::path d = tempDir();
     std::ofstream(d / "in.txt")
@@ -361,17 +505,99 @@ TEST(Run, TheWholeGameRunsHeadlessAndShowsSomething) {
     SDL_Surface* png = IMG_Load((d / "game.png").string().c_str());
     ASSERT_NE(png, nullptr) << IMG_GetError();
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    size_t drawn = 0;
+    size_t drawn = 0, seeThrough = 0;
     for (int y = 0; y < rgb->h; ++y) {
         const auto* row =
             static_cast<const uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
-        for (int x = 0; x < rgb->w; ++x)
+        for (int x = 0; x < rgb->w; ++x) {
             drawn +=
                 (row[4 * x] != 0x17 || row[4 * x + 1] != 0x1D || row[4 * x + 2] != 0x25) ? 1 : 0;
+            seeThrough += row[4 * x + 3] != 0xFF ? 1 : 0;
+        }
     }
     EXPECT_GT(drawn, static_cast<size_t>(rgb->w) * rgb->h / 10);
+    // Opaque, as the window is: laid on any page it shows the same picture.
+    EXPECT_EQ(seeThrough, 0u);
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(png);
+    fs::remove_all(d);
+}
+
+// The file that descriptor 2 (stderr) is now.
+std::pair<dev_t, ino_t> stderrFile() {
+    struct stat st {};
+    ::fstat(2, &st);
+    return {st.st_dev, st.st_ino};
+}
+
+TEST(Window, TheRestOfTheProgramMayRunOnceSdlsVideoIsUpAndStderrIsItsOwnAgain) {
+    // SDL's video start-up has stderr pointed away (its back ends' noise) and may fork (a
+    // session bus started for it): nothing of the game's may run beside it.
+    const auto before = stderrFile();
+    int calls = 0;
+    bool videoUp = false, ownStderr = false;
+    std::string why;
+    auto window = sdl::Window::open({.width = 200, .height = 300}, why, [&] {
+        ++calls;
+        videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+        ownStderr = stderrFile() == before;
+    });
+    ASSERT_TRUE(window) << why;
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(videoUp);
+    EXPECT_TRUE(ownStderr);
+    window.reset();
+    // No display at all: called all the same, so what runs beside the window can say its part.
+    const char* was = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string keep = was ? was : "";
+    SDL_setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    calls = 0;
+    EXPECT_FALSE(sdl::Window::open({}, why, [&] { ++calls; }));
+    SDL_setenv("SDL_VIDEODRIVER", keep.c_str(), 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(why.find("no display"), std::string::npos) << why;
+}
+
+TEST(Run, AWindowRunShowsTheStoresNoticeAndOpensTheSoundAfterItsFirstFrame) {
+    if (!fs::is_directory(test::gameLibraryDir()))
+        GTEST_SKIP() << "the game's library has not landed yet";
+    // A save file that is not one: the store keeps it aside and says so on stderr, while the
+    // window opens. With --level the game's song is asked for before the first frame.
+    const fs::path d = tempDir();
+    const fs::path saves = d / "velmorix" / "velmorix";
+    fs::create_directories(saves);
+    std::ofstream(saves / "vmrxo.json") << "{\"sohigh\": 4,";
+    const char* was = std::getenv("XDG_DATA_HOME");
+    const std::string keep = was ? was : "";
+    ::setenv("XDG_DATA_HOME", d.c_str(), 1);
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    Options o;
+    o.level = 3;
+    o.firstFrameOnly = true;
+    bool soundBeforeFirstFrame = true, firstFrameOnMain = false;
+    const std::thread::id main = std::this_thread::get_id();
+    o.onFirstFrame = [&] {
+        soundBeforeFirstFrame = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+        firstFrameOnMain = std::this_thread::get_id() == main;
+    };
+    std::ostringstream out, err;
+    testing::internal::CaptureStderr();
+    const int code = runApp(o, out, err);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    if (was)
+        ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_EQ(out.str(), "velmorix: first frame\n");
+    // The run's own lines: which renderer draws, nothing else (no song opened off the main
+    // thread, which the sound refuses).
+    const std::string said = err.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(fs::exists(saves / "vmrxo.json.bad-1"));
+    EXPECT_NE(stderrText.find("vmrxo.json.bad-1"), std::string::npos) << stderrText;
+    EXPECT_TRUE(firstFrameOnMain);
+    EXPECT_FALSE(soundBeforeFirstFrame);
     fs::remove_all(d);
 }
 

@@ -1,6 +1,7 @@
 // SDL events, pushed through SDL's own queue (dummy video driver), become the game's input:
 // one touch-down per click at the right stage point, one back key per key press, one
-// deactivate per loss of focus, and no doubles from SDL's touch/mouse copies.
+// deactivate per loss of focus, no doubles from SDL's touch/mouse copies, and a release that
+// SDL never passed on delivered on the return.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -18,7 +19,10 @@ struct Input : ::testing::Test {
     Library lib;
     Stage stage{540, 960};
     AppEvents app;
-    InputMapper input{stage, app};
+    // The left button as the window system and SDL's own record have it (what
+    // SDL_GetGlobalMouseState and SDL_GetMouseState would say); the dummy driver knows neither.
+    MouseButton mouseButton{true, true};
+    InputMapper input{stage, app, [this] { return mouseButton; }};
     ClipPtr button;
     std::vector<std::pair<TouchKind, std::pair<double, double>>> touches;
     int backs = 0, deactivations = 0, activations = 0;
@@ -200,6 +204,107 @@ TEST_F(Input, FocusAndMinimisingDeactivateAndActivateOncePerChange) {
     pump();
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(deactivations, 1);
+}
+
+// Held on the button, the focus goes to another program's window put over this one, and the
+// button comes up over that window: SDL (x11) passes on neither the release nor a leave, and
+// its own record keeps the button down, so it drops the next press as no change. On the
+// return the system says the button is up: the pressed clip is left, and the next click, of
+// which SDL passes on only the release, is played whole.
+TEST_F(Input, AReleaseLostWhileAwayIsALeaveOnTheReturn) {
+    for (Uint8 back :
+         {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_ENTER}) {
+        SCOPED_TRACE(static_cast<int>(back));
+        touches.clear();
+        mouseButton = {true, true};
+        mouse(SDL_MOUSEBUTTONDOWN, 50, 100);
+        window(SDL_WINDOWEVENT_FOCUS_LOST);
+        pump();
+        EXPECT_TRUE(input.down());
+        mouseButton = {false, true};  // up over the other window; SDL saw nothing of it
+        window(back);
+        pump();
+        EXPECT_FALSE(input.down());
+        ASSERT_EQ(touches.size(), 2u);
+        EXPECT_EQ(touches[1].first, TouchKind::Leave);
+        // The next click on the button: SDL drops its press and passes on the release.
+        mouseButton = {false, false};
+        mouse(SDL_MOUSEMOTION, 55, 105);
+        mouse(SDL_MOUSEBUTTONUP, 55, 105);
+        pump();
+        ASSERT_EQ(touches.size(), 4u);
+        EXPECT_EQ(touches[2].first, TouchKind::Down);
+        EXPECT_EQ(touches[2].second, (std::pair<double, double>{110, 210}));
+        EXPECT_EQ(touches[3].first, TouchKind::Release);
+        EXPECT_FALSE(input.down());
+        // and the clicks after it are plain ones again
+        mouse(SDL_MOUSEBUTTONDOWN, 55, 105);
+        mouse(SDL_MOUSEBUTTONUP, 55, 105);
+        mouse(SDL_MOUSEBUTTONUP, 55, 105);  // a stray release presses nothing
+        pump();
+        EXPECT_EQ(count(TouchKind::Down), 3);  // the held one, the one played whole, this one
+        EXPECT_EQ(count(TouchKind::Release), 2);
+        EXPECT_EQ(count(TouchKind::Leave), 1);
+    }
+}
+
+// A button held through the trip away and back is still held: nothing ends the press until its
+// own release or leave.
+TEST_F(Input, AButtonHeldThroughTheTripAwayGoesOn) {
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 100);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window(SDL_WINDOWEVENT_ENTER);
+    pump();
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(input.down());
+    ASSERT_EQ(touches.size(), 1u);
+    mouse(SDL_MOUSEBUTTONUP, 50, 100);
+    pump();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[1].first, TouchKind::Release);
+}
+
+// Where SDL sets its own record right on the return (it asks the system, and sends the release
+// after), the release it sends ends nothing more; and a release of SDL's stale record that
+// comes from outside the window (through SDL's capture) is meant for another program.
+TEST_F(Input, ARecoveredReleaseIsDeliveredOnce) {
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 100);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    pump();
+    mouseButton = {false, false};
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    mouse(SDL_MOUSEBUTTONUP, 50, 100);  // SDL's own, late
+    pump();
+    EXPECT_EQ(count(TouchKind::Down), 1);
+    EXPECT_EQ(count(TouchKind::Leave), 1);
+    EXPECT_EQ(count(TouchKind::Release), 0);
+
+    touches.clear();
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 100);
+    pump();
+    mouseButton = {false, true};
+    window(SDL_WINDOWEVENT_ENTER);
+    mouse(SDL_MOUSEBUTTONUP, 400, 100);  // window units: right of the 270-wide window
+    pump();
+    EXPECT_EQ(count(TouchKind::Down), 1);
+    EXPECT_EQ(count(TouchKind::Leave), 1);
+    EXPECT_FALSE(input.down());
+}
+
+// A real finger is not the mouse: the mouse button's state does not end it.
+TEST_F(Input, AFingerIsNotEndedByTheMouseButtonsState) {
+    mouseButton = {false, false};
+    finger(SDL_FINGERDOWN, 7, 50.0f / 270, 100.0f / 480);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pump();
+    EXPECT_TRUE(input.down());
+    EXPECT_EQ(count(TouchKind::Leave), 0);
+    finger(SDL_FINGERUP, 7, 50.0f / 270, 100.0f / 480);
+    pump();
+    EXPECT_EQ(count(TouchKind::Release), 1);
 }
 
 TEST_F(Input, AWindowOpeningOnX11IsNoChangeOfFocus) {

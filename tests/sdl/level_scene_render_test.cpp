@@ -133,6 +133,40 @@ TEST_P(LevelSceneRender, PaintedRegionsAndTheGoalShowTheirPaletteColours) {
     }
 }
 
+// A tool waits on its plinth looking as it will on the ball: the feet wait in the unpainted
+// shoes they put on the ball, never in a colour the ball then does not show.
+TEST(ToolLookRender, TheFeetWaitInTheShoesTheyPutOnTheBall) {
+    test::Harness h;
+    Main& m = *h.game;
+    m.startAtLevel(10);
+    h.tick(60);
+    sdl::Offscreen out(h.library, h.options.width, h.options.height);
+    ASSERT_TRUE(out.ok());
+    const double s = m.scene.spel->stageTransform().a;
+    const Clip& feet = *m.scene.tool[10];
+    ASSERT_TRUE(feet.shown);
+    double fx = 0, fy = 0;
+    feet.stageTransform().apply(0, -10, fx, fy);  // the middle of the picture on its plinth
+    out.draw(h.stage);
+    const int w = h.options.width, ht = h.options.height, r = static_cast<int>(34 * s);
+    const int waiting = count(out, fx, fy, r, palette::kUnpainted, w, ht);
+    EXPECT_GT(waiting, r * r / 4);
+    EXPECT_EQ(count(out, fx, fy, r, palette::kColours[4], w, ht), 0);  // no orange
+
+    ASSERT_TRUE(h.press("toolbutton10"));
+    h.tick(30);
+    ASSERT_TRUE(m.used_voetl);
+    out.draw(h.stage);
+    double bx = 0, by = 0;
+    centre(*m.scene.bal, bx, by);
+    // The worn shoes stand out from under the ball on both sides, unpainted as they waited.
+    for (int side : {-1, 1}) {
+        const int worn =
+            count(out, bx + side * 108 * s, by + 95 * s, r * 0.7, palette::kUnpainted, w, ht);
+        EXPECT_GT(worn, r * r / 10) << side;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, LevelSceneRender,
                          ::testing::Values(Display{600, 800, 0}, Display{1080, 2340, 120}),
                          [](const auto& info) {

@@ -70,6 +70,19 @@ struct Render : ::testing::Test {
     uint32_t at(int x, int y) { return out.pixel(x, y); }
 };
 
+TEST(SizedSvg, TheRootItselfGetsTheBoxHoweverItsTagIsWritten) {
+    // A comment that looks like a root before the real one, and attributes on lines of their
+    // own: the root's own width, height and viewBox go, its other attributes stay.
+    const std::string svg =
+        "<?xml version=\"1.0\"?><!-- <svg width=\"9\"> --><svg\n\twidth='10' height = \"20\"\n"
+        "viewBox=\"0 0 10 20\" id=\"a\"\n><path d=\"M0 0\"/></svg>";
+    EXPECT_EQ(Renderer::sizedSvg(svg, -1, -2, 12, 24),
+              "<?xml version=\"1.0\"?><!-- <svg width=\"9\"> --><svg id=\"a\" "
+              "viewBox=\"-1 -2 12 24\"><path d=\"M0 0\"/></svg>");
+    EXPECT_EQ(Renderer::sizedSvg("<svg viewBox='0 0 1 1'/>", 0, 0, 2, 2),
+              "<svg viewBox=\"0 0 2 2\"/>");
+}
+
 TEST_F(Render, APaintedRegionShowsItsFramesColourAndGroup) {
     // The square is the placeholder fill all over, with the raw / burnt / variant groups as a
     // 20-unit patch in its top-left corner.

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include "platform/sdl/audio.h"
 #include "platform/synth.h"
@@ -125,7 +126,7 @@ TEST_F(Mixer, SongsAreMadeWhenFirstAskedForAndStartWhenMadeIfStillWanted) {
     EXPECT_TRUE(b->idle() && c->idle());
 }
 
-TEST_F(Mixer, ADeviceOpenedLaterKeepsTheSongsAskedForAndAPlayOpensIt) {
+TEST_F(Mixer, ADeviceOpenedLaterKeepsTheSongsAskedForAndThePlayedOneStartsWhenItOpens) {
     {
         sdl::SdlAudio audio(book(), true, log, /*openLater=*/true);
         EXPECT_TRUE(audio.silent());
@@ -140,9 +141,29 @@ TEST_F(Mixer, ADeviceOpenedLaterKeepsTheSongsAskedForAndAPlayOpensIt) {
         audio.open();  // once open, open again changes nothing
         EXPECT_FALSE(audio.play(a, 9999)->idle());
     }
+    // Played before the device opens (a window's game made ready beside its opening, on
+    // another thread): nothing opens; the song waits, an effect is not heard.
     sdl::SdlAudio audio(book(), true, log, /*openLater=*/true);
-    EXPECT_FALSE(audio.play(audio.sound("snd_tick"), 0)->idle());  // the first play opens it
+    ChannelPtr song, tick;
+    std::thread([&] {
+        song = audio.play(audio.sound("song_a"), 9999);
+        tick = audio.play(audio.sound("snd_tick"), 0);
+        EXPECT_THROW(audio.open(), std::logic_error);  // SDL starts on the main thread only
+    }).join();
+    EXPECT_TRUE(audio.silent());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(song->idle());
+    EXPECT_TRUE(tick->idle());
+    audio.open();
     EXPECT_FALSE(audio.silent());
+    audio.waitForSongs();
+    EXPECT_FALSE(song->idle());
+    EXPECT_EQ(Mix_Playing(0), 1);
+    // One stopped before the device opens never starts.
+    sdl::SdlAudio other(book(), true, log, /*openLater=*/true);
+    ChannelPtr stopped = other.play(other.sound("song_b"), 9999);
+    stopped->stop();
+    EXPECT_TRUE(stopped->idle());
     EXPECT_EQ(log.str(), "");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -54,7 +55,7 @@ std::vector<int32_t> solvedUpTo(int last, int32_t stars = 3) {
 TEST(BallsGallery, AFreshGameHasLevelOneOpenAndEveryOtherLocked) {
     Gallery s;
     Main& g = s.game();
-    EXPECT_EQ(g.backstatus, Main::BACK_BALLS);
+    EXPECT_EQ(g.backstatus, BACK_BALLS);
     EXPECT_EQ(s.h.screenSymbol(), "schermBalls");
     EXPECT_EQ(g.rem1, 1);
     EXPECT_EQ(g.ballspage, 1);
@@ -67,7 +68,7 @@ TEST(BallsGallery, AFreshGameHasLevelOneOpenAndEveryOtherLocked) {
     // A locked ball starts nothing; the screen stays as it was.
     s.toPage(1);
     EXPECT_TRUE(s.h.press("ballbutton2"));
-    EXPECT_EQ(g.backstatus, Main::BACK_BALLS);
+    EXPECT_EQ(g.backstatus, BACK_BALLS);
     EXPECT_EQ(s.h.screenSymbol(), "schermBalls");
     EXPECT_TRUE(s.h.ticker.has("BallsChecker"));
 }
@@ -101,7 +102,7 @@ TEST(BallsGallery, StarsBeyondTheFirstOpenLevelShowButDoNotPlay) {
     s.expectEntry(6, Gallery::Solved, 6, 3);
     s.expectEntry(13, Gallery::Locked, 13);
     EXPECT_TRUE(s.h.press("ballbutton6"));
-    EXPECT_EQ(s.game().backstatus, Main::BACK_BALLS);
+    EXPECT_EQ(s.game().backstatus, BACK_BALLS);
 }
 
 TEST(BallsGallery, EveryLevelStarredLeavesNoOpenBallAndEveryBallPlays) {
@@ -180,7 +181,7 @@ TEST(BallsGallery, StartingLevelSevenBringsTheGameSong) {
     Main& g = s.game();
     EXPECT_EQ(g.lvl, 7);
     EXPECT_EQ(g.klikbal, 7);
-    EXPECT_EQ(g.backstatus, Main::BACK_LEVEL);
+    EXPECT_EQ(g.backstatus, BACK_LEVEL);
     EXPECT_TRUE(screen.expired());
     EXPECT_FALSE(g.gallery.bound());
     EXPECT_FALSE(s.h.ticker.has("BallsChecker"));

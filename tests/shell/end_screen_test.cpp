@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "shell/info.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -27,7 +29,7 @@ struct EndScreen {
             g.starsarray[static_cast<size_t>(lv)] = stars >= 3 ? 3 : stars;
             stars -= 3;
         }
-        g.backstatus = Main::BACK_END;
+        g.backstatus = BACK_END;
         g.startSong(Main::Song::End);
         g.initEindscherm();
     }
@@ -63,6 +65,26 @@ TEST(EndScreen, CountsTheStarShareUpOneATick) {
         EXPECT_EQ(s.text(), "STARS: " + std::to_string(c.share) + "%");
         s.to(300);
         EXPECT_EQ(s.text(), "STARS: " + std::to_string(c.share) + "%");
+    }
+}
+
+// The stars are read from the store as they stand: outside 0..3 they make a share outside
+// 0..100, and 100 large ones no longer overflow the sum (an int of the game wraps).
+TEST(EndScreen, TheShareOfStoredStarsOutsideZeroToThree) {
+    const struct {
+        int32_t each;
+        int32_t share;
+    } cases[] = {{7, 233}, {-1, -33}, {INT32_MAX, -1431655799}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.each);
+        Harness h;
+        test::dropStartUp(h);
+        Main& g = *h.game;
+        std::fill(g.starsarray.begin() + 1, g.starsarray.begin() + 101, c.each);
+        g.backstatus = BACK_END;
+        g.initEindscherm();
+        EXPECT_EQ(g.eindtotaal, c.share);
+        EXPECT_EQ(h.find("porsent")->text, "STARS: " + std::to_string(c.share) + "%");
     }
 }
 
@@ -133,7 +155,7 @@ TEST(EndScreen, TheMoreGamesBlockComesOneControlAtATime) {
         }
     }
     EXPECT_FALSE(s.h.press("buttonback"));
-    EXPECT_EQ(s.game().backstatus, Main::BACK_END);
+    EXPECT_EQ(s.game().backstatus, BACK_END);
     s.to(372);
     EXPECT_TRUE(s.shown("buttonback"));
     EXPECT_FALSE(s.shown("buttonamazon"));
@@ -170,7 +192,7 @@ TEST(EndScreen, BackStopsTheEndSongAndLeavesForTheTitleIntro) {
             s.to(372);
             EXPECT_TRUE(s.h.press("buttonback"));
         }
-        EXPECT_EQ(g.backstatus, Main::BACK_MENU);
+        EXPECT_EQ(g.backstatus, BACK_MENU);
         EXPECT_TRUE(s.h.audio.looping().empty());
         EXPECT_FALSE(g.einde.bound());
         EXPECT_EQ(s.h.screenSymbol(), "atkgame");  // the title intro, built at once
@@ -186,7 +208,7 @@ TEST(EndScreen, WithMusicOffNoSongPlaysAndNoneIsStopped) {
     g.stopMusic();
     g.musicon = false;
     s.h.audio.clearLog();
-    g.backstatus = Main::BACK_END;
+    g.backstatus = BACK_END;
     s.to(372);
     EXPECT_TRUE(s.h.press("buttonback"));
     EXPECT_TRUE(s.h.audio.log().empty());

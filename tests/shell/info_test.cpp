@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/info.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -36,7 +37,7 @@ TEST(Info, ThisBuildShowsTheAndroidStoreButtonAndOpensItsMarketAddress) {
     s.ready();
     Main& g = s.game();
     EXPECT_EQ(g.omgeving, Main::ENV_ANDROID);
-    EXPECT_EQ(g.backstatus, Main::BACK_INFO);
+    EXPECT_EQ(g.backstatus, BACK_INFO);
     EXPECT_EQ(s.h.screenSymbol(), "schermInfo");
     EXPECT_TRUE(s.h.find("buttongoogleplay")->shown);
     EXPECT_FALSE(s.h.find("buttonamazon")->shown);
@@ -91,7 +92,7 @@ TEST(Info, TouchesOnTheOverlayDoNothing) {
         s.h.tick();
     }
     EXPECT_TRUE(s.h.browser.opened.empty());
-    EXPECT_EQ(s.game().backstatus, Main::BACK_INFO);
+    EXPECT_EQ(s.game().backstatus, BACK_INFO);
 }
 
 TEST(Info, BackButtonAndBackKeyLeaveForTheLevelSelectWithNothingLeft) {

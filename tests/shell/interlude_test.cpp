@@ -11,6 +11,7 @@
 
 #include "catalogue/solutions.h"
 #include "shell/interlude.h"
+#include "shell/screen_table.h"
 #include "shell/sounds.h"
 #include "support/game_level.h"
 
@@ -54,16 +55,16 @@ TEST(Interlude, AfterEveryTenthLevelDropsTheCountAndHandsOver) {
     // Every tenth level: the more balls, the slower they start and the longer the count stays.
     // clang-format off
     const Row rows[] = {
-        {10,  125, 114, "spel",        Main::BACK_LEVEL},
-        {20,  121, 124, "spel",        Main::BACK_LEVEL},
-        {30,  120, 124, "spel",        Main::BACK_LEVEL},
-        {40,  120, 124, "spel",        Main::BACK_LEVEL},
-        {50,  120, 134, "spel",        Main::BACK_LEVEL},
-        {60,  120, 159, "spel",        Main::BACK_LEVEL},
-        {70,  120, 189, "spel",        Main::BACK_LEVEL},
-        {80,  120, 199, "spel",        Main::BACK_LEVEL},
-        {90,  120, 214, "spel",        Main::BACK_LEVEL},
-        {100, 120, 239, "schermEinde", Main::BACK_END},
+        {10,  125, 114, "spel",        BACK_LEVEL},
+        {20,  121, 124, "spel",        BACK_LEVEL},
+        {30,  120, 124, "spel",        BACK_LEVEL},
+        {40,  120, 124, "spel",        BACK_LEVEL},
+        {50,  120, 134, "spel",        BACK_LEVEL},
+        {60,  120, 159, "spel",        BACK_LEVEL},
+        {70,  120, 189, "spel",        BACK_LEVEL},
+        {80,  120, 199, "spel",        BACK_LEVEL},
+        {90,  120, 214, "spel",        BACK_LEVEL},
+        {100, 120, 239, "schermEinde", BACK_END},
     };
     // clang-format on
     for (const Row& r : rows) {
@@ -78,7 +79,7 @@ TEST(Interlude, AfterEveryTenthLevelDropsTheCountAndHandsOver) {
 
         // The builder's 360 and the exit's own step.
         EXPECT_EQ(g.pauzetel, 361);
-        EXPECT_EQ(g.backstatus, Main::BACK_INTERLUDE);
+        EXPECT_EQ(g.backstatus, BACK_INTERLUDE);
         EXPECT_EQ(g.nbrtussenballs, n);
         EXPECT_EQ(g.tussen.tekst->text, std::to_string(n) + "!");
         EXPECT_EQ(g.ipauze2, 0);
@@ -112,7 +113,7 @@ TEST(Interlude, AfterEveryTenthLevelDropsTheCountAndHandsOver) {
 
         p.h.tick(r.shownTicks - 1 - (g.pauzetel - 361));
         ASSERT_EQ(p.h.screenSymbol(), "tussen99");
-        EXPECT_EQ(g.backstatus, Main::BACK_INTERLUDE);
+        EXPECT_EQ(g.backstatus, BACK_INTERLUDE);
         for (size_t i = static_cast<size_t>(n); i < 100; ++i)
             EXPECT_EQ(g.tussen.bal[i]->y, restY[i - static_cast<size_t>(n)]) << i;
         p.h.tick();
@@ -122,7 +123,7 @@ TEST(Interlude, AfterEveryTenthLevelDropsTheCountAndHandsOver) {
         EXPECT_FALSE(p.has("Tussen99Checker"));
         EXPECT_EQ(p.count("snd_balls2"), 1);
         EXPECT_EQ(p.count("snd_balls"), 1);
-        if (r.nextState == Main::BACK_LEVEL) {
+        if (r.nextState == BACK_LEVEL) {
             // The next level on a fresh scene, its entry from t 0; the game song plays on.
             EXPECT_EQ(g.lvl, r.level + 1);
             EXPECT_EQ(g.pauzetel, 0);
@@ -166,7 +167,7 @@ TEST(Interlude, TheBackKeyIsSwallowedAndTheBackgroundPausesIt) {
     EXPECT_TRUE(p.h.back());
     EXPECT_FALSE(p.h.exitRequested());
     EXPECT_EQ(p.h.screenSymbol(), "tussen99");
-    EXPECT_EQ(g.backstatus, Main::BACK_INTERLUDE);
+    EXPECT_EQ(g.backstatus, BACK_INTERLUDE);
 
     const int32_t t = g.pauzetel;
     const double y = g.tussen.bal[9]->y;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -153,7 +154,9 @@ TEST(LevelSelect, AnArrowAtItsEndStartsAHoldThatStepsNowhere) {
 }
 
 // The background: the drum, the balls, the overlay and the counter stand still, a held arrow
-// runs on; back in the foreground no finger can still hold it, so the hold ends there.
+// runs on. The hold checker has no background test: the hold goes on through the
+// return too (on a desktop the window loses and regains the focus while the mouse button stays
+// down), and ends only on a release on, or the finger leaving, the arrow.
 TEST(LevelSelect, TheBackgroundFreezesTheDrumButNotAHold) {
     LevelSelect s(30, 1);
     s.h.tick(3);
@@ -167,21 +170,63 @@ TEST(LevelSelect, TheBackgroundFreezesTheDrumButNotAHold) {
     EXPECT_DOUBLE_EQ(s.h.find("tandwiel")->rotation, 3 * 1.2);
     s.h.activate();
     EXPECT_EQ(s.h.audio.looping(), std::vector<std::string>{"sample_intro"});
-
     s.h.tick(17);
-    s.h.press("buttonr");
+
+    const Clip& r = *s.h.find("buttonr");
+    double px, py;
+    r.stageTransform().apply(0, 0, px, py);
+    // Held through a trip to the background and back: it steps at the press, on the 10th tick
+    // and every 2nd tick after, whether the game is away or not.
+    ASSERT_TRUE(s.h.pressAt(px, py));
+    EXPECT_EQ(s.game().lvl, 2);
     s.h.deactivate();
     s.h.tick(14);  // steps on the 10th, 12th and 14th tick
     EXPECT_EQ(s.game().lvl, 5);
     EXPECT_EQ(s.game().pauzetel, 20);
     s.h.activate();
-    s.h.tick(20);
-    EXPECT_EQ(s.game().lvl, 5);
+    s.h.tick(10);  // the 16th to 24th tick: five more
+    EXPECT_EQ(s.game().lvl, 10);
+    EXPECT_GE(s.game().holdcounter, 18);
+    // Away and back once more while held, and the hold still counts on.
+    s.h.deactivate();
+    s.h.tick(2);
+    s.h.activate();
+    s.h.tick(2);
+    EXPECT_EQ(s.game().lvl, 12);
+    // The release on the arrow ends it.
+    s.h.release(px, py);
     EXPECT_EQ(s.game().holdcounter, 0);
-    // a fresh press after the return holds as ever
-    s.h.press("buttonr");
+    s.h.tick(30);
+    EXPECT_EQ(s.game().lvl, 12);
+
+    // Again, and this time the finger leaves the arrow after the return.
+    ASSERT_TRUE(s.h.pressAt(px, py));
+    EXPECT_EQ(s.game().lvl, 13);
+    s.h.deactivate();
     s.h.tick(10);
-    EXPECT_EQ(s.game().lvl, 7);
+    s.h.activate();
+    EXPECT_EQ(s.game().lvl, 14);
+    s.h.tick(2);
+    EXPECT_EQ(s.game().lvl, 15);
+    s.h.moveTo(px, py - 300);
+    EXPECT_EQ(s.game().holdcounter, 0);
+    s.h.release(px, py - 300);
+    s.h.tick(30);
+    EXPECT_EQ(s.game().lvl, 15);
+
+    // A leave while the game is away ends it there: nothing steps after it, away or back.
+    ASSERT_TRUE(s.h.pressAt(px, py));
+    EXPECT_EQ(s.game().lvl, 16);
+    s.h.deactivate();
+    s.h.tick(10);
+    EXPECT_EQ(s.game().lvl, 17);
+    s.h.moveTo(px, py - 300);
+    s.h.tick(10);
+    s.h.release(px, py - 300);
+    s.h.activate();
+    s.h.tick(30);
+    EXPECT_EQ(s.game().lvl, 17);
+    EXPECT_EQ(s.game().holdcounter, 0);
 }
 
 TEST(LevelSelect, APressKnocksABallAndTheShakeJoltsThemAll) {
@@ -235,7 +280,7 @@ TEST(LevelSelect, PlayOpensTheChosenLevel) {
     EXPECT_FALSE(s.h.ticker.has("TumblerChecker"));
     EXPECT_FALSE(s.h.ticker.has("LevelSelectHoldChecker"));
     EXPECT_FALSE(s.game().select.bound());
-    EXPECT_EQ(s.game().backstatus, Main::BACK_LEVEL);
+    EXPECT_EQ(s.game().backstatus, BACK_LEVEL);
     EXPECT_EQ(s.h.screenSymbol(), "spel");
     EXPECT_EQ(s.game().lvl, 10);
     EXPECT_EQ(s.h.overlays(), 1);  // the scene's own
@@ -258,9 +303,8 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
     struct Exit {
         const char* button;
         int32_t state;
-    } exits[] = {{"buttonconfig", Main::BACK_CONFIG},
-                 {"buttoninfo", Main::BACK_INFO},
-                 {"buttonstars", Main::BACK_BALLS}};
+    } exits[] = {
+        {"buttonconfig", BACK_CONFIG}, {"buttoninfo", BACK_INFO}, {"buttonstars", BACK_BALLS}};
     for (const Exit& e : exits) {
         SCOPED_TRACE(e.button);
         LevelSelect s(30, 7);
@@ -281,7 +325,7 @@ TEST(LevelSelect, TheOtherScreensLeaveNothingOfTheDrumAndComeBackToANewOne) {
         EXPECT_EQ(s.game().lvl, 8);
 
         EXPECT_TRUE(s.h.back());
-        EXPECT_EQ(s.game().backstatus, Main::BACK_MENU);
+        EXPECT_EQ(s.game().backstatus, BACK_MENU);
         // The clips below are read off the level select: without one on show, stop here.
         ASSERT_EQ(s.h.screenSymbol(), "tumbler");
         EXPECT_EQ(s.game().pauzetel, 0);

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/json_store.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -56,10 +57,10 @@ TEST(BackKey, LeavingAShellScreenTakesItsClipAndOnlyTheMenuScreensTheOverlay) {
         bool overlayStays;
         int32_t pauzetel;
     } cases[] = {
-        {Main::BACK_INFO, false, 0},
-        {Main::BACK_CONFIG, false, 0},
-        {Main::BACK_BALLS, false, 0},
-        {Main::BACK_END, true, -1},
+        {BACK_INFO, false, 0},
+        {BACK_CONFIG, false, 0},
+        {BACK_BALLS, false, 0},
+        {BACK_END, true, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
@@ -74,7 +75,7 @@ TEST(BackKey, LeavingAShellScreenTakesItsClipAndOnlyTheMenuScreensTheOverlay) {
 
         EXPECT_TRUE(h.back());
         EXPECT_FALSE(h.exitRequested());
-        EXPECT_EQ(m.backstatus, Main::BACK_MENU);
+        EXPECT_EQ(m.backstatus, BACK_MENU);
         EXPECT_NE(h.screenSymbol(), "stars");
         EXPECT_EQ(!overlay.expired(), c.overlayStays);
         // at most one overlay: the one left, or the level select's own

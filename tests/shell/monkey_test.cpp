@@ -26,6 +26,7 @@
 #include "catalogue/buttons.h"
 #include "catalogue/level_scene.h"
 #include "catalogue/solutions.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -45,39 +46,33 @@ const std::string kSplash = "scene_atkgame", kPause = "", kIntro = "atkgame", kS
                   kLevel = "spel", kInfo = "schermInfo", kConfig = "schermConfig",
                   kBalls = "schermBalls", kInterlude = "tussen99", kEnd = "schermEinde";
 
-// The screens each state may show: the title intro opens in state 0 at start-up and in state 2
-// after the level's back button, and takes state 1 at its tick 0.
-const std::map<int32_t, std::set<std::string>> kScreensOfState = {
-    {Main::BACK_SPLASH, {kSplash, kPause, kIntro}},
-    {Main::BACK_MENU, {kIntro, kSelect}},
-    {Main::BACK_LEVEL, {kLevel, kIntro}},
-    {Main::BACK_INFO, {kInfo}},
-    {Main::BACK_CONFIG, {kConfig}},
-    {Main::BACK_BALLS, {kBalls}},
-    {Main::BACK_INTERLUDE, {kInterlude}},
-    {Main::BACK_END, {kEnd}},
-};
+// Calls f(state, screen) for every screen that the screen table lets a state show.
+template <class F>
+void forEachScreenOfState(F&& f) {
+    for (const ScreenStateRow& row : screenStates())
+        for (const ScreenRow* screen : row.shows)
+            if (screen) f(row.state, *screen);
+}
 
-// The per-tick handlers, by the screen they belong to. A screen still being built may add
-// names of its own, which the monkey counts and leaves alone.
-const std::map<std::string, std::string> kScreenOfHandler = {
-    {"tkGameChecker", kSplash},
-    {"kleinPauzekeChecker", kPause},
-    {"intro_loop", kIntro},
-    {"TumblerChecker", kSelect},
-    {"LevelSelectHoldChecker", kSelect},
-    {"InfoChecker", kInfo},
-    {"ConfigChecker", kConfig},
-    {"BallsChecker", kBalls},
-    {"start_Level", kLevel},
-    {"levelLoop", kLevel},
-    {"end_Level", kLevel},
-    {"solutionLoop", kLevel},
-    {"restart_Level", kLevel},
-    {"resetnahintLoop", kLevel},
-    {"Tussen99Checker", kInterlude},
-    {"EindschermChecker", kEnd},
-};
+// The screens each state may show, and the per-tick handlers by the screen they belong to, as
+// the screen table gives them. A screen still being built may add handlers of its own, which
+// the monkey counts and leaves alone.
+const std::map<int32_t, std::set<std::string>> kScreensOfState = [] {
+    std::map<int32_t, std::set<std::string>> m;
+    forEachScreenOfState([&](int32_t state, const ScreenRow& screen) {
+        m[state].insert(std::string(screen.symbol));
+    });
+    return m;
+}();
+
+const std::map<std::string, std::string> kScreenOfHandler = [] {
+    std::map<std::string, std::string> m;
+    forEachScreenOfState([&](int32_t, const ScreenRow& screen) {
+        for (std::string_view tick : screen.ticks)
+            if (!tick.empty()) m.emplace(tick, screen.symbol);
+    });
+    return m;
+}();
 
 // The song each screen plays, looped, with music on.
 const std::map<std::string, std::string> kSongOfScreen = {
@@ -89,29 +84,16 @@ const std::map<std::string, std::string> kSongOfScreen = {
 std::string potKey(int k) { return "onVerf" + std::to_string(k) + "ClickEvent"; }
 std::string toolKey(int n) { return "onTool" + std::to_string(n) + "ClickEvent"; }
 
-// The touch-down listeners each screen wires (the level select's arrows also take release
-// and leave, by onEndholdClickEvent).
+// The touch-down listeners each screen wires, as the screen table gives them, and the level's
+// action buttons (the level select's arrows also take release and leave, by
+// onEndholdClickEvent).
 const std::map<std::string, std::set<std::string>> kListenersOfScreen = [] {
-    std::map<std::string, std::set<std::string>> m = {
-        {kIntro, {"onIntroSkipClickEvent"}},
-        {kSelect,
-         {"pressBallEvent", "onLinksClickEvent", "onRechtsClickEvent", "onTumblerClickEvent",
-          "onZuClickEvent", "onConfigClickEvent", "onInfoClickEvent", "onStarsClickEvent"}},
-        {kInfo,
-         {"appsClick", "tklink1Click", "tklink2Click", "tklink3Click", "onInfoBackClickEvent"}},
-        {kConfig,
-         {"buttonsoundClick", "buttonmusicClick", "onTKPrivacyClickEvent",
-          "onConfigBackClickEvent"}},
-        {kBalls,
-         {"onBallsBackClickEvent", "onBallslClick", "onBallsrClick", "onBallbuttonyClickEvent"}},
-        {kLevel,
-         {"onBackClickEvent", "onHintClickEvent", "onRestartClickEvent", "onNextClickEvent",
-          "onRetryClickEvent", "onBalClickEvent"}},
-        {kEnd,
-         {"appsClick", "tklink1Click", "tklink2Click", "tklink3Click",
-          "onEindschermBackClickEvent"}},
-        {kInterlude, {}},
-    };
+    std::map<std::string, std::set<std::string>> m;
+    forEachScreenOfState([&](int32_t, const ScreenRow& screen) {
+        std::set<std::string>& own = m[std::string(screen.symbol)];
+        for (std::string_view touch : screen.touches)
+            if (!touch.empty()) own.insert(std::string(touch));
+    });
     for (int k = 1; k <= kPotSlotCount; ++k) m[kLevel].insert(potKey(k));
     for (int n = 1; n <= kToolCount; ++n) m[kLevel].insert(toolKey(n));
     return m;
@@ -367,7 +349,7 @@ class Monkey {
             last_ = "touch off the stage";
             h_->pressAt(-20, anyY());
             h_->release(-20, anyY());
-        } else if (kind == 2 && g.backstatus == Main::BACK_LEVEL && h_->screenSymbol() == kLevel &&
+        } else if (kind == 2 && g.backstatus == BACK_LEVEL && h_->screenSymbol() == kLevel &&
                    !g.scene.buttonback->shown) {
             backKey();
         } else if (kind == 3 && h_->screenSymbol() == kLevel && g.toolgekozen) {
@@ -429,13 +411,12 @@ class Monkey {
         last_ = "back key";
         Main& g = game();
         // In a level whose back button is hidden the key does nothing at all.
-        const bool levelKeepsIt = g.backstatus == Main::BACK_LEVEL &&
-                                  h_->screenSymbol() == kLevel && !g.scene.buttonback->shown;
+        const bool levelKeepsIt = g.backstatus == BACK_LEVEL && h_->screenSymbol() == kLevel &&
+                                  !g.scene.buttonback->shown;
         const Clip* screen = g.sceneScherm.get();
         const bool swallowed = h_->back();
         if (levelKeepsIt) {
-            ASSERT_TRUE(swallowed && g.backstatus == Main::BACK_LEVEL &&
-                        g.sceneScherm.get() == screen)
+            ASSERT_TRUE(swallowed && g.backstatus == BACK_LEVEL && g.sceneScherm.get() == screen)
                 << "the back key left a level whose back button is hidden; " << where();
         }
         if (!swallowed && h_->exitRequested()) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/screen_table.h"
 #include "support/button_face.h"
 #include "support/screens.h"
 
@@ -53,7 +54,7 @@ std::function<void(Harness&)> fromLevelSelect(const char* button) {
 // The end screen with every control out: the milestone interlude after level 100 opens it.
 void toEndScreen(Harness& h) {
     dropStartUp(h);
-    h.game->backstatus = Main::BACK_END;
+    h.game->backstatus = BACK_END;
     h.game->initEindscherm();
     h.tick(372);
 }

@@ -1,6 +1,7 @@
 // The background and the back key on the screens of the game's start, moment by moment.
 #include <gtest/gtest.h>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -72,10 +73,10 @@ TEST(ScreenLifecycle, TheBackKeyBetweenALevelsBackButtonAndTheIntrosTick0DoesNot
     ASSERT_TRUE(h.press("buttonback"));
     EXPECT_TRUE(h.back());
     EXPECT_FALSE(h.exitRequested());
-    EXPECT_EQ(h.game->backstatus, Main::BACK_LEVEL);
+    EXPECT_EQ(h.game->backstatus, BACK_LEVEL);
     EXPECT_EQ(h.screenSymbol(), "atkgame");
     h.tick();
-    EXPECT_EQ(h.game->backstatus, Main::BACK_MENU);
+    EXPECT_EQ(h.game->backstatus, BACK_MENU);
     EXPECT_FALSE(h.back());  // from tick 0 on the intro is the menu: the game exits
 }
 

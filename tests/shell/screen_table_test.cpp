@@ -16,20 +16,21 @@ using test::Harness;
 TEST(ScreenTable, EveryStateHasOneRowAndEveryLeaveKnowsItsWayOut) {
     std::set<int32_t> seen;
     for (const ScreenStateRow& row : screenStates()) {
-        SCOPED_TRACE(row.screens);
+        SCOPED_TRACE(row.state);
         EXPECT_TRUE(seen.insert(row.state).second);
         if (row.back == BackKey::Leave) {
             EXPECT_NE(row.teardown, nullptr);
             EXPECT_NE(row.next, nullptr);
         }
     }
-    EXPECT_EQ(seen, (std::set<int32_t>{0, 1, 2, 4, 5, 6, 99, 100}));
+    EXPECT_EQ(seen, std::set<int32_t>(kBackStates.begin(), kBackStates.end()));
     EXPECT_EQ(screenStateRow(3), nullptr);
 }
 
 TEST(ScreenTable, LeavingAStateThatIsNotLeftChangesNothing) {
     Harness h;
-    for (int32_t state : {Main::BACK_SPLASH, Main::BACK_MENU, Main::BACK_INTERLUDE, 3}) {
+    for (int32_t state :
+         std::initializer_list<int32_t>{BACK_SPLASH, BACK_MENU, BACK_INTERLUDE, 3}) {
         h.game->pauzetel = 7;
         h.game->leaveScreenOfState(state);
         EXPECT_EQ(h.game->pauzetel, 7);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/info.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 #include "support/screens.h"
 
@@ -52,7 +53,7 @@ TEST(Settings, OpensWithThePotAtTheFootAndTheBackKeyAtTheTop) {
         Settings s(o);
         Main& g = s.game();
         const ClipPtr fresh = Clip::create(s.h.library, "schermConfig");
-        EXPECT_EQ(g.backstatus, Main::BACK_CONFIG);
+        EXPECT_EQ(g.backstatus, BACK_CONFIG);
         EXPECT_EQ(s.h.screenSymbol(), "schermConfig");
         EXPECT_EQ(s.h.overlays(), 1);
         EXPECT_EQ(g.sceneschermhoogte, 533);
@@ -93,7 +94,7 @@ TEST(Settings, TheOverlayTakesEveryTouchForTenTicks) {
     EXPECT_TRUE(g.soundon);
     EXPECT_TRUE(g.musicon);
     EXPECT_TRUE(s.h.browser.opened.empty());
-    EXPECT_EQ(g.backstatus, Main::BACK_CONFIG);
+    EXPECT_EQ(g.backstatus, BACK_CONFIG);
     s.h.tick();
     EXPECT_EQ(s.h.overlays(), 0);
     EXPECT_TRUE(s.h.press("buttonsound"));

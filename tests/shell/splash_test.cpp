@@ -1,6 +1,7 @@
 // The logo splash and the short pause: the start of the game.
 #include <gtest/gtest.h>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -14,7 +15,7 @@ TEST(Splash, StandsItsTicksFadesOutAndGivesWayToTheShortPause) {
     Harness h;
     Main& m = *h.game;
     ASSERT_TRUE(m.sceneTK);
-    EXPECT_EQ(m.backstatus, Main::BACK_SPLASH);
+    EXPECT_EQ(m.backstatus, BACK_SPLASH);
     EXPECT_DOUBLE_EQ(m.scalefactorTK, 0.9);
     EXPECT_DOUBLE_EQ(m.sceneTK->x, 270);
     EXPECT_DOUBLE_EQ(m.sceneTK->y, 480);
@@ -42,7 +43,7 @@ TEST(Splash, StandsItsTicksFadesOutAndGivesWayToTheShortPause) {
     h.tick(1);  // tick 139
     EXPECT_EQ(h.screenSymbol(), "atkgame");
     EXPECT_EQ(m.pauzetel, -30);
-    EXPECT_EQ(m.backstatus, Main::BACK_SPLASH);
+    EXPECT_EQ(m.backstatus, BACK_SPLASH);
     EXPECT_FALSE(h.ticker.has("kleinPauzekeChecker"));
 }
 
@@ -64,12 +65,12 @@ TEST(Splash, RunsOnInTheBackgroundAndTheIntroWaitsForTheForeground) {
     EXPECT_EQ(h.screenSymbol(), "atkgame");
     h.tick(100);
     EXPECT_EQ(h.game->pauzetel, -30);
-    EXPECT_EQ(h.game->backstatus, Main::BACK_SPLASH);
+    EXPECT_EQ(h.game->backstatus, BACK_SPLASH);
     h.activate();  // state 0: no song
     EXPECT_TRUE(h.audio.looping().empty());
     h.tick(30);  // the intro's tick 0
     EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_intro"});
-    EXPECT_EQ(h.game->backstatus, Main::BACK_MENU);
+    EXPECT_EQ(h.game->backstatus, BACK_MENU);
 }
 
 TEST(Splash, RaisesNoOverlayAndTheBackKeyLeavesTheGame) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -135,7 +136,7 @@ TEST(StartUp, SetsUpTheDeviceReadsTheStoreAndRunsOnce) {
 TEST(Lifecycle, DeactivationStopsTheSongAndActivationRestartsTheScreensSong) {
     Harness h;
     Main& m = *h.game;
-    m.backstatus = Main::BACK_LEVEL;
+    m.backstatus = BACK_LEVEL;
     m.startSong(Main::Song::Game);
     h.deactivate();
     EXPECT_TRUE(m.isdeactivated);
@@ -145,13 +146,13 @@ TEST(Lifecycle, DeactivationStopsTheSongAndActivationRestartsTheScreensSong) {
     EXPECT_FALSE(m.isdeactivated);
     EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_song"});
     EXPECT_EQ(h.audio.log().back().loops, 9999);  // from its beginning, looped
-    EXPECT_EQ(m.backstatus, Main::BACK_LEVEL);    // the screen state never changes here
+    EXPECT_EQ(m.backstatus, BACK_LEVEL);          // the screen state never changes here
 }
 
 TEST(Lifecycle, WithMusicOffTheChannelIsLeftAlone) {
     Harness h;
     Main& m = *h.game;
-    m.backstatus = Main::BACK_MENU;
+    m.backstatus = BACK_MENU;
     m.musicon = false;
     const ChannelPtr idle = m.myChannel;
     h.deactivate();
@@ -167,16 +168,10 @@ TEST(BackKey, ExitsOrSwallowsByScreenState) {
         bool swallowed;
         int32_t after;
     } cases[] = {
-        {Main::BACK_SPLASH, false, 0},
-        {Main::BACK_MENU, false, 1},
-        {3, false, 3},
-        {7, false, 7},
-        {Main::BACK_INFO, true, 1},
-        {Main::BACK_CONFIG, true, 1},
-        {Main::BACK_BALLS, true, 1},
-        {Main::BACK_INTERLUDE, true, 99},
-        {Main::BACK_END, true, 1},
-        {Main::BACK_LEVEL, true, 2},  // no level scene up
+        {BACK_SPLASH, false, 0}, {BACK_MENU, false, 1},      {3, false, 3},
+        {7, false, 7},           {BACK_INFO, true, 1},       {BACK_CONFIG, true, 1},
+        {BACK_BALLS, true, 1},   {BACK_INTERLUDE, true, 99}, {BACK_END, true, 1},
+        {BACK_LEVEL, true, 2},  // no level scene up
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
@@ -200,7 +195,7 @@ struct BackKeyInLevel : ::testing::Test {
         m.buildScreen("spel", true);
         m.scene.spel = m.sceneScherm.get();
         m.scene.buttonback = &m.sceneScherm->child("buttonback");
-        m.backstatus = Main::BACK_LEVEL;
+        m.backstatus = BACK_LEVEL;
         m.startSong(Main::Song::Game);
     }
 };
@@ -210,7 +205,7 @@ TEST_F(BackKeyInLevel, DoesNothingWhileTheBackButtonIsHidden) {
     h.find("buttonback")->shown = false;
     EXPECT_TRUE(h.back());
     EXPECT_FALSE(h.exitRequested());
-    EXPECT_EQ(h.game->backstatus, Main::BACK_LEVEL);
+    EXPECT_EQ(h.game->backstatus, BACK_LEVEL);
     EXPECT_EQ(h.game->sceneScherm.get(), level);
     EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_song"});
 }
@@ -218,7 +213,7 @@ TEST_F(BackKeyInLevel, DoesNothingWhileTheBackButtonIsHidden) {
 TEST_F(BackKeyInLevel, LeavesTheLevelWithTheStateAlreadyMenuAndTheMusicStopped) {
     EXPECT_TRUE(h.back());
     EXPECT_FALSE(h.exitRequested());
-    EXPECT_EQ(h.game->backstatus, Main::BACK_MENU);
+    EXPECT_EQ(h.game->backstatus, BACK_MENU);
     const Clip* up = h.game->sceneScherm.get();
     EXPECT_FALSE(up && up->symbol()->name == "spel");  // the level scene is gone
     EXPECT_TRUE(h.audio.looping().empty());
@@ -230,13 +225,13 @@ TEST_F(BackKeyInLevel, DoesNothingWhenAnotherScreenIsUp) {
     h.game->dropScreen(false);
     h.game->buildScreen("test_screen", true);
     EXPECT_TRUE(h.back());
-    EXPECT_EQ(h.game->backstatus, Main::BACK_LEVEL);
+    EXPECT_EQ(h.game->backstatus, BACK_LEVEL);
     EXPECT_NE(h.find("knop"), nullptr);
 }
 
 TEST(BackKey, OnTheEndScreenStopsTheEndSong) {
     Harness h;
-    h.game->backstatus = Main::BACK_END;
+    h.game->backstatus = BACK_END;
     h.game->startSong(Main::Song::End);
     EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_endsong"});
     EXPECT_TRUE(h.back());

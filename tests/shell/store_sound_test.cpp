@@ -2,6 +2,7 @@
 // The sounds: effects under their rules, and the one music channel.
 #include <gtest/gtest.h>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -58,7 +59,7 @@ TEST(StoreRead, AllLevelsSolvedOpensAtLevel100AndLeavesTheStoreAt101) {
     EXPECT_EQ(h.commits(), 0);
 }
 
-TEST(StoreRead, TheStarsAreReadAsFarAsTheyAreSound) {
+TEST(StoreRead, TheStarsAreReadAsStoredAsIntsOfTheGame) {
     std::vector<int32_t> full(106, 0);
     for (int i = 1; i <= 100; ++i) full[i] = i % 4;
     const struct {
@@ -69,14 +70,66 @@ TEST(StoreRead, TheStarsAreReadAsFarAsTheyAreSound) {
         {"a whole list", full, full},
         {"short: padded", json::array({0, 3, 2}), stars({{1, 3}, {2, 2}})},
         {"long: cut", json(std::vector<int>(300, 2)), std::vector<int32_t>(106, 2)},
-        {"out of range: clamped", json::array({0, -1, 7, 3}), stars({{2, 3}, {3, 3}})},
-        {"not whole numbers: 0", json::array({0, 2.5, "3", nullptr, true, 2.0}), stars({{5, 2}})},
+        {"outside 0..3: as stored", json::array({5, -1, 7, 3}),
+         stars({{0, 5}, {1, -1}, {2, 7}, {3, 3}})},
+        {"fractions: truncated toward zero, past the int wrapped",
+         json::array({0, 2.5, -1.5, 3.99, 1e10, 2.0}),
+         stars({{1, 2}, {2, -1}, {3, 3}, {4, 1410065408}, {5, 2}})},
+        {"no number: 0", json::array({0, "3", nullptr, true, json::array({2}), 1}),
+         stars({{5, 1}})},
         {"not a list: the default", "3,3,3", std::vector<int32_t>(106, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h = withStored({{"starsarray", c.stored}});
         EXPECT_EQ(h.game->starsarray, c.want);
+    }
+}
+
+// The list goes back as the game holds it (ints of the game, 106 of them) when a level's stars
+// rise, and stays as stored when they do not.
+TEST(StoreWrite, AStoredListGoesBackAsTheGameReadIt) {
+    const json stored = json::array({0, 7, 2.5, -1, 1e10, "3"});
+    Harness h = withStored({{"starsarray", stored}});
+    Main& m = *h.game;
+    m.storeProgress(std::nullopt, false);
+    EXPECT_EQ(h.record().committed()["starsarray"], stored);
+    m.starsarray[6] = 3;
+    m.storeProgress(std::nullopt, true);
+    EXPECT_EQ(h.record().committed()["starsarray"],
+              json(stars({{1, 7}, {2, 2}, {3, -1}, {4, 1410065408}, {6, 3}})));
+}
+
+// Two copies of the game on one device: a commit keeps the higher sohigh and each level's
+// better stars of what the other copy committed meanwhile.
+TEST(StoreWrite, AMergeKeepsTheBestProgressOfBothCopies) {
+    const struct {
+        const char* what;
+        json onDevice, mine, want;
+    } cases[] = {
+        {"the higher sohigh", {{"sohigh", 20}}, {{"sohigh", 6}}, {{"sohigh", 20}}},
+        {"this copy's higher sohigh", {{"sohigh", 6}}, {{"sohigh", 20}}, {{"sohigh", 20}}},
+        {"sohigh as stored", {{"sohigh", 101.5}}, {{"sohigh", 6}}, {{"sohigh", 101.5}}},
+        {"a number beats no number", {{"sohigh", 6}}, {{"sohigh", "x"}}, {{"sohigh", 6}}},
+        {"no number never wins", {{"sohigh", "x"}}, {{"sohigh", 6}}, {{"sohigh", 6}}},
+        {"each level's better stars, as ints",
+         {{"starsarray", {0, 3, 0, 2.5, "3", 1}}},
+         {{"starsarray", {0, 1, 2, 2, 0}}},
+         {{"starsarray", {0, 3, 2, 2, 0, 1}}}},
+        {"a list beats no list",
+         {{"starsarray", {0, 3}}},
+         {{"starsarray", 7}},
+         {{"starsarray", {0, 3}}}},
+        {"no list changes nothing",
+         {{"starsarray", "x"}},
+         {{"starsarray", {0, 3}}},
+         {{"starsarray", {0, 3}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        json record = c.mine;
+        Main::keepBestProgress(c.onDevice, record);
+        EXPECT_EQ(record, c.want);
     }
 }
 
@@ -191,7 +244,7 @@ TEST(Music, TurnedOffInSettingsTheLevelStaysSilentAndTurnedOnTheIntroSongStarts)
 TEST(Music, TurnedOnWhileAwayStartsNothingUntilActivation) {
     Harness h(HarnessOptions{.stored = json{{"musicon", 0}}});
     Main& m = *h.game;
-    m.backstatus = Main::BACK_CONFIG;
+    m.backstatus = BACK_CONFIG;
     h.deactivate();
     m.musicTurnedOn();
     EXPECT_TRUE(h.audio.looping().empty());
@@ -204,10 +257,10 @@ TEST(Music, ActivationStartsTheSongOfTheScreenState) {
         int32_t state;
         const char* song;  // nullptr: none
     } cases[] = {
-        {Main::BACK_SPLASH, nullptr},          {Main::BACK_MENU, "sample_intro"},
-        {Main::BACK_LEVEL, "sample_song"},     {Main::BACK_INFO, "sample_intro"},
-        {Main::BACK_CONFIG, "sample_intro"},   {Main::BACK_BALLS, "sample_intro"},
-        {Main::BACK_INTERLUDE, "sample_song"}, {Main::BACK_END, "sample_endsong"},
+        {BACK_SPLASH, nullptr},          {BACK_MENU, "sample_intro"},
+        {BACK_LEVEL, "sample_song"},     {BACK_INFO, "sample_intro"},
+        {BACK_CONFIG, "sample_intro"},   {BACK_BALLS, "sample_intro"},
+        {BACK_INTERLUDE, "sample_song"}, {BACK_END, "sample_endsong"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);

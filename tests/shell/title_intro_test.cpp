@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx {
@@ -35,13 +36,13 @@ TEST(TitleIntro, StartsWith29TicksOfItsFirstFrameThenTheSongAndFrame2) {
     Main& m = *h.game;
     runToIntroTick(h, -1);
     EXPECT_EQ(m.intro.atkgame->currentFrame(), 1);
-    EXPECT_EQ(m.backstatus, Main::BACK_SPLASH);
+    EXPECT_EQ(m.backstatus, BACK_SPLASH);
     EXPECT_TRUE(h.audio.looping().empty());
     EXPECT_FALSE(m.intro.skipbutton->shown);
     EXPECT_DOUBLE_EQ(m.intro.skipbutton->y, 533 - 75);
     h.tick();
     EXPECT_EQ(m.intro.atkgame->currentFrame(), 2);
-    EXPECT_EQ(m.backstatus, Main::BACK_MENU);
+    EXPECT_EQ(m.backstatus, BACK_MENU);
     EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_intro"});
     runToIntroTick(h, 22);
     EXPECT_FALSE(m.intro.skipbutton->shown);
@@ -112,14 +113,14 @@ TEST(TitleIntro, TheTimelineWithAndWithoutTheOffset) {
         EXPECT_FALSE(m.intro.bound());
         EXPECT_FALSE(h.ticker.has("intro_loop"));
         EXPECT_EQ(m.pauzetel, 0);
-        EXPECT_EQ(m.backstatus, Main::BACK_MENU);
+        EXPECT_EQ(m.backstatus, BACK_MENU);
         EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_intro"});  // plays on
         // The level select's buttons answer from its tick 20: play opens the level.
         h.tick(19);
         EXPECT_FALSE(h.press("buttonnext"));
         h.tick();
         EXPECT_TRUE(h.press("buttonnext"));
-        EXPECT_EQ(m.backstatus, Main::BACK_LEVEL);
+        EXPECT_EQ(m.backstatus, BACK_LEVEL);
         EXPECT_EQ(h.screenSymbol(), "spel");
     }
 }
@@ -295,12 +296,12 @@ TEST(TitleIntro, AfterALevelsBackButtonItsFirstTickIsTick0) {
     h.tick(60);
     ASSERT_TRUE(h.press("buttonback"));
     ASSERT_EQ(h.screenSymbol(), "atkgame");  // the intro's handles are read below
-    EXPECT_EQ(h.game->backstatus, Main::BACK_LEVEL);
+    EXPECT_EQ(h.game->backstatus, BACK_LEVEL);
     EXPECT_TRUE(h.audio.looping().empty());
     h.tick();
     EXPECT_EQ(h.game->pauzetel, 0);
     EXPECT_EQ(h.game->intro.atkgame->currentFrame(), 2);
-    EXPECT_EQ(h.game->backstatus, Main::BACK_MENU);
+    EXPECT_EQ(h.game->backstatus, BACK_MENU);
     EXPECT_EQ(h.audio.looping(), std::vector<std::string>{"sample_intro"});
 }
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/main.h"
+#include "game/main.h"
 #include "platform/headless.h"
 #include "shell/sounds.h"
 

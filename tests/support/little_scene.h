@@ -16,8 +16,8 @@
 #include <string>
 
 #include "catalogue/ball.h"
-#include "catalogue/main.h"
 #include "catalogue/tools.h"
+#include "game/main.h"
 #include "support/harness.h"
 
 namespace vx::test {

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "catalogue/actions.h"
+#include "rules/actions.h"
 
 namespace vx::test {
 

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/main.h"
+#include "game/main.h"
+#include "shell/screen_table.h"
 #include "support/harness.h"
 
 namespace vx::test {
@@ -28,7 +29,7 @@ inline void dropStartUp(Harness& h) {
 inline void openLevelSelect(Harness& h) {
     dropStartUp(h);
     Main& g = *h.game;
-    g.backstatus = Main::BACK_MENU;
+    g.backstatus = BACK_MENU;
     g.pauzetel = 0;
     g.initTumbler();
     g.computeSceneHeight();
@@ -53,7 +54,7 @@ inline bool openBallsGallery(Harness& h, const std::vector<int32_t>& stars, int3
 // left nothing of its own behind: once the level select is torn down too, the stage is bare.
 inline void expectOnlyAFreshLevelSelect(Harness& h) {
     Main& g = *h.game;
-    EXPECT_EQ(g.backstatus, Main::BACK_MENU);
+    EXPECT_EQ(g.backstatus, BACK_MENU);
     EXPECT_EQ(h.screenSymbol(), "tumbler");
     EXPECT_EQ(g.pauzetel, 0);
     EXPECT_EQ(h.overlays(), 1);

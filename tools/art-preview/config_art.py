@@ -302,15 +302,24 @@ END_HEART_Y = END_BOX_Y - 260   # the game moves it 260 down, into the box, when
 END_FRAMES = 28
 
 
-def digits(text, cx, cy, k, col, sw=3.4):
-    gap = 15.5 * k
-    x0 = cx - gap * (len(text) - 1) / 2
+def digits(text, cx, cy, k, col, sw=3.4, space=7.0):
+    """The art's hand-drawn digits, centred on (cx, cy) and set by their ink: `space` units of
+    air between one digit's strokes and the next, so a narrow 1 and a round 0 never crowd."""
+    wide = 0.9 * k
+    inks = []
+    for ch in text:
+        xs = [x for st in S.DIGIT_STROKES[int(ch)] for x, _ in st]
+        inks.append((min(xs) * wide - sw * k / 2, max(xs) * wide + sw * k / 2))
+    total = sum(b - a for a, b in inks) + space * (len(text) - 1)
+    left = cx - total / 2
     items = []
-    for i, ch in enumerate(text):
+    for ch, (a, b) in zip(text, inks):
         d = int(ch)
+        ox = left - a
         for st in S.DIGIT_STROKES[d]:
-            pts = [(x0 + i * gap + x * k * 0.9, cy + y * k) for x, y in st]
+            pts = [(ox + x * wide, cy + y * k) for x, y in st]
             items.append(Shape(pts, stroke=col, sw=sw * k, closed=(d in (0, 8))))
+        left += b - a + space
     return items
 
 
@@ -325,8 +334,8 @@ def banner():
     items.append(Shape([(x, y + 4) for x, y in ribbon], fill='#000000', opacity=0.25))
     items.append(Shape(round_rect_pts(-w, -h, w, h, 10), fill=GOLD, stroke=OUT, sw=3))
     items.append(Shape([(-w + 10, -h + 6), (w - 10, -h + 6)], stroke='#ffe082', sw=2.6, closed=False))
-    items += digits('100', -30, 0, 2.0, INK)
-    items.append(Shape([(34, 2), (48, 16), (74, -14)], stroke='#2e7d32', sw=9, closed=False))
+    items += digits('100', -28, 0, 2.0, INK)
+    items.append(Shape([(40, 2), (54, 16), (80, -14)], stroke='#2e7d32', sw=9, closed=False))
     for x in (-118, 116):
         items.append(Shape(star_pts(x, 0, 17, 7.5), fill='#fff8e1', stroke=OUT, sw=2))
     return items

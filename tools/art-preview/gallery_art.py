@@ -7,7 +7,7 @@ assets/art/gallery/ and the symbol library file assets/library/gallery.json.
 
 A ball that can be played is painted like the level's balls, with its number on a white disc;
 a locked ball is a dull slate ball with a padlock, so the two read apart at a glance. The
-screen is authored 600 units wide (x -300..300, y down); the page stands within y -290..300,
+screen is authored 600 units wide (x -300..300, y down); the page stands within y -300..292,
 the back button and the arrows are placed by the game at the screen's edges.
 """
 
@@ -32,9 +32,10 @@ CREAM = '#f4f1ea'
 
 BALL_R = 40.0
 COLS = [-216.0, -108.0, 0.0, 108.0, 216.0]
-ROWS = [-232.0, -114.0, 4.0, 122.0, 240.0]
-STARS_DY = 53.0             # the stars' row under its ball
-STAR_DX = 23.0
+ROWS = [-258.0, -140.0, -22.0, 96.0, 214.0]
+STARS_DY = 58.0             # the stars' row under its ball
+STAR_R = 15.0               # 18 pixels across at 360 wide, 27 at 540
+STAR_DX = 31.0
 ARROW_X = 120.0
 
 # the balls' base colours, a page round, so neighbours differ
@@ -79,13 +80,19 @@ def locked_ball():
 
 # --- stars, buttons -----------------------------------------------------------------------
 
+# Contrast (relative luminance) on the stage #171d25: the empty star's rim #8d9aab 5.9:1, the
+# locked number #b4c0cc 5.4:1 on the lit side of its slate ball (#384351), 6.1:1 on the slate.
+EMPTY_RIM = '#8d9aab'
+LOCKED_INK = '#b4c0cc'
+
+
 def star(earned):
-    r = 11.0
+    r = STAR_R
     if not earned:
-        return [Shape(star_pts(0, 0, r, r * 0.45), fill='#242c37', stroke='#5b6877', sw=1.8)]
-    return [Shape(star_pts(0, 1.5, r, r * 0.45), fill='#000000', opacity=0.25),
-            Shape(star_pts(0, 0, r, r * 0.45), fill='#f9b51f', stroke='#b27300', sw=1.8),
-            Shape(ellipse_pts(-3.2, -3.6, 2.4, 1.2, 10, rot=-35), fill='#ffffff', opacity=0.85)]
+        return [Shape(star_pts(0, 0, r, r * 0.45), fill='#2c3541', stroke=EMPTY_RIM, sw=3.2)]
+    return [Shape(star_pts(0, 2, r, r * 0.45), fill='#000000', opacity=0.25),
+            Shape(star_pts(0, 0, r, r * 0.45), fill='#f9b51f', stroke='#b27300', sw=2.4),
+            Shape(ellipse_pts(-4.4, -4.9, 3.3, 1.6, 10, rot=-35), fill='#ffffff', opacity=0.85)]
 
 
 def star_y(s):
@@ -111,7 +118,7 @@ def symbols():
     syms['gallery_stars'] = {'children': [child('star%d' % s, 'gallery_star', (s - 2) * STAR_DX, star_y(s))
                                           for s in (1, 2, 3)]}
     syms['gallery_number'] = {'text': {'size': 24, 'color': '#3b2a1a', 'align': 'center', 'bold': True}}
-    syms['gallery_number_locked'] = {'text': {'size': 22, 'color': '#8593a3', 'align': 'center', 'bold': True}}
+    syms['gallery_number_locked'] = {'text': {'size': 22, 'color': LOCKED_INK, 'align': 'center', 'bold': True}}
     syms['gallery_back'] = {'art': [{'svg': put('back', S.round_button(CREAM, S.arrow_left(INK)))}],
                             'press': [{'circle': [0, 0, 38]}]}
     syms['gallery_left'] = {'art': [{'svg': put('left', S.round_button(CREAM, tf(S.arrow_left(INK), sx=0.95), 31))}],

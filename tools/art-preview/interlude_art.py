@@ -194,7 +194,7 @@ def wedge(angle, r_out, half, colour):
     return Shape([(0.0, 0.0)] + end, fill=colour, stroke=OUT, sw=3)
 
 
-def burst(k):
+def burst(k, sx=None, sy=None):
     """The rays behind the plaque at grown share k (0..1.1): long and short ones in turn, in
     the seven paint colours, with a drop flung off the end of every long one."""
     items = [Shape(circle_pts(0, 0, 150 * k, 60), fill='#ffffff', opacity=0.05)]
@@ -211,14 +211,34 @@ def burst(k):
             d = r_out + 28 * k
             a = math.radians(angle)
             items.append(Shape(circle_pts(d * math.cos(a), d * math.sin(a), 11, 16), fill=colour, stroke=OUT, sw=2.5))
-    # squash the burst so its long rays stay inside the 600-unit width and clear of the pile
-    return tf(items, sx=0.98, sy=0.74)
+    # squashed so its long rays stay clear of the pile, and sized inside the edges
+    return tf(items, sx=BURST_SX if sx is None else sx, sy=BURST_SY if sy is None else sy)
 
 
 def burst_share(f):
     """The burst's length on frame f: it shoots out with an overshoot and settles."""
     t = (f - 2) / (BURST_FRAMES - 2)
     return 1 + (0.25 - 1) * (1 - t) ** 3 + 0.12 * math.sin(t * math.pi) * (1 - t)
+
+
+# At its widest (the overshoot) the burst stops where the screens' corner buttons do: x 245 and
+# their radius 34 from the middle, and 12 units short of the top edge of the squattest screen
+# the game has (600 x 800, H 400), so it is cut off by no edge.
+SIDE_REACH = 279.0
+TOP_REACH = 400.0 - 12.0 + COUNT_Y
+
+
+def burst_reach():
+    """How far out, unsquashed, the burst reaches at its widest frame, strokes included."""
+    reach = 0.0
+    for f in range(2, BURST_FRAMES):
+        for it in burst(burst_share(f), 1.0, 1.0):
+            reach = max(reach, max(math.hypot(x, y) for x, y in it.pts) + it.sw / 2)
+    return reach
+
+
+BURST_SX = round(SIDE_REACH / burst_reach(), 4)
+BURST_SY = round(TOP_REACH / burst_reach(), 4)
 
 
 def count_symbols():

@@ -11,7 +11,7 @@ down) in the level scene's style: flat shapes with a soft dark outline on the st
   frames 2-15 and resting whole on 16) and `fadeoutmovie` (nine frames: 1 clear, 2-9 a veil of
   the stage colour growing to full; frame 1 clears the flag `fadedone` and stops, frame 9 sets
   it and stops).
-- atkgame (the title intro), four frames: 1 the bare stage, 2 a plain ball over five paint
+- atkgame (the title intro), four frames: 1 five paint pots waiting, 2 a plain ball over the
   pots, 3 the title, 4 the pile. Each frame's own children sit in a layer `frameN` that the
   game shows with its frame: on frame 3 the ten title clips `korvel1`-`korvel10` (the eight
   letters of the name, the ball over it and the stroke of paint under it, each in two painted
@@ -236,16 +236,27 @@ def swoosh(colour):
     return items
 
 
-def frame2_art():
-    """A plain ball in a pool of light over five paint pots: what the game is about."""
+def pots_on_counter():
+    """Five paint pots in a row on a counter, in a pool of light."""
     items = glow(-60, 280)
-    items += [Shape(round_rect_pts(-290, 200, 290, 216, 7), fill='#10151b', opacity=0.6),
-              Shape(round_rect_pts(-288, 194, 288, 210, 7), fill='#222b37'),
-              Shape([(-280, 195), (280, 195)], stroke='#323d4d', sw=2, closed=False)]
-    items += ball(118, cy=-70, outline=3.5, speckle='#b9ae9b')
+    items += [Shape(round_rect_pts(-272, 200, 272, 216, 7), fill='#10151b', opacity=0.6),
+              Shape(round_rect_pts(-270, 194, 270, 210, 7), fill='#222b37'),
+              Shape([(-262, 195), (262, 195)], stroke='#323d4d', sw=2, closed=False)]
     for i, col in enumerate([RED, BLUE, YELLOW, GREEN, ORANGE]):
         pot = S.pot_body() + S.paint_in_pot(col) + S.pot_lip()
         items += tf(pot, sx=0.9, sy=0.9, dx=(i - 2) * 108, dy=152)
+    return items
+
+
+def frame1_art():
+    """The pots set out and waiting, before the song and the ball come."""
+    return pots_on_counter()
+
+
+def frame2_art():
+    """A plain ball in a pool of light over five paint pots: what the game is about."""
+    items = pots_on_counter()
+    items += ball(118, cy=-70, outline=3.5, speckle='#b9ae9b')
     rng = seeded('intro-drops')
     for col in (RED, BLUE, YELLOW, GREEN, ORANGE):
         for _ in range(2):
@@ -355,7 +366,8 @@ def intro_symbols():
     psyms, pkids = pile_clips()
     syms = {
         'atkgame': {'frames': 4,
-                    'art': [{'frame': 2, 'svg': put('intro/frame2.svg', frame2_art())},
+                    'art': [{'frame': 1, 'svg': put('intro/frame1.svg', frame1_art())},
+                            {'frame': 2, 'svg': put('intro/frame2.svg', frame2_art())},
                             {'frame': 3, 'svg': put('intro/frame3.svg', frame3_art())},
                             {'frame': 4, 'svg': put('intro/frame4.svg', glow(60, 320, step=22))}],
                     'children': [child('frame3', 'intro_frame3', shown=False),

@@ -29,9 +29,12 @@ POTS = [(-200.0, -4.0), (-100.0, -4.0), (0.0, -4.0), (100.0, -4.0), (200.0, -4.0
 
 # Eight places for tools, four each side of the ball; tools that one level offers together
 # never share a place (checked below against the levels' tool lists).
+# The outer places stand in by the corner buttons' reach (x -279..279), so no tool nor its plinth
+# comes nearer the side edges than the buttons do; the press areas (90 wide) of two places
+# side by side touch and the inner ones keep clear of the resting ball's.
 CELLS = {
-    'A': (-245.0, -235.0), 'B': (-145.0, -235.0), 'C': (-245.0, -115.0), 'D': (-145.0, -115.0),
-    'E': (155.0, -235.0), 'F': (255.0, -235.0), 'G': (155.0, -115.0), 'H': (255.0, -115.0),
+    'A': (-238.0, -235.0), 'B': (-140.0, -235.0), 'C': (-238.0, -115.0), 'D': (-140.0, -115.0),
+    'E': (152.0, -235.0), 'F': (242.0, -235.0), 'G': (152.0, -115.0), 'H': (242.0, -115.0),
 }
 TOOL_CELL = {
     'helm': 'B', 'beanie': 'B',
@@ -356,7 +359,7 @@ def tool_symbols():
         children_btn.append(child('toolbutton%d' % n, 'press_tool', cell[0], cell[1], shown=False))
     syms['tool_tang'] = {'art': [{'svg': put('tools/tang.svg', S.tongs())}]}
     children_tool.append(child('tang', 'tool_tang', TANG_AT[0], TANG_AT[1], shown=False))
-    syms['press_tool'] = {'press': [{'rect': [-48, -58, 96, 112]}]}
+    syms['press_tool'] = {'press': [{'rect': [-45, -58, 90, 112]}]}
     return syms, children_plat, children_tool, children_btn
 
 
@@ -447,8 +450,8 @@ def backdrop():
     bx, by = BALL_REST
     items = [Shape(circle_pts(bx, by, 200 - 9 * k), fill='#8fa6c8', opacity=0.009) for k in range(11)]
     for key, (x, y) in CELLS.items():
-        items.append(Shape(S.round_rect_pts(x - 46, y + 45, x + 46, y + 53, 4), fill='#1f2732'))
-        items.append(Shape([(x - 42, y + 45.5), (x + 42, y + 45.5)], stroke='#2c3644', sw=1.6, closed=False))
+        items.append(Shape(S.round_rect_pts(x - 41, y + 45, x + 41, y + 53, 4), fill='#1f2732'))
+        items.append(Shape([(x - 37, y + 45.5), (x + 37, y + 45.5)], stroke='#2c3644', sw=1.6, closed=False))
     items.append(Shape(S.round_rect_pts(-264, 38, 264, 52, 6), fill='#10151b', opacity=0.6))
     items.append(Shape(S.round_rect_pts(-262, 32, 262, 46, 6), fill='#222b37'))
     items.append(Shape([(-256, 33), (256, 33)], stroke='#323d4d', sw=2, closed=False))

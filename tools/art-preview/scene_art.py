@@ -144,7 +144,7 @@ def pot_content(frame):
 
 # --- tools --------------------------------------------------------------------------------
 
-ICON = 84.0          # a tool's picture fits in this square
+ICON = 76.0          # a tool's picture fits in this square
 ICON_Y = -10.0       # its centre above the cell's centre
 PLATFORM_Y = 38.0    # where its platform stands below the cell's centre
 LILAC = '#ce93d8'
@@ -167,7 +167,7 @@ def tool_picture(name):
     if name == 'spinb':
         return fit(B.spider(0, 0, True), ICON)
     if name == 'brilmini':
-        return fit(halo(small_glasses(), 0.1), ICON * 0.8)
+        return fit(halo(B.lenses('brilmini'), 0.1), ICON * 0.8)
     if name == 'bril':
         return fit(halo(B.lenses('bril'), 0.1), ICON)
     if name in ('riem', 'riemv', 'riemb'):
@@ -183,19 +183,19 @@ def tool_picture(name):
     if name == 'handen':
         return fit(tf(B.glove_shape(-70, 20), dx=-30) + tf(B.glove_shape(-110, 160), dx=30), ICON)
     if name in ('handl', 'handlb'):
-        g = fit(B.glove_shape(-80, 20, cuff=LILAC if name.endswith('b') else '#90caf9'), ICON * 0.8)
+        g = fit(B.glove_shape(-80, 20), ICON * 0.8)
         return b_badge(g) if name.endswith('b') else g
     if name in ('handr', 'handrb'):
-        g = fit(B.glove_shape(-100, 160, cuff=LILAC if name.endswith('b') else '#90caf9'), ICON * 0.8)
+        g = fit(B.glove_shape(-100, 160), ICON * 0.8)
         return b_badge(g) if name.endswith('b') else g
     if name in ('ghost', 'ghostb'):
-        g = fit(ghost_icon('whole', name == 'ghostb'), ICON * 0.95)
+        g = fit(ghost_icon('whole'), ICON * 0.95)
         return b_badge(g) if name == 'ghostb' else g
     if name in ('ghosttop', 'ghosttopb'):
-        g = fit(ghost_icon('top', name.endswith('b')), ICON * 0.8)
+        g = fit(ghost_icon('top'), ICON * 0.8)
         return b_badge(g) if name.endswith('b') else g
     if name in ('ghostbottom', 'ghostbottomb'):
-        g = fit(ghost_icon('bottom', name.endswith('b')), ICON * 0.8)
+        g = fit(ghost_icon('bottom'), ICON * 0.8)
         return b_badge(g) if name.endswith('b') else g
     if name == 'gieter':
         return watering_can()
@@ -204,23 +204,6 @@ def tool_picture(name):
     if name == 'tang':
         return tongs()
     raise ValueError(name)
-
-
-def small_glasses():
-    """The small round glasses as they lie folded beside the ball: tortoiseshell rims round
-    smoky lenses with a bright glint."""
-    frame, glass = '#a1673f', '#4a5a66'
-    items = []
-    for sx in (-1, 1):
-        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=OUT, sw=5, closed=False))
-        items.append(Shape([(sx * 17, -6), (sx * 34, -14), (sx * 36, 2)], stroke=frame, sw=2.6, closed=False))
-        items.append(Shape(circle_pts(sx * 15, 0, 13.5), fill=OUT))
-        items.append(Shape(circle_pts(sx * 15, 0, 12), fill=glass, stroke=frame, sw=3.4))
-        items.append(Shape(arc_pts(sx * 15, 0, 8, 200, 260, 8), stroke='#ffffff', sw=2.4, closed=False, opacity=0.75))
-        items.append(Shape(circle_pts(sx * 15 + 4, 4, 1.8), fill='#ffffff', opacity=0.5))
-    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=OUT, sw=5, closed=False))
-    items.append(Shape(arc_pts(0, 1, 5, 200, 340, 8), stroke=frame, sw=2.6, closed=False))
-    return items
 
 
 def halo(items, k=0.12, grow=5.0):
@@ -412,13 +395,14 @@ def flame_frames(dist, n=12):
 
 
 def shoes(ghostly):
-    """The feet waiting on their plinth: a pair of orange shoes on their platform soles, one
-    a step behind the other. The ghost feet: two pale bare feet, toes and all, standing out
+    """The feet waiting on their plinth: a pair of shoes on their platform soles, one a step
+    behind the other, unpainted as they come onto the ball. The ghost feet: two pale bare feet, toes and all, standing out
     from under the scalloped hem of a ghost's sheet."""
     if ghostly:
         return on_plinth(fit(ghost_feet(), ICON * 0.9))
     items = []
-    for k, (dx, dy, col) in enumerate(((18, -9, '#c75400'), (0, 0, '#ef6c00'))):
+    raw = PALETTE['raw']
+    for k, (dx, dy, col) in enumerate(((18, -9, darker(raw, 0.86)), (0, 0, raw))):
         shoe = tf(B.foot_sole('l', 1) + B.shoe_upper('l'), dx=dx, dy=dy)
         for it in shoe:
             if isinstance(it, Shape) and it.fill == B.PAINT:
@@ -525,14 +509,14 @@ def platform_art(b=False):
     for x in (-28, -10, 10, 28):
         items.append(Shape([(x, 2 + 4.2 * (1 - (x / 42) ** 2) ** 0.5), (x, 10 + 5 * (1 - (x / 42) ** 2) ** 0.5)],
                            stroke=darker(col, 0.55), sw=1.4, closed=False, opacity=0.5))
-    return items
+    return tf(items, sx=0.9)   # a touch narrower than the place's ledge
 
 
 def S_round(x0, y0, x1, y1, r):
     return round_rect_pts(x0, y0, x1, y1, r)
 
 
-def ghost_icon(part='whole', b=False):
+def ghost_icon(part='whole'):
     """The ghost pieces as they wait on their plinth: a friendly shaded sheet with two eyes,
     rosy cheeks and a scalloped hem."""
     def hem(x0, x1, y, n, d):
@@ -554,9 +538,6 @@ def ghost_icon(part='whole', b=False):
         items = B.clip_items_half(items, 0, 1, -15) + [Shape(B.ripple(15, -34.5, 34.5, 2.2, 11.5), stroke=OUT, sw=3, closed=False)]
     elif part == 'bottom':
         items = B.clip_items_half(items, 0, -1, -4) + [Shape(B.ripple(-4, -34, 34, 2.2, 11.3), stroke=OUT, sw=3, closed=False)]
-    if b:
-        items.append(Shape(smooth_closed([(-32, 22), (32, 22), (30, 29), (-30, 29)], 4), fill=LILAC, stroke=OUT, sw=2)
-                     if part != 'top' else Shape(round_rect_pts(-26, -36, 26, -30, 3), fill=LILAC, stroke=OUT, sw=2))
     return items
 
 
@@ -662,7 +643,7 @@ def label(frame):
 
 DIGIT_STROKES = {
     0: [smooth_closed([(0, -11), (7, -6), (7, 6), (0, 11), (-7, 6), (-7, -6)], 6)],
-    1: [[(-4, -7), (1, -11), (1, 11)], [(-5, 11), (6, 11)]],
+    1: [[(-5, -6), (1, -11), (1, 11)]],
     2: [smooth_open([(-6, -6), (0, -11), (6, -6), (3, 1), (-6, 11)], 6), [(-6, 11), (7, 11)]],
     3: [smooth_open([(-6, -8), (0, -11), (6, -7), (1, -1)], 6), smooth_open([(1, -1), (7, 5), (0, 11), (-7, 8)], 6)],
     4: [[(4, 11), (4, -11), (-7, 5), (8, 5)]],

@@ -33,8 +33,7 @@ done
 # The settings screen (sound effects switched off) and the info screen, their overlays gone.
 "$game" --input "$shots/settings.txt" --screenshot "$out/settings.png" --ticks 245
 "$game" --input "$shots/info.txt" --screenshot "$out/info.png" --ticks 245
-# The end screen: level 100 solved by its stored moves, then next, and the interlude after it.
-"$game" --level 100 --input "$shots/end-screen.txt" --screenshot "$out/end-screen.png" --ticks 1950
+# The end screen is drawn by its renderer test, from a record with every star (see the README).
 # The logo splash and the title intro at each of its frames.
 for shot in splash:60 intro-frame1:150 intro-frame2:250 intro-frame3:350 intro-frame4:470 intro-closing-logo:545; do
     "$game" --screenshot "$out/${shot%%:*}.png" --ticks "${shot#*:}"

@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "catalogue/actions.h"
 #include "catalogue/levels.h"
 #include "catalogue/solutions.h"
 #include "catalogue/tools.h"
 #include "proof.h"
 #include "rules/acceptance.h"
+#include "rules/actions.h"
 #include "search.h"
 
 namespace vx::solver {

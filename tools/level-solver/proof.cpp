@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "catalogue/actions.h"
 #include "catalogue/levels.h"
+#include "rules/actions.h"
 
 namespace vx::proof {
 

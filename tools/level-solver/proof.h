@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/actions.h"
+#include "rules/actions.h"
 
 namespace vx::proof {
 

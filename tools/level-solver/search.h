@@ -1,6 +1,6 @@
 #pragma once
 // The level search: fewest counted moves that solve a level, and among those the fewest
-// actions, over the logical state of an attempt (the play state of catalogue/actions.h).
+// actions, over the logical state of an attempt (the play state of rules/actions.h).
 //
 // A* on (counted moves, actions) with a lower bound on the dips and hammer blows still
 // needed (CountBound); a state reached again more cheaply is searched again, so the first
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/actions.h"
+#include "rules/actions.h"
 
 namespace vx::solver {
 

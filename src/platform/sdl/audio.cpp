@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -26,6 +27,8 @@ constexpr int kChannels = 24;
 // A short device buffer (5.8 ms): effects answer a tap at once, and closing the device, which
 // lets about two buffers drain, takes little more than 10 ms.
 constexpr int kBufferFrames = 256;
+// The program's main thread: the one that runs the program's start, before main().
+const std::thread::id kMainThread = std::this_thread::get_id();
 }  // namespace
 
 // The mixer is loaded when the audio opens, not with the program: it brings a dozen libraries
@@ -145,21 +148,20 @@ class MixChannel : public Channel {
         std::lock_guard<std::mutex> g(shared_->lock);
         if (!owns()) return true;
         if (shared_->waiting && shared_->waiting->serial == serial_) return false;
-        return mix->Playing(ch_) == 0;
+        return !shared_->open || mix->Playing(ch_) == 0;
     }
     void stop() override {
         std::lock_guard<std::mutex> g(shared_->lock);
         if (owns()) {
             if (shared_->waiting && shared_->waiting->serial == serial_) shared_->waiting.reset();
-            mix->HaltChannel(ch_);
+            if (shared_->open) mix->HaltChannel(ch_);
         }
         ch_ = -1;
     }
 
   private:
-    bool owns() const {
-        return ch_ >= 0 && shared_->open && shared_->serial[static_cast<size_t>(ch_)] == serial_;
-    }
+    // A song waiting for the device to open owns the music channel already.
+    bool owns() const { return ch_ >= 0 && shared_->serial[static_cast<size_t>(ch_)] == serial_; }
     std::shared_ptr<SdlAudio::Shared> shared_;
     int ch_;
     uint64_t serial_;
@@ -216,12 +218,18 @@ void SdlAudio::loadSoon() {
 
 void SdlAudio::open() {
     if (!wanted_) return;
+    // SDL starts each of its parts on the main thread only: one started on another while the
+    // main thread starts the video has hung the start-up.
+    if (std::this_thread::get_id() != kMainThread)
+        throw std::logic_error("the sound device is opened on the main thread only");
     wanted_ = false;
     if (loading_.joinable()) loading_.join();
     bool opened;
     {
         // A machine without a sound card has its sound library complain at length on stderr;
-        // the game says it once, in its own words, below.
+        // the game says it once, in its own words, below. Nothing else of the game's runs
+        // meanwhile: this is the main thread between two frames, the mixer's loading is over
+        // and the worker starts only below.
         QuietStderr quiet;
         // The synthesiser's format exactly (no changes allowed: SDL converts for the hardware),
         // so the mixer can play the samples as they are.
@@ -233,6 +241,7 @@ void SdlAudio::open() {
     if (!opened) {
         *log_ << "velmorix: no audio device (" << SDL_GetError() << "), playing silent\n";
         shared_->toMake.clear();
+        shared_->waiting.reset();
         return;
     }
     shared_->open = true;
@@ -302,12 +311,19 @@ SoundPtr SdlAudio::sound(const std::string& name) {
 }
 
 ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
-    open();
     auto* ns = dynamic_cast<NamedSound*>(s.get());
     std::unique_lock<std::mutex> g(shared_->lock);
+    const uint64_t serial = shared_->next + 1;
+    if (wanted_ && ns && ns->song) {
+        // The device is not open yet: the song takes the music channel and starts once the
+        // device is open and the song made (an effect before then is not heard).
+        shared_->waiting = Shared::Waiting{ns->name(), loops, serial};
+        shared_->next = serial;
+        shared_->serial[kMusicChannel] = serial;
+        return std::make_shared<MixChannel>(shared_, kMusicChannel, serial);
+    }
     if (!shared_->open || !ns) return std::make_shared<MixChannel>(shared_, -1, 0);
     Mix_Chunk* c = shared_->chunk(ns->name());
-    const uint64_t serial = shared_->next + 1;
     int ch;
     if (ns->song) {
         // A new song takes the music channel from whatever played or waited there.

@@ -1,14 +1,16 @@
 #pragma once
 // The desktop's sound: SDL2_mixer plays the sounds the synthesiser makes from the book it is
-// handed. One reserved mixer channel is the music channel; effects take any other and mix
-// freely over it. The device is opened in the synthesiser's own format (mono 16-bit), so the
-// mixer plays each sound straight from its one buffer. The device may be opened later than the
-// sound is made ready (a window opens it after its first frame, so that frame never waits for
-// it): songs asked for before are kept, and a sound played before opens it. A worker thread makes
-// the effects as the audio opens (they are short: one played before the worker got to it is made on
-// the spot) and then, behind the game's thread, each song once it is first asked for; a song played
-// before it is made starts from its beginning when it is, if still wanted. Closing abandons a song
-// still being made. With no audio device the game runs silent and says so once.
+// handed. One reserved mixer channel is the music channel; effects take any other and mix freely
+// over it. The device is opened in the synthesiser's own format (mono 16-bit), so the mixer plays
+// each sound straight from its one buffer. The device may be opened later than the sound is made
+// ready (a window opens it after its first frame, so that frame never waits for it): songs asked
+// for before are kept, a song played before starts once it is open, and an effect played before is
+// not heard. It is opened on the main thread only, as SDL starts every part of itself there. A
+// worker thread makes the effects as the audio opens (they are short: one played before the worker
+// got to it is made on the spot) and then, behind the game's thread, each song once it is first
+// asked for; a song played before it is made starts from its beginning when it is, if still wanted.
+// Closing abandons a song still being made. With no audio device the game runs silent and says so
+// once.
 
 #include <memory>
 #include <ostream>
@@ -24,8 +26,9 @@ namespace vx::sdl {
 class SdlAudio : public Audio {
   public:
     // `enabled` false: silent without a word (headless runs). Otherwise opens the device and
-    // sets the worker on the effects (at once, or with `openLater` at open() or the first play);
-    // a missing device is one line on `log` and silence. `book` and `log` outlive it.
+    // sets the worker on the effects (at once, or with `openLater` at open()); a missing device
+    // is one line on `log` and silence. `book` and `log` outlive it. Made on any thread; opened
+    // (here, or by open()) on the main thread only.
     SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log, bool openLater = false);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -37,7 +40,8 @@ class SdlAudio : public Audio {
     ChannelPtr idleChannel() override;
     void setAmbientMode() override {}  // a desktop mixes with other programs already
 
-    // Opens the device if it is wanted and not tried yet; then every call does nothing.
+    // Opens the device if it is wanted and not tried yet; then every call does nothing. Throws
+    // std::logic_error when called on another thread than the main one, opening nothing.
     void open();
     // Starts loading the sound library on a thread of its own, so that open() need not wait for
     // it (a window's first frame is drawn meanwhile).

@@ -18,6 +18,11 @@ bool padTouch(const SDL_TouchFingerEvent& f) {
 
 }  // namespace
 
+MouseButton leftMouseButton() {
+    return {(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0,
+            (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0};
+}
+
 void InputMapper::setGeometry(double pixelRatioX, double pixelRatioY, double offsetX,
                               double offsetY, int windowW, int windowH, double scale) {
     scale_ = scale > 0 ? scale : 1;
@@ -57,6 +62,22 @@ void InputMapper::release(double wx, double wy) {
     stage_.touchRelease(sx, sy);
 }
 
+// The window comes back (focus, restore, foreground, the pointer entering) with the mouse
+// button held in the game, but the system says it is up: it came up where SDL could not see it
+// (over another program's window put over this one while the focus was away: SDL gets neither
+// the release nor a leave, and keeps its own record of the button down). The game gets what it
+// would have got had the button come up outside: the pressed clip is left, and the touch ends
+// on nothing.
+void InputMapper::releaseIfLost() {
+    if (!down_ || fingerDown_) return;
+    const MouseButton b = button_();
+    if (b.held) return;  // still held: the press goes on
+    down_ = false;
+    sdlStale_ = b.sdlHeld;
+    stage_.touchMove(-1e9, -1e9);
+    stage_.touchRelease(-1e9, -1e9);
+}
+
 void InputMapper::deactivate() {
     if (!active_) return;
     active_ = false;
@@ -73,6 +94,7 @@ void InputMapper::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            sdlStale_ = false;
             if (fingerDown_ || down_) break;
             press(e.button.x, e.button.y);
             break;
@@ -83,6 +105,15 @@ void InputMapper::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (fingerDown_) break;
+            if (sdlStale_ && !down_) {
+                // The release of a click whose press SDL dropped (its record still had the
+                // button down): the click is played whole, if it was in the window. Out of it,
+                // it came here only through SDL's capture and was meant for another program.
+                sdlStale_ = false;
+                if (e.button.x >= 0 && e.button.y >= 0 && e.button.x < windowW_ &&
+                    e.button.y < windowH_)
+                    press(e.button.x, e.button.y);
+            }
             release(e.button.x, e.button.y);
             break;
         case SDL_FINGERDOWN:
@@ -115,7 +146,11 @@ void InputMapper::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED: deactivate(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: activate(); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    releaseIfLost();
+                    activate();
+                    break;
+                case SDL_WINDOWEVENT_ENTER: releaseIfLost(); break;
                 case SDL_WINDOWEVENT_LEAVE:
                     // The pointer left the window while pressed: the pressed clip is left.
                     if (down_ && !fingerDown_) stage_.touchMove(-1e9, -1e9);
@@ -124,7 +159,10 @@ void InputMapper::handle(const SDL_Event& e) {
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND: deactivate(); break;
-        case SDL_APP_DIDENTERFOREGROUND: activate(); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            releaseIfLost();
+            activate();
+            break;
         case SDL_QUIT: app_.exit(); break;
         default: break;
     }

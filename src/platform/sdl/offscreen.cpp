@@ -31,7 +31,10 @@ bool Offscreen::savePng(const std::string& file, std::string& why) {
         why = "nothing to save: no software renderer";
         return false;
     }
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
+    // Written as the window shows it: the colours alone, opaque. The frame's alpha is only the
+    // blending's leftovers (a soft picture over the stage leaves 247-253 behind it).
+    SurfacePtr rgb(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!rgb || IMG_SavePNG(rgb.get(), file.c_str()) != 0) {
         why = SDL_GetError();
         return false;
     }

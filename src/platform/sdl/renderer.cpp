@@ -10,10 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #if defined(__linux__)
@@ -85,7 +83,9 @@ void showGroup(std::string& s, const std::string& id) {
 
 }  // namespace
 
-std::string Renderer::defaultFontDir() { return "/usr/share/fonts/truetype/dejavu"; }
+// Quicksand (Debian's fonts-quicksand): round ends like the art's own hand-drawn digits, so the
+// drawn text and the art read as one hand.
+std::string Renderer::defaultFontDir() { return "/usr/share/fonts/truetype/quicksand"; }
 
 Renderer::Renderer(SDL_Renderer* r, const Library& library, std::string fontDir)
     : r_(nullptr), library_(library), fontDir_(std::move(fontDir)) {
@@ -144,21 +144,44 @@ std::string Renderer::paintedSvg(const std::string& svg, int frame) {
 }
 
 std::string Renderer::sizedSvg(const std::string& svg, double x, double y, double w, double h) {
-    const size_t open = svg.find("<svg");
-    const size_t close = open == std::string::npos ? std::string::npos : svg.find('>', open);
-    if (close == std::string::npos) return svg;
-    std::string tag = svg.substr(open, close - open);
-    // Drop the root's own width, height and viewBox (the library read the viewBox already).
-    for (const char* attr : {"width", "height", "viewBox"}) {
-        const std::string name = std::string(" ") + attr + "=";
-        size_t at;
-        while ((at = tag.find(name)) != std::string::npos) {
-            const size_t q = at + name.size();
-            if (q >= tag.size()) break;
-            const size_t end = tag.find(tag[q], q + 1);
-            if (end == std::string::npos) break;
-            tag.erase(at, end + 1 - at);
+    const size_t n = svg.size(), npos = std::string::npos;
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    // The root tag: the first '<' past the comments and declarations before it.
+    size_t open = 0;
+    for (;;) {
+        open = svg.find('<', open);
+        if (open == npos) return svg;
+        const char* past = svg.compare(open, 4, "<!--") == 0 ? "-->"
+                           : svg.compare(open, 2, "<?") == 0 ? "?>"
+                           : svg.compare(open, 2, "<!") == 0 ? ">"
+                                                             : nullptr;
+        if (!past) break;
+        if ((open = svg.find(past, open + 2)) == npos) return svg;
+    }
+    if (svg.compare(open, 4, "<svg") != 0) return svg;
+    // Its attributes, name="value" with any white space around, but for its own width, height
+    // and viewBox (the library read the viewBox already).
+    std::string tag = "<svg";
+    size_t k = open + 4, close = npos;
+    for (;;) {
+        size_t a = k;
+        while (a < n && space(svg[a])) ++a;
+        if (a >= n) return svg;
+        if (svg[a] == '>' || svg[a] == '/') {
+            close = a;
+            break;
         }
+        const size_t eq = svg.find('=', a);
+        size_t q = eq == npos ? n : eq + 1;
+        while (q < n && space(svg[q])) ++q;
+        if (q >= n || (svg[q] != '"' && svg[q] != '\'')) return svg;
+        const size_t end = svg.find(svg[q], q + 1);
+        if (end == npos) return svg;
+        std::string name = svg.substr(a, eq - a);
+        while (!name.empty() && space(name.back())) name.pop_back();
+        if (name != "width" && name != "height" && name != "viewBox")
+            tag.append(svg, k, end + 1 - k);
+        k = end + 1;
     }
     char box[160];
     std::snprintf(box, sizeof box, " viewBox=\"%.9g %.9g %.9g %.9g\"", x, y, w, h);
@@ -169,11 +192,12 @@ std::string Renderer::sizedSvg(const std::string& svg, double x, double y, doubl
 const std::string& Renderer::svgText(const std::string& svg) {
     auto it = svgText_.find(svg);
     if (it != svgText_.end()) return it->second;
-    const auto path = std::filesystem::path(library_.artDir) / svg;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return svgText_.emplace(svg, ss.str()).first->second;
+    // The library read and checked the picture as it loaded; read again here as it did (a
+    // plain file, bounded), and drawn as nothing should it be gone.
+    std::string text, why;
+    readRegularFile((std::filesystem::path(library_.artDir) / svg).string(), Library::kMaxFileBytes,
+                    text, why);
+    return svgText_.emplace(svg, std::move(text)).first->second;
 }
 
 Renderer::Cached& Renderer::entry(const ArtDef& a, int paintFrame, double scale, bool& exact) {
@@ -383,7 +407,7 @@ TTF_Font* Renderer::font(int px, bool bold) {
     auto k = std::make_pair(px, bold);
     auto it = fonts_.find(k);
     if (it != fonts_.end()) return it->second.get();
-    const std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    const std::string path = fontDir_ + (bold ? "/Quicksand-Bold.ttf" : "/Quicksand-Medium.ttf");
     FontPtr& f = fonts_[k];
     f.reset(TTF_OpenFont(path.c_str(), px));
     return f.get();

@@ -27,7 +27,7 @@ namespace vx::sdl {
 
 class Renderer {
   public:
-    // `library` resolves art paths (its artDir); fonts come from `fontDir` (DejaVu Sans). `r` may
+    // `library` resolves art paths (its artDir); fonts come from `fontDir` (Quicksand). `r` may
     // be none until attach(): the pictures of a first frame can be made ready (prepare) before
     // there is a window to draw them in.
     Renderer(SDL_Renderer* r, const Library& library, std::string fontDir = defaultFontDir());

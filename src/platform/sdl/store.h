@@ -8,8 +8,10 @@
 
 namespace vx::sdl {
 
-// The JSON file store in the folder SDL_GetPrefPath gives; when there is none, one line on
-// `log` and a store that lasts only for the run.
+// The JSON file store in the user's data folder: on desktops that follow the XDG base-directory
+// rules $XDG_DATA_HOME/velmorix/velmorix (or $HOME/.local/share/velmorix/velmorix), elsewhere
+// the folder SDL_GetPrefPath gives. When there is none, one line on `log` and a store that
+// lasts only for the run.
 std::unique_ptr<Store> openPrefStore(std::ostream& log);
 
 }  // namespace vx::sdl

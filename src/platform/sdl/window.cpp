@@ -41,9 +41,12 @@ bool VideoSubsystem::open() {
     return true;
 }
 
-std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& why) {
+std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& why,
+                                     const std::function<void()>& videoStarted) {
     std::unique_ptr<Window> win(new Window);
-    if (!win->video_.open()) {
+    const bool video = win->video_.open();
+    if (videoStarted) videoStarted();
+    if (!video) {
         why = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,8 +50,12 @@ bool softwareRasteriser(const std::string& glRenderer);
 // A shown window with a renderer that presents in step with the display where it can.
 class Window {
   public:
-    // Nothing on failure; `why` says what was missing, in a few words.
-    static std::unique_ptr<Window> open(const WindowConfig& config, std::string& why);
+    // Nothing on failure; `why` says what was missing, in a few words. `videoStarted` is
+    // called once SDL's video start-up is over, whether it came up or not, before the window
+    // is made: from then on stderr is the program's own again (see QuietStderr), so the rest
+    // of the program may run beside the window's opening.
+    static std::unique_ptr<Window> open(const WindowConfig& config, std::string& why,
+                                        const std::function<void()>& videoStarted = {});
 
     SDL_Window* sdl() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/actions.h"
+#include "rules/actions.h"
 
 namespace vx::actions {
 namespace {

@@ -2,7 +2,7 @@
 // watering, acceptance test) are the game's own; the tools, the tool stack, the feet stage
 // and the count of moves are done here.
 
-#include "catalogue/actions.h"
+#include "rules/actions.h"
 
 #include "catalogue/buttons.h"
 #include "catalogue/level_setup.h"

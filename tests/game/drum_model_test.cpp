@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/drum_model.h"
+#include "game/drum_model.h"
 
 namespace vx {
 namespace {

@@ -1,24 +1,26 @@
 #pragma once
-// Main: the game object. It owns the whole state (the families of state.h) and every handler
-// of every screen; the platform's services come in through the constructor.
-// Each member function is defined in the room of src/ that owns it: one grep for its name.
+// Main: the game object. It owns the whole state (the families of game/state.h and the screens'
+// families beside it) and every handler of every screen; the platform's services come in
+// through the constructor. Its member functions are defined in play/ and shell/, in the file of
+// the subsystem that owns them: one grep for its name. The screen states that `backstatus`
+// holds are the screen table's (shell/screen_table.h).
 
 #include <optional>
 #include <string>
 
 #include "catalogue/level_scene.h"
 #include "catalogue/level_setup.h"
-#include "catalogue/state.h"
+#include "game/state.h"
 #include "platform/platform.h"
-// The shell's screens, one state family each (docs/screens.md).
-#include "shell/balls_gallery.h"
-#include "shell/end_screen.h"
-#include "shell/info.h"
-#include "shell/interlude.h"
-#include "shell/level_select.h"
-#include "shell/settings.h"
-#include "shell/splash.h"
-#include "shell/title_intro.h"
+// The screens' state families, one each (docs/screens.md).
+#include "game/balls_gallery_state.h"
+#include "game/end_screen_state.h"
+#include "game/info_state.h"
+#include "game/interlude_state.h"
+#include "game/level_select_state.h"
+#include "game/settings_state.h"
+#include "game/splash_state.h"
+#include "game/title_intro_state.h"
 
 namespace vx {
 
@@ -72,9 +74,6 @@ class Main : public BuildState,
     // screen table (src/shell/screen_table.cpp), which also gives the song of the state.
     bool onKeyDown();
     bool initDone = false;
-    // Screen states held in backstatus (3 never occurs).
-    static constexpr int32_t BACK_SPLASH = 0, BACK_MENU = 1, BACK_LEVEL = 2, BACK_INFO = 4,
-                             BACK_CONFIG = 5, BACK_BALLS = 6, BACK_INTERLUDE = 99, BACK_END = 100;
     // Leaves the screen of `state` as its back button does: the teardown its row names, then
     // the screen that follows. The back key sets backstatus first; a back button does not.
     void leaveScreenOfState(int32_t state);
@@ -108,6 +107,9 @@ class Main : public BuildState,
 
     // ---- shell: local store and sound (src/shell/store_sound.cpp)
     void readStore();  // start-up: hoogste, lvl, starsarray, musicon, soundon
+    // How a commit merges what another copy of the game committed meanwhile (the store's
+    // merge): the higher sohigh and each level's better stars.
+    static void keepBestProgress(const nlohmann::json& onDevice, nlohmann::json& record);
     // The solved sequence's write: sohigh when given, the whole starsarray when `stars`, then
     // a commit in any case.
     void storeProgress(std::optional<int32_t> sohigh, bool stars);
@@ -130,7 +132,10 @@ class Main : public BuildState,
     // Activation: with music on, any channel stopped and dropped, then the song of backstatus.
     void restartSongOfState();
 
-    // ---- catalogue: level set-up, tool flags, button sets (src/catalogue)
+    // ---- play: level set-up, tool flags, button sets on the level scene (src/play)
+    // The model's set-up and the button sets are the catalogue's (catalogue/level_setup.h,
+    // catalogue/buttons.h); these add the scene's clips (play/level_setup.cpp,
+    // play/action_input.cpp).
     // Turns `lvl` into a ready level on the level scene (or, with no scene bound, on the
     // state and the ball models alone).
     void setup_Level();
@@ -146,17 +151,17 @@ class Main : public BuildState,
     // The families a level set-up changes, for the set-up without a scene (level_setup.h).
     LevelSetupState levelSetupState();
 
-    // ---- rules: what one action does to the ball, and the acceptance test (src/rules)
+    // ---- play: the ball rules on the game object (src/play/ball_rules.cpp)
     // The plain rules behind these, for callers without a display: src/rules/rules.h.
-    // The dip rules at tick 13 of a dip in pot slot `toolnr` (rules/dip.cpp).
+    // The dip rules at tick 13 of a dip in pot slot `toolnr`.
     void verfBal();
-    // One use of the watering can (rules/watering.cpp).
+    // One use of the watering can.
     void waterBal();
-    // One flame; an uncovered burnt region breaks the ball (rules/flame.cpp).
+    // One flame; an uncovered burnt region breaks the ball.
     void flameBal();
-    // The ball break: the level starts again from its start ball (rules/ball_break.cpp).
+    // The ball break: the level starts again from its start ball (play/ball_break.cpp).
     void flameBalKappot();
-    // True when the ball meets the current level's acceptance record (rules/acceptance.cpp).
+    // True when the ball meets the current level's acceptance record.
     bool testsolution() const;
     // The two halves of the ball break that the level play's reset defines (play/reset.cpp).
     // Steps 1-8 of the restart button: hide back, hint and restart, remove_buttons, stop the

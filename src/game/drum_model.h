@@ -8,7 +8,7 @@
 #include <array>
 #include <span>
 
-#include "catalogue/state.h"
+#include "game/state.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 // the balls before it and the old ones of the balls after it, and each ball is pushed only in
 // its own turn.
 
-#include "shell/drum_model.h"
+#include "game/drum_model.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The falling-ball pile, on plain balls.
-#include "shell/pile.h"
+#include "game/pile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // as after the restart button, but with the breaking sound, and the ball stays hidden in the
 // box for 26 ticks before it rises.
 
-#include "catalogue/main.h"
+#include "game/main.h"
 
 namespace vx {
 

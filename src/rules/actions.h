@@ -34,7 +34,7 @@
 #include "catalogue/ball.h"
 #include "catalogue/buttons.h"
 #include "catalogue/elements.h"
-#include "catalogue/state.h"
+#include "catalogue/level_state.h"
 
 namespace vx::actions {
 

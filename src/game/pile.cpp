@@ -1,6 +1,6 @@
 // One tick of the falling-ball pile.
 
-#include "shell/pile.h"
+#include "game/pile.h"
 
 #include <cmath>
 

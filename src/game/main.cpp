@@ -1,4 +1,4 @@
-#include "catalogue/main.h"
+#include "game/main.h"
 
 namespace vx {
 
