@@ -389,7 +389,9 @@ TEST(TurnedPictures, TheLevelSelectDrawnByRegionsMatchesWholeFramesAfterEveryTic
     int byRegion = 0;
     for (int t = 0; t < 90; ++t) {
         h.tick();
-        if (t == 40) ASSERT_TRUE(h.press("buttonzu"));  // every ball jolted
+        if (t == 40) {
+            ASSERT_TRUE(h.press("buttonzu"));  // every ball jolted
+        }
         byRegions.draw(h.stage);
         whole.draw(h.stage);
         sdl.draw(h.stage);
