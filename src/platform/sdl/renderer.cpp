@@ -1231,17 +1231,18 @@ bool Renderer::drawTurned(const Op& op) {
     for (const SDL_Rect& rect : turnRects_) {
         for (int j = rect.y; j < rect.y + rect.h; ++j) {
             const TurnRow& r = rows[static_cast<size_t>(j - j0)];
-            auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(outPixels) +
-                                                    static_cast<size_t>(j - j0) * outPitch) -
-                        iMin;
+            // Box column i is the row's pixel i - iMin.
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(outPixels) +
+                                                    static_cast<size_t>(j - j0) * outPitch);
+            auto out = [&](int i) { return row + (i - iMin); };
             const int b = rect.x + rect.w;
             int x = rect.x;                        // written up to here
             auto sample = [&](int from, int to) {  // [from, to), cut to the rectangle
                 from = std::max(from, x);
                 to = std::min(to, b);
                 if (from >= to) return;
-                std::fill(out + x, out + from, 0u);
-                turn->sampleRow(pixels, pitch, j, from, to, out + from);
+                std::fill(out(x), out(from), 0u);
+                turn->sampleRow(pixels, pitch, j, from, to, out(from));
                 x = to;
             };
             if (r.lo <= r.hi && r.h0 <= r.h1) {
@@ -1250,7 +1251,7 @@ bool Renderer::drawTurned(const Op& op) {
             } else if (r.lo <= r.hi) {
                 sample(r.lo, r.hi + 1);
             }
-            std::fill(out + x, out + b, 0u);
+            std::fill(out(x), out(b), 0u);
         }
     }
     SDL_UnlockTexture(turnBuffer_.get());
