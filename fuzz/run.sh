@@ -40,13 +40,22 @@ options() {
   esac
 }
 
+# The sanitizers' settings of a target: the SVG target lets through the one leak inside the
+# rasteriser (fuzz/lsan-svg.supp), which needs whole stacks to be told from any other.
+sanitizers() {
+  case "$1" in
+    svg) echo "ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS=suppressions=fuzz/lsan-svg.supp" ;;
+    *) echo "" ;;
+  esac
+}
+
 mkdir -p build/fuzz/artifacts
 for t in "${targets[@]}"; do
   corpus="build/fuzz/corpus/$t"
   log="build/fuzz/$t.log"
   mkdir -p "$corpus"
   # shellcheck disable=SC2046
-  if ! "build/fuzz/fuzz/${t}_fuzz" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
+  if ! env $(sanitizers "$t") "build/fuzz/fuzz/${t}_fuzz" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="build/fuzz/artifacts/$t-" $(options "$t") "$corpus" $(seeds "$t") \
       > "$log" 2>&1; then
     tail -n 60 "$log"

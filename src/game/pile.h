@@ -36,6 +36,8 @@ inline constexpr double kFloorRebound = -0.2;
 inline constexpr double kWallRebound = -0.5;
 inline constexpr double kDeadZone = 0.3;     // a speed strictly inside +-0.3 becomes 0
 inline constexpr double kMoveThreshold = 1;  // a speed moves its ball only beyond +-1
+// Where a screen's bal0 starts its fall: this many units above the bottom edge.
+inline constexpr int32_t kDropHeight = 1313;
 }  // namespace pile
 
 // One tick of the pile. The balls are stepped from the last to the first and written in

@@ -355,6 +355,18 @@ class SvgChecker {
     };
 
     static bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    // A tag's or an attribute's name: plain letters, digits and - _ . :, a letter first. The
+    // rasteriser splits a tag at other white space (a form feed, say) and would read other
+    // attributes than these, losing the picture's size.
+    static bool name(std::string_view n) {
+        auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        if (n.empty() || !(letter(n[0]) || n[0] == '_' || n[0] == ':')) return false;
+        for (char c : n)
+            if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '_' && c != '.' &&
+                c != ':')
+                return false;
+        return true;
+    }
     static std::string tag(std::string_view name) { return "<" + std::string(name) + ">"; }
     void skipSpace(size_t& k) const {
         while (k < n_ && space(s_[k])) ++k;
@@ -425,6 +437,7 @@ class SvgChecker {
         const Tag t{lt, std::string_view(s_.data() + lt + 1, k - lt - 1), open_.empty(),
                     s_.find('>', k)};
         if (t.name.empty()) return fail(lt, "a '<' that starts no tag");
+        if (!name(t.name)) return fail(lt, "a tag named '" + std::string(t.name) + "'");
         if (rootDone_) return fail(lt, tag(t.name) + " after </svg>");
         if (t.root && t.name != "svg")
             return fail(lt, "the picture is " + tag(t.name) + ", not <svg>");
@@ -445,8 +458,10 @@ class SvgChecker {
         return true;
     }
 
-    // A start tag's attributes, written name="value" or name='value', to its end: `k` past it.
+    // A start tag's attributes, written name="value" or name='value', each name once (the
+    // rasteriser would take one and the size written over it another), to its end: `k` past it.
     bool attributes(const Tag& t, size_t& k, bool& selfClosed) {
+        std::vector<std::string_view> names;
         for (;;) {
             skipSpace(k);
             if (k >= n_) return cut(t);
@@ -461,20 +476,26 @@ class SvgChecker {
                 k += 2;
                 return true;
             }
-            if (!attribute(t, k)) return false;
+            const size_t at = k;
+            std::string_view name;
+            if (!attribute(t, k, name)) return false;
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                return fail(at, "'" + std::string(name) + "' twice in " + tag(t.name));
+            names.push_back(name);
         }
     }
 
-    // One attribute, `k` past its value; the root's viewBox is kept.
-    bool attribute(const Tag& t, size_t& k) {
+    // One attribute, its name in `attr` and `k` past its value; the root's viewBox is kept.
+    bool attribute(const Tag& t, size_t& k, std::string_view& attr) {
         const size_t a = k;
         while (k < n_ && !space(s_[k]) && s_[k] != '=' && s_[k] != '>' && s_[k] != '/') ++k;
-        const std::string_view attr(s_.data() + a, k - a);
+        attr = std::string_view(s_.data() + a, k - a);
         skipSpace(k);
         if (k >= n_) return cut(t);
         if (attr.empty() || s_[k] != '=')
             return fail(k, "an attribute '" + std::string(attr) + "' of " + tag(t.name) +
                                " without its value");
+        if (!name(attr)) return fail(a, "an attribute named '" + std::string(attr) + "'");
         ++k;
         skipSpace(k);
         if (k >= n_) return cut(t);
@@ -507,13 +528,14 @@ bool wholeSvg(const std::string& s, std::string& why, std::string& viewBox) {
 
 namespace {
 
-// A picture's viewBox as the renderer can use it: four numbers (spaces or commas between)
-// giving a positive size within the scene's reach.
+// A picture's viewBox as the renderer can use it: four numbers (spaces or commas between) and
+// nothing else, giving a positive size within the scene's reach.
 bool usableBox(std::string v, ArtDef& a) {
     std::replace(v.begin(), v.end(), ',', ' ');
     std::istringstream vs(v);
     double x, y, w, h;
     if (!(vs >> x >> y >> w >> h) || w <= 0 || h <= 0) return false;
+    if (vs >> std::ws; !vs.eof()) return false;  // four numbers and nothing after them
     // Pictures are drawn in scene units (a screen is 600 wide): a box beyond this is no picture
     // of the game, and its pixel size would not fit the renderer's integers; nor is one smaller
     // than a thousandth of a unit, which the rasteriser's floats take for no size at all.

@@ -38,25 +38,117 @@ const Table& softSquareTable() {
     return t;
 }
 
-void normalise(std::vector<float>& b, double peak) {
-    float m = 0;
-    for (float v : b) m = std::max(m, std::abs(v));
-    if (m <= 0) return;
-    const float k = static_cast<float>(peak / m);
-    for (float& v : b) v *= k;
+// Short fades at both ends of an effect, so it starts and ends in silence without a click: a
+// very short one in, so that a knock or a click keeps the edge of its attack, and a longer one
+// out.
+void fadeEnds(std::vector<float>& b) {
+    const size_t in = std::min(samplesFor(0.0005), b.size() / 2);
+    for (size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(i) / static_cast<float>(in);
+    const size_t out = std::min(samplesFor(0.004), b.size() / 2);
+    for (size_t i = 0; i < out; ++i)
+        b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
-// Short fades at both ends of an effect, so it never starts or stops with a click.
-void fadeEnds(std::vector<float>& b, double seconds = 0.004) {
-    const size_t n = std::min(samplesFor(seconds), b.size() / 2);
-    for (size_t i = 0; i < n; ++i) {
-        const float g = static_cast<float>(i) / static_cast<float>(n);
-        b[i] *= g;
-        b[b.size() - 1 - i] *= g;
+// One second-order section of a filter, direct form I.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double step(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
     }
+};
+
+// The two stages of the K-weighting at our rate, from their analogue forms: a shelf that
+// lifts everything above about 1.7 kHz by 4 dB, and a high-pass at 38 Hz.
+Biquad presenceShelf() {
+    const double k = std::tan(kPi * 1681.974450955533 / kRate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1 + k / q + k * k;
+    return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+            2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+Biquad rumbleCut() {
+    const double k = std::tan(kPi * 38.13547087602444 / kRate), q = 0.5003270373238773;
+    const double a0 = 1 + k / q + k * k;
+    return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
+double lufs(double meanSquare) {
+    return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : -200.0;
+}
+
+template <class T>
+double loudnessOf(const T* s, size_t n, double scale) {
+    if (n == 0) return -200.0;
+    // The K-weighted energy in steps of 100 ms; a block is four steps.
+    const size_t step = samplesFor(0.1), block = 4 * step;
+    Biquad shelf = presenceShelf(), cut = rumbleCut();
+    std::vector<double> steps;
+    for (size_t from = 0; from < n; from += step) {
+        double sum = 0;
+        for (size_t i = from; i < std::min(n, from + step); ++i) {
+            const double y = cut.step(shelf.step(static_cast<double>(s[i]) * scale));
+            sum += y * y;
+        }
+        steps.push_back(sum);
+    }
+    if (n < block) {
+        double all = 0;
+        for (double e : steps) all += e;
+        return lufs(all / static_cast<double>(n));
+    }
+    std::vector<double> blocks;  // mean squares
+    for (size_t k = 0; (k + 4) * step <= n; ++k)
+        blocks.push_back((steps[k] + steps[k + 1] + steps[k + 2] + steps[k + 3]) /
+                         static_cast<double>(block));
+    auto gated = [&](double floor) {
+        double total = 0;
+        size_t count = 0;
+        for (double b : blocks)
+            if (lufs(b) > floor) total += b, ++count;
+        return count ? total / static_cast<double>(count) : 0.0;
+    };
+    return lufs(gated(std::max(-70.0, lufs(gated(-70.0)) - 10)));
 }
 
 }  // namespace
+
+double loudness(const float* s, size_t n) { return loudnessOf(s, n, 1.0); }
+double loudness(const std::vector<int16_t>& s) {
+    return loudnessOf(s.data(), s.size(), 1.0 / 32767);
+}
+
+void SongFade::restart() {
+    gain_.store(0, std::memory_order_relaxed);
+    out_.store(false, std::memory_order_relaxed);
+    silent_.store(false, std::memory_order_relaxed);
+}
+
+bool SongFade::apply(int16_t* s, size_t n) {
+    if (silent_.load(std::memory_order_relaxed)) {
+        std::fill(s, s + n, int16_t{0});
+        return false;
+    }
+    const bool out = out_.load(std::memory_order_relaxed);
+    const double step = out ? -1.0 / (kSongFadeOut * kRate) : 1.0 / (kSongFadeIn * kRate);
+    double g = gain_.load(std::memory_order_relaxed);
+    if (!out && g >= 1) return false;  // playing at its full level
+    for (size_t i = 0; i < n; ++i) {
+        s[i] = static_cast<int16_t>(std::lround(s[i] * g));
+        g = std::clamp(g + step, 0.0, 1.0);
+    }
+    gain_.store(g, std::memory_order_relaxed);
+    if (out && g <= 0) {
+        silent_.store(true, std::memory_order_relaxed);
+        return true;
+    }
+    return false;
+}
 
 size_t samplesFor(double seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
 
@@ -75,8 +167,13 @@ double LowPass::step(double x, double hz) {
 }
 
 double BandPass::step(double x, double hz, double q) {
-    // 2 sin(pi f / rate), from the table: the filter's cutoff may sweep every sample
-    const double f = 2 * sinTurns(std::min(hz, kRate / 6.0) / (2.0 * kRate));
+    // 2 sin(pi f / rate): the filter's cutoff may sweep every sample, so from a short series
+    // (good to 1e-8 up to the highest cutoff, a sixth of the rate) rather than the table
+    if (hz != cutoff) {
+        cutoff = hz;
+        const double x = kPi * std::min(hz, kRate / 6.0) / kRate, x2 = x * x;
+        f = 2 * x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42)));
+    }
     low += f * band;
     const double high = x - low - band / q;
     band += f * high;
@@ -93,6 +190,12 @@ double envAt(const Env& e, double t) {
                                    : 0.0;
     return v;
 }
+
+EnvSteps::EnvSteps(const Env& e)
+    : attackEnd_(static_cast<size_t>(std::ceil(e.attack * kRate))),
+      attackStep_(e.attack > 0 ? 1.0 / (e.attack * kRate) : 0),
+      level_(decay(static_cast<double>(attackEnd_) / kRate - e.attack, e.rate)),
+      fall_(std::exp(-e.rate / kRate)) {}
 
 double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 
@@ -213,7 +316,7 @@ void addNote(Mix& m, double bpm, const Note& n, Voice v, double amp) {
         }
         case Voice::Bass:
             addTone(m, start, held, hz(f), {0.005, 3, held - 0.03, held}, amp, Wave::Sine, true);
-            addTone(m, start, held * 0.5, hz(2 * f), pluck(0.003, 10), amp * 0.3, Wave::Triangle,
+            addTone(m, start, held * 0.5, hz(2 * f), pluck(0.003, 7), amp * 0.5, Wave::Triangle,
                     true);
             break;
         case Voice::Kick:
@@ -252,11 +355,14 @@ std::vector<int16_t> render(const SoundDef& def, const std::atomic<bool>* stop) 
     Mix m(samplesFor(def.seconds), stop);
     def.make(m);
     if (m.stopped()) return {};
-    if (def.song) {
-        normalise(m.s, kSongPeak);
-    } else {
-        normalise(m.s, kEffectPeak);
-        fadeEnds(m.s);
+    if (!def.song) fadeEnds(m.s);
+    float peak = 0;
+    for (float v : m.s) peak = std::max(peak, std::abs(v));
+    if (peak > 0) {
+        const double target = (def.song ? kSongLoudness : kEffectLoudness) + def.level;
+        const double gain = std::min(std::pow(10.0, (target - loudness(m.s.data(), m.size())) / 20),
+                                     kPeakCeiling / peak);
+        for (float& v : m.s) v *= static_cast<float>(gain);
     }
     std::vector<int16_t> out(m.size());
     for (size_t i = 0; i < out.size(); ++i)

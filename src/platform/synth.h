@@ -15,10 +15,13 @@ namespace vx::synth {
 
 constexpr int kRate = 44100;  // samples a second, mono
 
-// Effects peak here and songs lower, so that an effect over a song, or two effects started in
-// one tick over it, stay below full scale.
-constexpr double kEffectPeak = 0.36;
-constexpr double kSongPeak = 0.26;
+// Every effect is made to one loudness, nudged by its own `level`, and every song to one a
+// good way under it, so that effects carry over the song beneath them and none drowns another.
+// No sample goes past the ceiling: an effect over a song, or two effects started in one tick
+// over it, stay below full scale.
+constexpr double kEffectLoudness = -21.0;  // LUFS
+constexpr double kSongLoudness = -27.5;    // LUFS
+constexpr double kPeakCeiling = 0.45;      // -7 dBFS
 
 // The buffer a recipe draws into, with the flag that asks an unfinished song to give up
 // (quitting never waits for music). Drawing into a stopped mix does nothing.
@@ -40,17 +43,53 @@ struct SoundDef {
     double seconds;    // length
     bool song;         // a looping song (music channel) rather than an effect
     Recipe make;
+    double level = 0;  // LU above (or under) the loudness of its kind
 };
 using SoundBook = std::vector<SoundDef>;
 
 const SoundDef* find(const SoundBook& book, const std::string& name);
 
 // The sound as 16-bit samples, exactly round(seconds * kRate) long and the same on every run:
-// an effect normalised to kEffectPeak with short fades at both ends, a song to kSongPeak.
+// at the loudness of its kind plus its level (as far as the ceiling lets it), an effect with
+// short fades at both ends so that it starts and ends in silence.
 // Empty when `stop` was raised before it was done.
 std::vector<int16_t> render(const SoundDef& def, const std::atomic<bool>* stop = nullptr);
 
 size_t samplesFor(double seconds);
+
+// ---- the player's fades
+
+// How long a song takes to come in when it starts, and to go when it is stopped or another
+// takes its place: long enough that neither clicks, short enough that the first beat keeps its
+// edge and a song stopped is gone at once.
+constexpr double kSongFadeIn = 0.02;
+constexpr double kSongFadeOut = 0.08;
+
+// A playing song's level, sample by sample: from silence up over kSongFadeIn from its first
+// sample, and once told to go, down to silence over kSongFadeOut from wherever it is, then
+// silent for good. The audio thread runs `apply`; `restart` (while the song is not playing) and
+// `out` come from the game's.
+class SongFade {
+  public:
+    void restart();
+    void out() { out_.store(true, std::memory_order_relaxed); }
+    // Scales the next samples in place; true in the one call in which the song fell silent.
+    bool apply(int16_t* s, size_t n);
+
+  private:
+    std::atomic<double> gain_{0};
+    std::atomic<bool> out_{false}, silent_{false};
+};
+
+// ---- measuring
+
+// How loud a sound is to the ear: K-weighted (the ear's lift of the presence band and its
+// deafness to rumble), in LUFS, over blocks of 400 ms that overlap by three quarters, gated
+// at -70 LUFS and then at 10 LU under the mean of the blocks left. A sound shorter than a block
+// is measured as one block of its own length. Samples at full scale are +-1 (or +-32767).
+// Silence reads -200.
+double loudness(const float* s, size_t n);
+double loudness(const std::vector<int16_t>& s);
 
 // ---- building blocks for recipes
 
@@ -78,7 +117,7 @@ struct LowPass {
 
 // State-variable band-pass: noise through it sounds like air, water or a sweep.
 struct BandPass {
-    double low = 0, band = 0;
+    double low = 0, band = 0, cutoff = -1, f = 0;
     double step(double x, double hz, double q);
 };
 
@@ -90,6 +129,21 @@ struct Env {
 inline Env pluck(double attack, double rate) { return {attack, rate, 0, 0}; }
 // The envelope's level at t seconds (0 before it starts), for recipes that shape noise.
 double envAt(const Env& e, double t);
+// The same level sample by sample from the envelope's start (its fade aside), at the cost of a
+// multiplication a sample rather than an exponential: for recipes' loops.
+class EnvSteps {
+  public:
+    explicit EnvSteps(const Env& e);
+    double next() {
+        const double v = i_ < attackEnd_ ? static_cast<double>(i_) * attackStep_ : level_;
+        if (i_++ >= attackEnd_) level_ *= fall_;
+        return v;
+    }
+
+  private:
+    size_t i_ = 0, attackEnd_;
+    double attackStep_, level_, fall_;
+};
 
 // A pitch: base + glide * e^(-glideRate t) + slope * t hertz, times a vibrato
 // (1 + vibDepth sin(2 pi vibHz t)).

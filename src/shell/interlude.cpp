@@ -55,12 +55,12 @@ void Main::initTussen99() {
     backstatus = BACK_INTERLUDE;
     tussen = bindInterlude(buildScreen("tussen99", true));
     tussen.tekst->text = std::to_string(lvl - 1) + "!";
-    rem1 = toInt(sceneschermhoogte - 1313 - tussen.bal[0]->y);
+    rem1 = toInt(sceneschermhoogte - pile::kDropHeight - tussen.bal[0]->y);
     nbrtussenballs = lvl - 1;
     // The exit calls this only after levels 10 to 100; the clip has no more than 100 balls.
     const auto n = static_cast<size_t>(std::clamp<int32_t>(nbrtussenballs, 0, 100));
     tussenPile.load(std::span<Clip* const>(tussen.bal.data(), n));
-    // bal0 stands 1313 units above the bottom edge; the others keep their offsets from it.
+    // bal0 stands pile::kDropHeight above the bottom edge; the others keep their offsets from it.
     for (PileBall& b : tussenPile.balls) {
         b.vx = 0;
         b.vy = interludeStartSpeed(nbrtussenballs);

@@ -22,9 +22,10 @@ void paint(Mix& m) {
     addTone(m, 0, 0.2, {90, 420, 9}, pluck(0.003, 14), 0.8);
     Noise nz(7);
     BandPass bp;
+    EnvSteps splash(pluck(0.01, 9));
     for (size_t i = 0; i < m.size(); ++i) {
         const double t = at(i);
-        const double env = t < 0.02 ? 0 : envAt(pluck(0.01, 9), t - 0.02);
+        const double env = t < 0.02 ? 0 : splash.next();
         m.s[i] += static_cast<float>(1.6 * env * bp.step(nz.next(), 900 - 500 * t, 1.2));
     }
 }
@@ -37,9 +38,10 @@ void zaad(Mix& m) {
         const double start = 0.42 * std::pow(when.uniform(), 1.4);
         const double f = 2500 + 2500 * when.uniform();
         BandPass bp;
+        EnvSteps tick(pluck(0, 160));
         const size_t n0 = static_cast<size_t>(start * kRate);
         for (size_t i = 0; i < samplesFor(0.03) && n0 + i < m.size(); ++i)
-            m.s[n0 + i] += static_cast<float>(0.9 * decay(at(i), 160) * bp.step(nz.next(), f, 4));
+            m.s[n0 + i] += static_cast<float>(0.9 * tick.next() * bp.step(nz.next(), f, 4));
     }
 }
 
@@ -48,10 +50,11 @@ void water(Mix& m) {
     Noise nz(21);
     BandPass bp;
     LowPass lp;
+    double wobble = 1;
     for (size_t i = 0; i < m.size(); ++i) {
         const double t = at(i);
         const double env = std::min(1.0, t / 0.08) * std::min(1.0, (1.0 - t) / 0.3);
-        const double wobble = 1 + 0.3 * sinTurns(5.3 * t);
+        if (i % 16 == 0) wobble = 1 + 0.3 * sinTurns(5.3 * t);  // slow: afresh every 16 samples
         m.s[i] +=
             static_cast<float>(0.9 * env * lp.step(bp.step(nz.next(), 1400 * wobble, 0.8), 4000));
     }
@@ -63,28 +66,33 @@ void water(Mix& m) {
     }
 }
 
-// A switch: two hard little clicks, down and up.
+// A switch: two hard little clicks, down and up, each a snap of noise on a short wooden tock.
 void switchClick(Mix& m) {
     Noise nz(31);
-    for (double start : {0.0, 0.045}) {
+    const double dur = static_cast<double>(m.size()) / kRate;
+    for (double start : {0.0, 0.05}) {
         BandPass bp;
+        EnvSteps snap(pluck(0, 220));
         const size_t n0 = static_cast<size_t>(start * kRate);
-        for (size_t i = 0; i < samplesFor(0.03) && n0 + i < m.size(); ++i) {
-            const double t = at(i);
-            m.s[n0 + i] += static_cast<float>(
-                decay(t, 260) *
-                (bp.step(nz.next(), start == 0 ? 3200 : 2400, 3) + 0.5 * sinTurns(1800 * t)));
-        }
+        for (size_t i = 0; n0 + i < m.size(); ++i)
+            m.s[n0 + i] += static_cast<float>(0.6 * snap.next() *
+                                              bp.step(nz.next(), start == 0 ? 3200 : 2400, 3));
+        addTone(m, start, dur - start, hz(start == 0 ? 1700 : 1250), pluck(0, 80), 0.8);
     }
 }
 
-// Metal on metal: inharmonic partials that ring down.
+// Metal on metal: inharmonic partials that ring down, struck a hair apart so they do not all
+// peak in the first instant.
 void clink(Mix& m) {
-    const double partials[][3] = {{2350, 1.0, 7}, {3720, 0.7, 9}, {5140, 0.5, 12}, {6610, 0.3, 16}};
-    for (auto& p : partials) addTone(m, 0, 0.6, hz(p[0]), pluck(0.001, p[2]), p[1] * 0.5);
+    const double partials[][4] = {{2350, 1.0, 6, 0},
+                                  {3720, 0.7, 8, 0.0004},
+                                  {5140, 0.5, 11, 0.0009},
+                                  {6610, 0.3, 15, 0.0015}};
+    for (auto& p : partials) addTone(m, p[3], 0.6, hz(p[0]), pluck(0.001, p[2]), p[1] * 0.5);
     Noise nz(41);
+    EnvSteps tap(pluck(0, 300));
     for (size_t i = 0; i < samplesFor(0.01); ++i)
-        m.s[i] += static_cast<float>(0.6 * nz.next() * decay(at(i), 300));
+        m.s[i] += static_cast<float>(0.15 * nz.next() * tap.next());
 }
 
 // The cheer for a solve: a bright rising major arpeggio that lands on a ringing chord.
@@ -118,65 +126,83 @@ void slide(Mix& m) {
     }
 }
 
-// A flame thrower: a low flickering roar.
+// A flame thrower: a low flickering roar, as short as the flame it comes with: a puff, the roar
+// while the flame shows, and gone a moment after.
 void torch(Mix& m) {
     Noise nz(71), flick(72);
     LowPass lp, lp2;
     double f = 1;
+    const double dur = static_cast<double>(m.size()) / kRate;
     for (size_t i = 0; i < m.size(); ++i) {
         const double t = at(i);
         if (i % 600 == 0) f = 0.6 + 0.8 * flick.uniform();
-        const double env = std::min(1.0, t / 0.05) * std::min(1.0, (0.9 - t) / 0.35);
-        const double roar = lp.step(nz.next(), 700) * 2.5;
-        const double hiss = (nz.next() - lp2.step(nz.next(), 3000)) * 0.15;
+        const double env = std::min(1.0, t / 0.02) * std::min(1.0, (dur - t) / 0.12);
+        const double roar = lp.step(nz.next(), 900) * 2.5;
+        const double hiss = (nz.next() - lp2.step(nz.next(), 3000)) * 0.2;
         m.s[i] += static_cast<float>(env * (roar * f + hiss));
     }
 }
 
-// "No": two buzzy falling notes, uh-uh.
+// "No": two buzzy falling notes, uh-uh, on a low buzz an octave under them (a phone's small
+// speaker carries the upper notes and loses the low).
 void no(Mix& m) {
-    addTone(m, 0, 0.18, {330, 0, 0, -40}, {0.01, 0, 0.14, 0.18}, 0.6, Wave::SoftSquare);
-    addTone(m, 0.22, 0.24, {247, 0, 0, -60}, {0.01, 0, 0.16, 0.24}, 0.6, Wave::SoftSquare);
+    const double notes[][4] = {{0, 0.18, 660, -80}, {0.22, 0.24, 494, -120}};
+    for (auto& n : notes) {
+        const Env e{0.01, 0, n[1] - 0.04, n[1]};
+        addTone(m, n[0], n[1], {n[2], 0, 0, n[3]}, e, 0.45, Wave::SoftSquare);
+        addTone(m, n[0], n[1], {n[2] / 2, 0, 0, n[3] / 2}, e, 0.3, Wave::SoftSquare);
+    }
 }
 
-// Balls rolling and knocking together: a rumble under wooden knocks.
+// Balls rolling and knocking together: a rolling rumble under wooden knocks.
 void balls(Mix& m, uint32_t seed, int knocks, double base) {
     const double dur = static_cast<double>(m.size()) / kRate;
     Noise nz(seed), when(seed + 1);
-    LowPass lp;
+    LowPass lp, lp2, drift;
+    double env = 0;
     for (size_t i = 0; i < m.size(); ++i) {
         const double t = at(i);
-        const double env = sinTurns(0.5 * t / dur);
-        m.s[i] +=
-            static_cast<float>(1.8 * env * lp.step(nz.next(), 160) * (0.7 + 0.3 * sinTurns(9 * t)));
+        // the swell and the roll are slow: worked out afresh every 16 samples
+        if (i % 16 == 0) env = 1.6 * sinTurns(0.5 * t / dur) * (0.7 + 0.3 * sinTurns(9 * t));
+        const double rumble = lp2.step(lp.step(nz.next(), 700), 700);
+        // less its slow drift, which would sit off the middle (a silent offset)
+        m.s[i] += static_cast<float>(env * (rumble - drift.step(rumble, 30)));
     }
     for (int k = 0; k < knocks; ++k) {
         const double start = (dur - 0.08) * when.uniform();
         const double f = base * (0.8 + 0.5 * when.uniform());
-        const double a = 0.25 + 0.3 * when.uniform();
-        addTone(m, start, 0.08, {f, 2 * f, 80}, pluck(0.001, 55), a, Wave::Triangle);
+        const double a = 0.15 + 0.15 * when.uniform();
+        addTone(m, start, 0.08, {f, 2 * f, 80}, pluck(0.001, 45), a, Wave::Triangle);
     }
 }
 void ballsPile(Mix& m) { balls(m, 101, 26, 520); }
 void ballsFew(Mix& m) { balls(m, 111, 11, 780); }
 
 // A bubble popping: a very fast upward chirp.
-void pop(Mix& m) { addTone(m, 0, 0.12, {250, 0, 0, 9000}, pluck(0.002, 38), 0.9); }
+void pop(Mix& m) { addTone(m, 0, 0.12, {500, 0, 0, 9000}, pluck(0.002, 38), 0.9); }
 
 // The ball breaks: a crack, a crunchy burst and shards that tinkle down.
 void breakSound(Mix& m) {
     Noise nz(91), when(92);
     BandPass bp;
-    for (size_t i = 0; i < m.size(); ++i) {
-        const double t = at(i);
-        m.s[i] += static_cast<float>(1.4 * envAt(pluck(0.001, 12), t) *
-                                     bp.step(nz.next(), 1800 - 1200 * t, 0.7));
+    EnvSteps crack(pluck(0.002, 6));
+    for (size_t i = 0; i < m.size(); ++i)
+        m.s[i] +=
+            static_cast<float>(1.4 * crack.next() * bp.step(nz.next(), 1800 - 1200 * at(i), 0.7));
+    addTone(m, 0, 0.15, {110, 200, 25}, pluck(0.002, 18), 0.5);
+    for (int k = 0; k < 6; ++k) {
+        const double start = 0.06 + 0.25 * when.uniform();
+        const double f = 900 + 1600 * when.uniform();
+        BandPass grain;
+        EnvSteps fall(pluck(0, 90));
+        const size_t n0 = static_cast<size_t>(start * kRate);
+        for (size_t i = 0; i < samplesFor(0.04) && n0 + i < m.size(); ++i)
+            m.s[n0 + i] += static_cast<float>(0.7 * fall.next() * grain.step(nz.next(), f, 2));
     }
-    addTone(m, 0, 0.15, {0, 160, 8}, pluck(0.001, 20), 0.7);
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 16; ++k) {
         const double start = 0.05 + 0.6 * std::pow(when.uniform(), 1.5);
         const double f = 2800 + 3500 * when.uniform();
-        addTone(m, start, 0.12, hz(f), pluck(0.001, 45), 0.18);
+        addTone(m, start, 0.12, hz(f), pluck(0.001, 35), 0.28);
     }
 }
 
@@ -188,11 +214,11 @@ void intro(Mix& m) {
     const std::vector<std::vector<double>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60},
                                                      {55, 59, 62}, {60, 64, 67}, {57, 60, 64},
                                                      {53, 57, 60}, {55, 59, 62}};
-    addChords(m, bpm, chords, 4, Voice::Pad, 0.10);
+    addChords(m, bpm, chords, 4, Voice::Pad, 0.06);
     const double roots[] = {48, 45, 41, 43, 48, 45, 41, 43};
     for (int bar = 0; bar < 8; ++bar) {
-        addNote(m, bpm, {bar * 4.0, 2, roots[bar]}, Voice::Bass, 0.30);
-        addNote(m, bpm, {bar * 4.0 + 2.5, 1.5, roots[bar] + 7}, Voice::Bass, 0.20);
+        addNote(m, bpm, {bar * 4.0, 2, roots[bar]}, Voice::Bass, 0.16);
+        addNote(m, bpm, {bar * 4.0 + 2.5, 1.5, roots[bar] + 7}, Voice::Bass, 0.11);
         const auto& c = chords[static_cast<size_t>(bar)];
         const double arp[] = {c[0] + 12, c[1] + 12, c[2] + 12, c[1] + 12};
         for (int k = 0; k < 8; ++k)
@@ -203,7 +229,7 @@ void intro(Mix& m) {
                            {10, 2, 77},    {12, 3, 74},    {16, 1.5, 79},   {17.5, 0.5, 77},
                            {18, 2, 76},    {20, 1.5, 76},  {21.5, 0.5, 74}, {22, 2, 72},
                            {24, 1, 72},    {25, 1, 74},    {26, 2, 77},     {28, 4, 79}};
-    for (const Note& n : melody) addNote(m, bpm, n, Voice::Bell, 0.22);
+    for (const Note& n : melody) addNote(m, bpm, {n.beat, n.beats, n.midi + 12}, Voice::Bell, 0.22);
 }
 
 // Game song: playful and bouncy, D dorian, walking bass, hats and a hopping tune.
@@ -214,9 +240,9 @@ void song(Mix& m) {
         const double r = roots[bar];
         const double walk[] = {r, r + 7, r + 12, r + 7};
         for (int k = 0; k < 4; ++k)
-            addNote(m, bpm, {bar * 4.0 + k, 0.8, walk[k]}, Voice::Bass, 0.28);
+            addNote(m, bpm, {bar * 4.0 + k, 0.8, walk[k]}, Voice::Bass, 0.10);
         for (int k = 0; k < 4; ++k)
-            addNote(m, bpm, {bar * 4.0 + k, 0.2, 0}, Voice::Kick, k % 2 ? 0.12 : 0.3);
+            addNote(m, bpm, {bar * 4.0 + k, 0.2, 0}, Voice::Kick, k % 2 ? 0.04 : 0.10);
         for (int k = 0; k < 8; ++k)
             addNote(m, bpm, {bar * 4.0 + k * 0.5 + 0.25, 0.1, 0}, Voice::Hat, 0.08);
         const double third = bar < 2 || (bar >= 6) ? r + 15 : r + 16;
@@ -227,8 +253,8 @@ void song(Mix& m) {
                            72, 74, 76, 79, 76, 74, 72, 71, 69, 0, 72, 76, 74, 72, 69, 0};
     for (int k = 0; k < 32; ++k) {
         if (tune[k] == 0) continue;
-        addNote(m, bpm, {k * 1.0, 0.5, tune[k]}, Voice::Pluck, 0.16);
-        addNote(m, bpm, {k * 1.0 + 0.5, 0.25, tune[k] + (k % 4 == 3 ? -2.0 : 0)}, Voice::Pluck,
+        addNote(m, bpm, {k * 1.0, 0.5, tune[k] + 12}, Voice::Pluck, 0.16);
+        addNote(m, bpm, {k * 1.0 + 0.5, 0.25, tune[k] + 12 + (k % 4 == 3 ? -2.0 : 0)}, Voice::Pluck,
                 0.08);
     }
 }
@@ -239,34 +265,28 @@ void endsong(Mix& m) {
     const std::vector<std::vector<double>> chords = {{53, 57, 60, 64}, {50, 53, 57, 60},
                                                      {46, 50, 53, 57}, {48, 52, 55, 58},
                                                      {46, 50, 53, 57}, {48, 53, 55, 60}};
-    addChords(m, bpm, chords, 4, Voice::Pad, 0.09);
+    addChords(m, bpm, chords, 4, Voice::Pad, 0.06);
     const double roots[] = {41, 38, 34, 36, 34, 36};
     for (int bar = 0; bar < 6; ++bar)
-        addNote(m, bpm, {bar * 4.0, 3.8, roots[bar]}, Voice::Bass, 0.28);
+        addNote(m, bpm, {bar * 4.0, 3.8, roots[bar]}, Voice::Bass, 0.15);
     const Note melody[] = {{0, 2, 72},  {2, 1, 74},  {3, 1, 76},  {4, 3, 77},  {7, 1, 76},
                            {8, 2, 74},  {10, 2, 70}, {12, 2, 72}, {14, 2, 79}, {16, 2, 77},
                            {18, 1, 76}, {19, 1, 74}, {20, 4, 72}};
-    for (const Note& n : melody) addNote(m, bpm, n, Voice::Bell, 0.24);
+    for (const Note& n : melody) addNote(m, bpm, {n.beat, n.beats, n.midi + 12}, Voice::Bell, 0.24);
 }
 
 }  // namespace
 
 const synth::SoundBook& gameSoundBook() {
     static const synth::SoundBook book = {
-        {"snd_beep", 0.14, false, beep},
-        {"snd_paint", 0.45, false, paint},
-        {"snd_zaad", 0.50, false, zaad},
-        {"snd_water", 1.00, false, water},
-        {"snd_switch", 0.09, false, switchClick},
-        {"snd_clink", 0.60, false, clink},
-        {"snd_boo", 1.20, false, boo},
-        {"snd_slide", 0.50, false, slide},
-        {"snd_torch", 0.90, false, torch},
-        {"snd_no", 0.46, false, no},
-        {"snd_balls", 1.30, false, ballsPile},
-        {"snd_balls2", 0.70, false, ballsFew},
-        {"snd_pop", 0.12, false, pop},
-        {"snd_break", 0.80, false, breakSound},
+        {"snd_beep", 0.14, false, beep, -1},  // comes in threes,
+        {"snd_paint", 0.45, false, paint},       {"snd_zaad", 0.50, false, zaad},
+        {"snd_water", 1.00, false, water},       {"snd_switch", 0.11, false, switchClick},
+        {"snd_clink", 0.60, false, clink},       {"snd_boo", 1.20, false, boo},
+        {"snd_slide", 0.50, false, slide},       {"snd_torch", 0.28, false, torch},
+        {"snd_no", 0.46, false, no, -2},  // heard often, and never over the solve,
+        {"snd_balls", 1.30, false, ballsPile},   {"snd_balls2", 0.70, false, ballsFew},
+        {"snd_pop", 0.12, false, pop},           {"snd_break", 0.80, false, breakSound},
         {"sample_intro", 20.0, true, intro},      // 8 bars at 96 bpm
         {"sample_song", 16.0, true, song},        // 8 bars at 120 bpm
         {"sample_endsong", 20.0, true, endsong},  // 6 bars at 72 bpm

@@ -24,8 +24,6 @@ constexpr int32_t kLogoFlash = 364;    // a white flash, and the closing logo pl
 constexpr int32_t kBallsSound = 374;   // the sound of the falling balls
 constexpr int32_t kFloorGoes = 385;    // the floor holds the big balls while t is below this
 constexpr int32_t kHandOver = 450;     // the level select takes over
-// Where bal0 starts its fall: this many units above the bottom edge.
-constexpr int32_t kDropHeight = 1313;
 
 // The waves in which the 45 small balls vanish, by their tick with no offset (J = 0): every
 // small ball goes exactly once. The list of a wave ends at its first 0.
@@ -109,7 +107,7 @@ void Main::intro_loop() {
     } else if (t == kTitleFlash + 4 * I + kBallsFlashLag - J) {
         raiseFadeOverlay();
         showIntroFrame(4);
-        rem1 = toInt(sceneschermhoogte - kDropHeight - introPile.balls[0].y);
+        rem1 = toInt(sceneschermhoogte - pile::kDropHeight - introPile.balls[0].y);
         intro.szu->shown = false;
         for (PileBall& b : introPile.balls) {
             b.vx = 0;
@@ -117,7 +115,7 @@ void Main::intro_loop() {
         }
         introPile.show();
     } else if (t == kBallsDrop - J) {
-        // bal0 now stands kDropHeight above the bottom edge, the others keep their offsets.
+        // bal0 now stands pile::kDropHeight above the bottom edge, the others keep their offsets.
         for (PileBall& b : introPile.balls) b.y += rem1;
         introPile.show();
         hideSmallBalls(t + J);

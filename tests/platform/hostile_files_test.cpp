@@ -67,7 +67,8 @@ TEST(HostilePicture, AViewBoxBeyondTheSceneIsNoUsableViewBox) {
     } cases[] = {
         {"-300 -300 600 600", true}, {"0 0 1e300 1e300", false}, {"-1e300 0 10 10", false},
         {"0 0 1e999 10", false},     {"0 0 nan 10", false},      {"0 0 inf 10", false},
-        {"0 0 1e-50 1e-50", false},  {"0,0,0.5,0.5", true},
+        {"0 0 1e-50 1e-50", false},  {"0,0,0.5,0.5", true},      {" 0 0 9 9 ", true},
+        {"0 0 9 9w", false},         {"0 0 9 9 9", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.viewBox);
@@ -266,6 +267,9 @@ TEST(HostilePicture, OnlyAWholeSvgIsTaken) {
          "an <svg> inside the picture"},
         {"<svg viewBox=\"0 0 1 1\"><path d='<'/></svg>", "a '<' inside <path>"},
         {"<svg viewBox=\"0 0 1 1\"><path d='>'/></svg>", "a '>' inside the value of 'd' in <path>"},
+        {"<svg viewBox=\"0 0 1 1\" width=\"x\" width=\"70\"/>", "'width' twice in <svg>"},
+        {"<svg viewBox=\"0 0 1 1\" stroke\fx=\"1\"/>", "an attribute named 'stroke\fx'"},
+        {"<svg viewBox=\"0 0 1 1\"><p\xFFth/></svg>", "a tag named 'p\xFFth'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.svg.c_str());

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -22,6 +23,10 @@
 namespace vx::sdl {
 
 namespace {
+// The songs play on the first few mixer channels, kept for them: a new song starts on a free one
+// while the song it replaces fades out on its own (channel 0 holds a song played before the
+// device opens).
+constexpr int kMusicChannels = 3;
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 24;
 // A short device buffer (5.8 ms): effects answer a tap at once, and closing the device, which
@@ -42,6 +47,9 @@ struct Mixer {
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
     decltype(&Mix_HaltChannel) HaltChannel;
     decltype(&Mix_Playing) Playing;
+    decltype(&Mix_ExpireChannel) ExpireChannel;
+    decltype(&Mix_RegisterEffect) RegisterEffect;
+    decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects;
     decltype(&Mix_FreeChunk) FreeChunk;
     decltype(&Mix_CloseAudio) CloseAudio;
 };
@@ -70,6 +78,9 @@ bool loadMixer() {
         get(m.PlayChannelTimed, "Mix_PlayChannelTimed");
         get(m.HaltChannel, "Mix_HaltChannel");
         get(m.Playing, "Mix_Playing");
+        get(m.ExpireChannel, "Mix_ExpireChannel");
+        get(m.RegisterEffect, "Mix_RegisterEffect");
+        get(m.UnregisterAllEffects, "Mix_UnregisterAllEffects");
         get(m.FreeChunk, "Mix_FreeChunk");
         get(m.CloseAudio, "Mix_CloseAudio");
         if (!all) {
@@ -115,8 +126,11 @@ struct SdlAudio::Shared {
         std::string name;
         int loops;
         uint64_t serial;
+        int channel;  // the music channel it will play on
     };
     std::optional<Waiting> waiting;
+    // Each music channel's fade, run by the mixer on the song's samples as it plays them.
+    std::array<synth::SongFade, kMusicChannels> fades;
 
     Mix_Chunk* chunk(const std::string& name) const {
         auto it = made.find(name);
@@ -127,6 +141,42 @@ struct SdlAudio::Shared {
         m.pcm = std::move(pcm);
         m.chunk.reset(mix->QuickLoad_RAW(reinterpret_cast<Uint8*>(m.pcm.data()),
                                          static_cast<Uint32>(m.pcm.size() * sizeof(int16_t))));
+    }
+
+    // A song never starts or stops at full level, which would click: it fades in from silence
+    // as it starts, and when stopped or replaced fades out and then leaves its channel.
+    static void fadeSong(int ch, void* samples, int bytes, void* fade) {
+        // The mixer's call, on the audio thread, inside its own lock (which this thread may take
+        // again): the channel is let go once silent, in a moment.
+        if (static_cast<synth::SongFade*>(fade)->apply(
+                static_cast<int16_t*>(samples), static_cast<size_t>(bytes) / sizeof(int16_t)))
+            mix->ExpireChannel(ch, 1);
+    }
+    // Starts a song on a music channel that plays nothing, from silence.
+    int startSong(int ch, Mix_Chunk* c, int loops) {
+        synth::SongFade& fade = fades[static_cast<size_t>(ch)];
+        fade.restart();
+        // A channel drops its fade when it stops, so the fade is set on it before each start.
+        mix->RegisterEffect(ch, fadeSong, nullptr, &fade);
+        const int played = mix->PlayChannelTimed(ch, c, loops, -1);
+        if (played < 0) mix->UnregisterAllEffects(ch);
+        return played;
+    }
+    void fadeOut(int ch) { fades[static_cast<size_t>(ch)].out(); }
+    // Every song playing fades out, and no handle owns it any more.
+    void fadeOutSongs() {
+        for (int ch = 0; ch < kMusicChannels; ++ch) {
+            if (mix->Playing(ch)) fadeOut(ch);
+            serial[static_cast<size_t>(ch)] = 0;
+        }
+    }
+    // A music channel that plays nothing; when every one still fades out a song (three songs
+    // started within a fade), the first is cut short.
+    int freeMusicChannel() {
+        for (int ch = 0; ch < kMusicChannels; ++ch)
+            if (!mix->Playing(ch)) return ch;
+        mix->HaltChannel(kMusicChannel);
+        return kMusicChannel;
     }
 };
 
@@ -154,7 +204,10 @@ class MixChannel : public Channel {
         std::lock_guard<std::mutex> g(shared_->lock);
         if (owns()) {
             if (shared_->waiting && shared_->waiting->serial == serial_) shared_->waiting.reset();
-            if (shared_->open) mix->HaltChannel(ch_);
+            if (shared_->open && ch_ < kMusicChannels)
+                shared_->fadeOut(ch_);
+            else if (shared_->open)
+                mix->HaltChannel(ch_);
         }
         ch_ = -1;
     }
@@ -197,8 +250,9 @@ void makeSounds(const synth::SoundBook& book, SdlAudio::Shared& s) {
         if (s.stop) return;
         if (!s.chunk(name)) s.keep(name, std::move(pcm));  // unless the game made it first
         s.making.clear();
-        if (s.waiting && s.waiting->name == name && s.serial[kMusicChannel] == s.waiting->serial) {
-            mix->PlayChannelTimed(kMusicChannel, s.chunk(name), s.waiting->loops, -1);
+        if (s.waiting && s.waiting->name == name &&
+            s.serial[static_cast<size_t>(s.waiting->channel)] == s.waiting->serial) {
+            s.startSong(s.waiting->channel, s.chunk(name), s.waiting->loops);
             s.waiting.reset();
         }
         s.done.notify_all();
@@ -247,7 +301,7 @@ void SdlAudio::open() {
     shared_->open = true;
     device_.reset(mix);
     mix->AllocateChannels(kChannels);
-    mix->ReserveChannels(1);  // channel 0 is the music channel
+    mix->ReserveChannels(kMusicChannels);
     // The effects are made first thing, on the worker, beside the rest of the start-up; an
     // effect played before the worker has made it is made on the spot. Songs asked for before
     // the device opened wait behind them.
@@ -317,7 +371,7 @@ ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
     if (wanted_ && ns && ns->song) {
         // The device is not open yet: the song takes the music channel and starts once the
         // device is open and the song made (an effect before then is not heard).
-        shared_->waiting = Shared::Waiting{ns->name(), loops, serial};
+        shared_->waiting = Shared::Waiting{ns->name(), loops, serial, kMusicChannel};
         shared_->next = serial;
         shared_->serial[kMusicChannel] = serial;
         return std::make_shared<MixChannel>(shared_, kMusicChannel, serial);
@@ -326,15 +380,15 @@ ChannelPtr SdlAudio::play(const SoundPtr& s, int loops) {
     Mix_Chunk* c = shared_->chunk(ns->name());
     int ch;
     if (ns->song) {
-        // A new song takes the music channel from whatever played or waited there.
-        mix->HaltChannel(kMusicChannel);
+        // A new song takes the music from whatever played or waited: that fades out as this
+        // one fades in.
+        shared_->fadeOutSongs();
         shared_->waiting.reset();
-        if (c) {
-            ch = mix->PlayChannelTimed(kMusicChannel, c, loops, -1);
-        } else {
-            ch = kMusicChannel;
-            shared_->waiting = Shared::Waiting{ns->name(), loops, serial};
-        }
+        ch = shared_->freeMusicChannel();
+        if (c)
+            ch = shared_->startSong(ch, c, loops);
+        else
+            shared_->waiting = Shared::Waiting{ns->name(), loops, serial, ch};
     } else {
         if (!c) {
             // Wanted before the worker got to it: made here and now (an effect takes a
