@@ -19,6 +19,7 @@
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace {
 
@@ -402,6 +403,129 @@ BENCHMARK(BM_FirstLevelFrame1080x2340)
     ->Arg(0)
     ->ArgName("threads")
     ->Unit(benchmark::kMillisecond);
+
+// The level select as a player sees it, the drum turning and the balls tumbling, a second
+// after it opened: each iteration one tick and its frame, drawn whole by the software renderer.
+// The drum's picture is turned by the renderer (0) or by SDL's own turned copy (1); beside
+// them the raw loop of that frame's copies with the drum copied unturned, the floor a turned
+// drum is measured against.
+struct LevelSelect {
+    test::Harness h;
+    sdl::Offscreen out;
+    LevelSelect(int w, int hgt) : h(options(w, hgt)), out(h.library, w, hgt) {
+        Main& g = *h.game;
+        g.soundon = false;
+        g.hoogste = 23;  // the level number and its arrows show
+        g.lvl = 23;
+        test::openLevelSelect(h);
+        for (int i = 0; i < 60; ++i) {
+            h.tick();
+            out.draw(h.stage);
+        }
+    }
+    static test::HarnessOptions options(int w, int h) {
+        test::HarnessOptions o;
+        o.width = w;
+        o.height = h;
+        return o;
+    }
+};
+
+const int kSelectSizes[][2] = {{540, 960}, {1080, 2340}, {1440, 3120}};
+
+void selectSizes(benchmark::internal::Benchmark* b) {
+    for (const auto& s : kSelectSizes) b->Args({s[0], s[1]});
+    b->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond);
+}
+
+void BM_LevelSelectFrame(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    LevelSelect s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    s.out.renderer().setSampleTurnsHere(state.range(2) == 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.h.tick();
+        state.ResumeTiming();
+        s.out.renderer().draw(s.h.stage);
+        SDL_RenderFlush(s.out.sdlRenderer());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LevelSelectFrame)->Apply([](benchmark::internal::Benchmark* b) {
+    for (int sdlTurns : {0, 1})
+        for (const auto& s : kSelectSizes) b->Args({s[0], s[1], sdlTurns});
+    b->ArgNames({"w", "h", "sdl_turns"})->Unit(benchmark::kMillisecond);
+});
+
+void BM_LevelSelectFrame_UnturnedCopies(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    LevelSelect s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    s.h.tick();
+    std::vector<sdl::Renderer::Copy> copies;
+    s.out.renderer().setSampleTurnsHere(false);
+    s.out.renderer().logCopies(&copies);
+    s.out.draw(s.h.stage);
+    s.out.renderer().logCopies(nullptr);
+    int turned = 0;
+    for (sdl::Renderer::Copy& c : copies)
+        if (c.kind == sdl::Renderer::Copy::Kind::Texture && c.degrees != 0) {
+            c.degrees = 0;
+            ++turned;
+        }
+    SDL_Renderer* r = s.out.sdlRenderer();
+    for (auto _ : state) {
+        for (const sdl::Renderer::Copy& c : copies) sdl::Renderer::replay(r, c);
+        SDL_RenderFlush(r);
+        benchmark::ClobberMemory();
+    }
+    state.counters["copies"] = static_cast<double>(copies.size());
+    state.counters["turned"] = turned;
+}
+BENCHMARK(BM_LevelSelectFrame_UnturnedCopies)->Apply(selectSizes);
+
+// The milestone interlude after level `n` at 1080 x 2340, drawn as a window draws it, from its
+// first tick until its balls have fallen away: one iteration is the whole drop, its time the
+// mean frame. The pictures its frames rasterise as they come (the burst's frames, the balls
+// coming into view) are counted: `while_dropping` after its first frame.
+void BM_InterludeFrame1080x2340(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    const auto n = static_cast<int32_t>(state.range(0));
+    double seconds = 0, pictures = 0, later = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto h = std::make_unique<test::Harness>(LevelSelect::options(1080, 2340));
+        sdl::Offscreen out(h->library, 1080, 2340);
+        out.renderer().setSkipUnchangedFrames(true);
+        out.renderer().setDrawChangedRegions(true);
+        Main& g = *h->game;
+        g.soundon = false;
+        test::dropStartUp(*h);
+        g.lvl = n + 1;
+        g.initTussen99();
+        g.pauzetel += 1;
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        size_t first = 0;
+        for (int t = 0; g.pauzetel + 1 < g.tussencutoff; ++t) {
+            h->tick();
+            out.draw(h->stage);
+            if (t == 0) first = out.renderer().rasterisations();
+            ++frames;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        pictures += static_cast<double>(out.renderer().rasterisations());
+        later += static_cast<double>(out.renderer().rasterisations() - first);
+        state.PauseTiming();
+        h.reset();
+        state.ResumeTiming();
+    }
+    const double it = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = seconds * 1e3 / std::max(frames, 1);
+    state.counters["pictures"] = pictures / it;
+    state.counters["while_dropping"] = later / it;
+}
+BENCHMARK(BM_InterludeFrame1080x2340)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

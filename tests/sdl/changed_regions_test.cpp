@@ -22,6 +22,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace vx::sdl {
 namespace {
@@ -44,16 +45,20 @@ struct Target {
     }
 };
 
-// Where the two outputs first differ, as "x,y: RGBA and RGBA", or empty.
+// Where the two outputs first differ, as "x,y: RGBA and RGBA", or empty. Pixels are compared
+// in the bytes their format holds (an output without alpha leaves its fourth byte unused).
 std::string firstDifference(const Target& a, const Target& b) {
     const SDL_Surface& sa = *a.surface;
     const SDL_Surface& sb = *b.surface;
+    const SDL_PixelFormat& f = *sa.format;
+    const Uint32 used = f.Rmask | f.Gmask | f.Bmask | f.Amask;
     for (int y = 0; y < sa.h; ++y) {
         const auto* ra = static_cast<const uint8_t*>(sa.pixels) + static_cast<size_t>(y) * sa.pitch;
         const auto* rb = static_cast<const uint8_t*>(sb.pixels) + static_cast<size_t>(y) * sb.pitch;
         if (std::memcmp(ra, rb, static_cast<size_t>(sa.w) * 4) == 0) continue;
         for (int x = 0; x < sa.w; ++x)
-            if (std::memcmp(ra + 4 * x, rb + 4 * x, 4) != 0) {
+            if ((reinterpret_cast<const Uint32*>(ra)[x] ^ reinterpret_cast<const Uint32*>(rb)[x]) &
+                used) {
                 char what[96];
                 std::snprintf(what, sizeof what, "%d,%d: %02x%02x%02x%02x and %02x%02x%02x%02x", x,
                               y, ra[4 * x], ra[4 * x + 1], ra[4 * x + 2], ra[4 * x + 3], rb[4 * x],
@@ -314,6 +319,87 @@ TEST(ChangedRegions, HintReplaysDrawnByRegionsMatchWholeFramesAfterEveryTick) {
         EXPECT_GT(byRegion, drawn / 2) << byRegion << " of " << drawn;
         EXPECT_LT(pixelsDrawn, static_cast<int64_t>(drawn) * rp.w * rp.h / 2);
     }
+}
+
+// Turned pictures drawn by the renderer's own sampling come out as SDL's own turned copy
+// gives them, byte for byte: the level select's drum and the scene's pictures, however far
+// turned, half transparent, partly off the output, into either kind of output.
+TEST(TurnedPictures, SampledHereComeOutAsSdlsOwnTurnedCopyToTheByte) {
+    Library game = Library::loadDirectory(std::string(VELMORIX_ASSETS_DIR) + "/library");
+    Library scene = Library::loadDirectory(sceneLibrary());
+    struct Case {
+        const Library* lib;
+        const char* symbol;
+        double scale, x, y, alpha;
+        int frame;
+    };
+    const Case cases[] = {
+        {&game, "select_tandwiel", 1.8, 540, 620, 1, 1},    // the drum, 1080 wide
+        {&game, "select_tandwiel", 0.9, 270, 480, 0.5, 1},  // half transparent, 540 wide
+        {&game, "select_tandwiel", 0.9, 40, 900, 1, 1},     // mostly off the output
+        {&scene, "ball", 1.3, 20, 300, 1, 5},               // a disc: no hole in it
+        {&scene, "star", 0.6, 500, 30, 0.6, 1},
+    };
+    const double angles[] = {1.2, 13.7, 44.99, 90.0001, 133.3, -61.25, 179.4, -1.2};
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.symbol) + " into " + SDL_GetPixelFormatName(format));
+            Stage stage{1080, 1240};
+            stage.background = 0x171D25;
+            Target here(*c.lib, 1080, 1240, format), sdl(*c.lib, 1080, 1240, format);
+            ASSERT_TRUE(here.ok() && sdl.ok()) << SDL_GetError();
+            sdl.renderer->setSampleTurnsHere(false);
+            // Something under it to blend with.
+            ClipPtr under = Clip::rectangle(700, 500, 0x80C040, false);
+            under->x = 200;
+            under->y = 300;
+            stage.root().addChild(under);
+            ClipPtr clip = Clip::create(*c.lib, c.symbol);
+            clip->scaleX = clip->scaleY = c.scale;
+            clip->x = c.x;
+            clip->y = c.y;
+            clip->alpha = c.alpha;
+            clip->gotoAndStop(c.frame);
+            stage.root().addChild(clip);
+            for (double a : angles) {
+                clip->rotation = a;
+                here.draw(stage);
+                sdl.draw(stage);
+                ASSERT_EQ(firstDifference(here, sdl), "") << "turned by " << a;
+            }
+        }
+}
+
+// The level select in a window at 1080 x 2340, its drum turning and its balls tumbling: every
+// frame drawn by regions comes out as the whole frame, and as the frame SDL turns the drum in.
+TEST(TurnedPictures, TheLevelSelectDrawnByRegionsMatchesWholeFramesAfterEveryTick) {
+    test::HarnessOptions options;
+    options.width = 1080;
+    options.height = 2340;
+    test::Harness h(options);
+    Target byRegions(h.library, 1080, 2340), whole(h.library, 1080, 2340),
+        sdl(h.library, 1080, 2340);
+    ASSERT_TRUE(byRegions.ok() && whole.ok() && sdl.ok()) << SDL_GetError();
+    byRegions.renderer->setDrawChangedRegions(true);
+    byRegions.renderer->setSkipUnchangedFrames(true);
+    sdl.renderer->setSampleTurnsHere(false);
+    h.game->hoogste = 23;
+    h.game->lvl = 23;
+    test::openLevelSelect(h);
+    int byRegion = 0;
+    for (int t = 0; t < 90; ++t) {
+        h.tick();
+        if (t == 40) {
+            ASSERT_TRUE(h.press("buttonzu"));  // every ball jolted
+        }
+        byRegions.draw(h.stage);
+        whole.draw(h.stage);
+        sdl.draw(h.stage);
+        byRegion += regionArea(*byRegions.renderer) > 0 ? 1 : 0;
+        ASSERT_EQ(firstDifference(byRegions, whole), "") << "tick " << t;
+        ASSERT_EQ(firstDifference(whole, sdl), "") << "tick " << t << ": SDL's turn";
+    }
+    EXPECT_GT(byRegion, 60);
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // palette, shown flags, alpha, transforms, draw order, the overlay, and the texture cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
 #include <tuple>
+#include <vector>
 
 #include "assets_dir.h"
 #include "platform/display.h"
@@ -13,6 +18,7 @@
 #include "platform/palette.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/turn.h"
 
 namespace vx::sdl {
 namespace {
@@ -394,6 +400,55 @@ TEST(SolidBounds, AreTheLargestWhollyOpaqueRectangleInside) {
             << c.what;
         SDL_FreeSurface(s);
     }
+}
+
+// The turned copy's sampling, two pixels at a time, against SDL's own one pixel at a time, on
+// pictures of noise (every channel and alpha anything) turned by many angles, about centres on
+// and off the pixel grid, rows run from any column.
+TEST(Turn, SamplesRowsAsSdlDoesPixelByPixel) {
+    std::mt19937 rng(7);
+    for (int k = 0; k < 40; ++k) {
+        const int w = 3 + static_cast<int>(rng() % 90), h = 3 + static_cast<int>(rng() % 90);
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+        for (uint32_t& p : pixels) p = rng();
+        const double degrees = -180 + 360.0 * (rng() % 100000) / 100000.0;
+        const SDL_FPoint centre{static_cast<float>(rng() % (10 * w)) / 10,
+                                static_cast<float>(rng() % (10 * h)) / 10};
+        const std::optional<Turn> t = Turn::of(w, h, degrees, centre);
+        ASSERT_TRUE(t.has_value()) << degrees;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(pixels.data());
+        std::vector<uint32_t> fast(static_cast<size_t>(t->box.w)), plain(fast.size());
+        for (int j = 0; j < t->box.h; ++j) {
+            const int i0 = static_cast<int>(rng() % 3);
+            t->sampleRow(bytes, 4 * w, j, i0, t->box.w, fast.data());
+            t->sampleRowPlain(bytes, 4 * w, j, i0, t->box.w, plain.data());
+            ASSERT_TRUE(std::equal(fast.begin(), fast.end() - i0, plain.begin()))
+                << w << "x" << h << " turned by " << degrees << ", row " << j;
+        }
+    }
+    EXPECT_FALSE(Turn::of(10, 10, 90, SDL_FPoint{5, 5}).has_value());  // SDL's other path
+    EXPECT_FALSE(Turn::of(10, 10, -180, SDL_FPoint{5, 5}).has_value());
+}
+
+TEST(Turn, FindsTheRingAPicturesPixelsLieIn) {
+    // A 40 x 40 picture with a ring of radius 10 to 15 about (20, 20), and one about a
+    // centre off the ring's.
+    constexpr int n = 40;
+    std::vector<uint32_t> pixels(n * n, 0x00FFFFFF);  // see-through, whatever its colour
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double r = std::hypot(x + 0.5 - 20, y + 0.5 - 20);
+            if (r >= 10 && r <= 15) pixels[static_cast<size_t>(y) * n + x] = 0x01000000;
+        }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pixels.data());
+    const Ring ring = ringAbout(bytes, 4 * n, n, n, 3, SDL_FPoint{20, 20});
+    EXPECT_NEAR(ring.inner, 10, 0.75);
+    EXPECT_NEAR(ring.outer, 15, 0.75);
+    const Ring off = ringAbout(bytes, 4 * n, n, n, 3, SDL_FPoint{30, 20});
+    EXPECT_LT(off.inner, 1);  // the ring passes through it
+    EXPECT_NEAR(off.outer, 25, 0.75);
+    std::fill(pixels.begin(), pixels.end(), 0x00FFFFFF);
+    EXPECT_TRUE(ringAbout(bytes, 4 * n, n, n, 3, SDL_FPoint{20, 20}).empty());
 }
 
 }  // namespace

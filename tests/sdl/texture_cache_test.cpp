@@ -8,6 +8,7 @@
 #include "catalogue/solutions.h"
 #include "platform/sdl/offscreen.h"
 #include "support/harness.h"
+#include "support/screens.h"
 
 namespace vx::sdl {
 namespace {
@@ -48,6 +49,31 @@ TEST(TextureCache, StaysWithinItsBudgetWhileEveryLevelIsPlayed) {
     EXPECT_GT(draws, 1000u);
 }
 
+// The interlude's burst plays with its screen, over the falling balls: every picture the
+// interlude shows is made with its first frame, none while the balls drop.
+TEST(TextureCache, TheInterludesPicturesAreAllMadeWithItsFirstFrame) {
+    test::HarnessOptions options;
+    options.width = 1080;
+    options.height = 2340;
+    test::Harness h(options);
+    Offscreen out(h.library, 1080, 2340);
+    ASSERT_TRUE(out.ok()) << SDL_GetError();
+    test::dropStartUp(h);
+    Main& g = *h.game;
+    g.lvl = 11;
+    g.initTussen99();
+    g.pauzetel += 1;
+    h.tick();
+    out.draw(h.stage);
+    const size_t first = out.renderer().rasterisations();
+    EXPECT_GT(first, 20u);  // the burst's frames beside the balls, the plaque and the glow
+    while (g.pauzetel + 1 < g.tussencutoff) {
+        h.tick();
+        out.draw(h.stage);
+        ASSERT_EQ(out.renderer().rasterisations(), first) << "tick " << g.pauzetel;
+    }
+}
+
 TEST(TextureCache, TheDefaultBudgetIsAFewScreenfulsOfTheOutput) {
     Library lib;
     Offscreen small(lib, 540, 960), big(lib, 1080, 2340);
@@ -55,8 +81,9 @@ TEST(TextureCache, TheDefaultBudgetIsAFewScreenfulsOfTheOutput) {
     Stage stage(540, 960);
     small.draw(stage);
     big.draw(stage);
-    EXPECT_EQ(small.renderer().cacheBudget(), 4u * 4 * 540 * 960);
-    EXPECT_EQ(big.renderer().cacheBudget(), 4u * 4 * 1080 * 2340);
+    // Two screenfuls, and never less than 8 MiB, which a small screen's level needs.
+    EXPECT_EQ(small.renderer().cacheBudget(), size_t{8} << 20);
+    EXPECT_EQ(big.renderer().cacheBudget(), 2u * 4 * 1080 * 2340);
 }
 
 }  // namespace

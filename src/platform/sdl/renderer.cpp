@@ -11,7 +11,13 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "platform/palette.h"
 
@@ -20,10 +26,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 // Textures kept: this many screenfuls of the output (4 bytes a pixel), and never less than
-// the floor. A level at 540 x 960 keeps about three screenfuls of pictures in play.
-constexpr size_t kBudgetScreens = 4;
-constexpr size_t kBudgetFloor = 4u << 20;
+// the floor. A level frame draws about one screenful of pictures (three at 540 x 960, where
+// the floor holds them); the box's frames of its entry and close come and go.
+constexpr size_t kBudgetScreens = 2;
+constexpr size_t kBudgetFloor = 8u << 20;
 constexpr int kMaxTexture = 8192;
+// A playing clip's pictures are all made ahead up to this many screenfuls.
+constexpr double kPlayAheadScreens = 6;
 
 SDL_Color rgba(uint32_t rgb, double alpha) {
     return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
@@ -86,6 +95,10 @@ Renderer::Renderer(SDL_Renderer* r, const Library& library, std::string fontDir)
 
 void Renderer::attach(SDL_Renderer* r) {
     r_ = r;
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+    turnBuffer_.reset();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     dirty_ = true;  // another output: nothing of the last frame is in it
 }
@@ -306,6 +319,8 @@ void Renderer::rasterise(std::vector<Job>& jobs, bool keep) {
         j.opaque = opaqueBounds(*j.surface);
         j.solid = solidBounds(*j.surface, j.opaque);
     };
+    if (!keep && r_)
+        for (Job& j : jobs) j.texture = textureAhead(j.w, j.h);
     // Four workers give most of the speed; each more keeps its own heap for little gain.
     const unsigned cores = threads_ ? threads_ : std::min(4u, std::thread::hardware_concurrency());
     const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, cores));
@@ -363,8 +378,9 @@ void Renderer::make(Job& j) {
     ++rasterisations_;
     c.made = true;
     if (!j.surface) return;
-    c.tex.reset(SDL_CreateTextureFromSurface(r_, j.surface.get()));
+    c.tex.reset(makeTexture(j.surface.get(), std::move(j.texture)));
     ++textures_;
+    c.id = ++lastId_;
     c.w = j.surface->w;
     c.h = j.surface->h;
     c.opaque = j.opaque;
@@ -469,8 +485,24 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
                                        static_cast<size_t>(std::max(outH, 1)));
     output_ = SDL_Rect{0, 0, outW, outH};
     collectStage(stage, scale, offsetX, offsetY);
+    // The buffer pictures are turned in goes with the first frame that turns none, before
+    // that frame's new pictures come.
+    if (turnBuffer_ && std::none_of(ops_.begin(), ops_.end(), [](const Op& op) {
+            return op.kind == Op::Kind::Art && std::abs(op.t.b) > 1e-12;
+        })) {
+        turnBuffer_.reset();
+        turnW_ = turnH_ = 0;
+    }
     makePrepared();
-    if (!jobs_.empty()) rasterise(jobs_);
+    if (!jobs_.empty()) {
+        // Room first for the pictures this frame makes, so the ones they replace (a veil's
+        // frames, a screen gone) are gone before they come.
+        size_t incoming = 0;
+        for (const Job& j : jobs_)
+            incoming += static_cast<size_t>(j.w) * static_cast<size_t>(j.h) * 4;
+        trimCaches(budget_ > incoming ? budget_ - incoming : 0, frame_);
+        rasterise(jobs_);
+    }
     for (Op& op : ops_) locate(op, output_);
     const uint32_t bg = stage.background;
     signFrame(bg, scale, offsetX, offsetY);
@@ -512,7 +544,11 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     std::swap(sign_, lastSign_);
     dirty_ = false;
     forgetScales();
-    trimCaches();
+    trimCaches(budget_, frame_);
+    if (turnBuffer_ && turnUsed_ != frame_) {
+        turnBuffer_.reset();
+        turnW_ = turnH_ = 0;
+    }
     return true;
 }
 
@@ -619,7 +655,7 @@ void Renderer::signFrame(uint32_t background, double scale, double offsetX, doub
         } else {
             op.key[0] =
                 1 | (uint64_t{c.alpha} << 8) | (uint64_t{static_cast<uint32_t>(c.flip)} << 16);
-            op.key[1] = reinterpret_cast<uintptr_t>(c.tex);
+            op.key[1] = op.texId;
             op.key[2] = pack(c.src.x, c.src.y);
             op.key[3] = pack(c.src.w, c.src.h);
             op.key[4] = pack(c.dst.x, c.dst.y);
@@ -734,14 +770,44 @@ void Renderer::collect(Clip& c, const Transform& parent, double alpha) {
         for (const ArtDef& a : s->art)
             if (a.above && c.currentFrame() >= a.firstFrame && c.currentFrame() <= a.lastFrame)
                 collectArt(c, a, t, alpha);
+    if (s && s->art.size() > 1 && !s->paint) playAhead(c, *s, t);
+}
+
+void Renderer::playAhead(const Clip& c, const Symbol& s, const Transform& t) {
+    // An animation that comes with its screen (playing from the first frame it is drawn on)
+    // shows the pictures of its frames one after another: all of them are made with its first
+    // frame (on the workers, side by side), at the scale it is drawn at, and kept while it
+    // plays, so none is rasterised while the screen moves on (the interlude's burst over its
+    // falling balls). Not one whose frames would take more than a few screenfuls.
+    const Placement p = place(t);
+    const double scale = std::max(p.sx, p.sy);
+    const bool exact = std::abs(p.sx - p.sy) <= 1e-9 * scale && !scaleMoving(c, scale);
+    DrawnScale& d = drawnScale_[&c];
+    if (!c.playing()) {
+        d.ahead = false;
+        return;
+    }
+    if (d.since == frame_) {
+        double bytes = 0;
+        for (const ArtDef& a : s.art) bytes += (a.boxW * scale + 2) * (a.boxH * scale + 2) * 4;
+        d.ahead = bytes <= kPlayAheadScreens * 4.0 * output_.w * output_.h;
+    }
+    if (!d.ahead) return;
+    for (const ArtDef& a : s.art) {
+        if (a.boxW <= 0 || a.boxH <= 0 || a.boxW * p.sx < 0.25 || a.boxH * p.sy < 0.25) continue;
+        bool e = exact;
+        entry(a, 0, scale, e);
+    }
 }
 
 bool Renderer::scaleMoving(const Clip& c, double scale) {
     // One change (a pot that grows as the ball dips) is a new steady scale; a change frame
-    // after frame is an eased scale.
+    // after frame is an eased scale. A clip that turns keeps its scale: what its turn
+    // leaves in the last bits of it is no change.
     DrawnScale& d = drawnScale_[&c];
     if (d.frame != frame_) {
-        const bool changed = d.frame + 1 == frame_ && d.scale != scale;
+        if (d.frame == 0 || d.frame + 1 != frame_) d.since = frame_;
+        const bool changed = d.frame + 1 == frame_ && std::abs(d.scale - scale) > 1e-9 * scale;
         d.moving = changed && d.changed;
         d.changed = changed;
         d.frame = frame_;
@@ -815,6 +881,14 @@ void Renderer::locate(Op& op, const SDL_Rect& output) {
             y1 = std::max(y1, y);
         }
         op.box = pixelBox(x0, y0, x1, y1, 3, output);
+        // Turned here, it draws only within its ring about the centre.
+        if (const std::optional<Turn> turn = turnHere(op)) {
+            const Ring& ring = op.entry->ring;
+            const double r = ring.empty() ? 0 : ring.outer + 2;
+            const double ox = static_cast<int>(c.dst.x) + c.centre.x - 0.5;
+            const double oy = static_cast<int>(c.dst.y) + c.centre.y - 0.5;
+            op.box = intersect(op.box, pixelBox(ox - r, oy - r, ox + r, oy + r, 1, output));
+        }
     }
 }
 
@@ -884,6 +958,7 @@ void Renderer::placeArt(Op& op) {
                        .flip = p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
                        .alpha = alpha};
     }
+    op.texId = e.id;
     op.drawn = true;
 }
 
@@ -893,7 +968,302 @@ void Renderer::drawOp(const Op& op) {
         SDL_RenderGeometry(r_, nullptr, op.corners, 4, idx, 6);
         return;
     }
+    if (op.kind == Op::Kind::Art && op.copy.degrees != 0 && drawTurned(op)) return;
+    if (op.kind == Op::Kind::Art && op.exact && op.copy.degrees == 0 &&
+        op.copy.flip == SDL_FLIP_NONE && op.copy.alpha == 255 && op.copy.src.w > 0) {
+        // One to one at full alpha: its wholly opaque part (when large) copied as it is, the
+        // rest about it blended.
+        const Copy& c = op.copy;
+        const SDL_Rect solid = intersect(op.entry->solid, c.src);
+        if (solid.w >= 128 && solid.h >= 128) {
+            const int x1 = c.src.x + c.src.w, y1 = c.src.y + c.src.h;
+            const int sx1 = solid.x + solid.w, sy1 = solid.y + solid.h;
+            const SDL_Rect parts[5] = {solid,
+                                       {c.src.x, c.src.y, c.src.w, solid.y - c.src.y},
+                                       {c.src.x, sy1, c.src.w, y1 - sy1},
+                                       {c.src.x, solid.y, solid.x - c.src.x, solid.h},
+                                       {sx1, solid.y, x1 - sx1, solid.h}};
+            for (int k = 0; k < 5; ++k) {
+                const SDL_Rect& p = parts[k];
+                if (p.w <= 0 || p.h <= 0) continue;
+                Copy part = c;
+                part.src = p;
+                part.dst = SDL_FRect{c.dst.x + static_cast<float>(p.x - c.src.x),
+                                     c.dst.y + static_cast<float>(p.y - c.src.y),
+                                     static_cast<float>(p.w), static_cast<float>(p.h)};
+                part.blend = k == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                copy(part);
+            }
+            return;
+        }
+    }
     copy(op.copy);
+}
+
+namespace {
+
+#if defined(__linux__)
+// Gives the memory of the whole pages from `from` to `to` back to the system; they read as
+// zero after. Only whole pages inside: never the allocator's words about them.
+uintptr_t givePages(uintptr_t from, uintptr_t to) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (page == 0) return from;
+    const uintptr_t a = (from + page - 1) / page * page, b = to / page * page;
+    if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+    return std::max(a, b);
+}
+#endif
+
+// Copies the rows of a 32-bit surface into `to` (`pitch` bytes a row), giving the memory of
+// the rows copied back to the system as it goes: into a texture made ahead of its picture,
+// whose pages come back only as rows are copied into them, a picture the size of the screen
+// is never held twice. The surface is freed next; what is left of its rows reads as zero.
+void moveRows(SDL_Surface& s, uint8_t* to, int pitch) {
+    const size_t rowBytes = static_cast<size_t>(s.w) * 4;
+    auto* from = static_cast<uint8_t*>(s.pixels);
+#if defined(__linux__)
+    const bool giveBack = static_cast<size_t>(s.pitch) * s.h >= (size_t{1} << 20);
+    uintptr_t given = reinterpret_cast<uintptr_t>(from);
+#endif
+    for (int y = 0; y < s.h; ++y) {
+        std::memcpy(to + static_cast<size_t>(y) * pitch, from + static_cast<size_t>(y) * s.pitch,
+                    rowBytes);
+#if defined(__linux__)
+        if (giveBack && ((y & 63) == 63 || y + 1 == s.h))
+            given = givePages(
+                given, reinterpret_cast<uintptr_t>(from + static_cast<size_t>(y + 1) * s.pitch));
+#endif
+    }
+}
+
+}  // namespace
+
+TexturePtr Renderer::textureAhead(int w, int h) {
+    if (!software_ || static_cast<size_t>(w) * static_cast<size_t>(h) * 4 < (size_t{1} << 20))
+        return nullptr;
+    // The pictures come as SDL_image makes them: 32-bit RGBA.
+    TexturePtr t(SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+#if defined(__linux__)
+    const auto from = reinterpret_cast<uintptr_t>(pixels);
+    givePages(from, from + static_cast<size_t>(pitch) * static_cast<size_t>(h));
+#endif
+    SDL_UnlockTexture(t.get());
+    return t;
+}
+
+SDL_Texture* Renderer::makeTexture(SDL_Surface* surface, TexturePtr ahead) {
+    if (software_ && !SDL_MUSTLOCK(surface) && surface->format->BytesPerPixel == 4) {
+        // The very texture SDL would make of it (the surface's own format, its pixels as they
+        // are), but streaming: the software renderer lets its pixels be read, and written
+        // straight from the picture.
+        const Uint32 format = surface->format->format;
+        Uint32 aheadFormat = 0;
+        int aw = 0, ah = 0;
+        if (ahead && (SDL_QueryTexture(ahead.get(), &aheadFormat, nullptr, &aw, &ah) != 0 ||
+                      aheadFormat != format || aw != surface->w || ah != surface->h))
+            ahead.reset();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r_, &info);
+        for (Uint32 k = 0; k < info.num_texture_formats && !ahead; ++k) {
+            if (info.texture_formats[k] != format) continue;
+            ahead.reset(
+                SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
+            if (!ahead) break;
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (ahead && SDL_LockTexture(ahead.get(), nullptr, &pixels, &pitch) == 0) {
+            moveRows(*surface, static_cast<uint8_t*>(pixels), pitch);
+            SDL_UnlockTexture(ahead.get());
+            return ahead.release();
+        }
+    }
+    return SDL_CreateTextureFromSurface(r_, surface);
+}
+
+namespace {
+
+// The byte of a 32-bit pixel that holds its alpha.
+int alphaByte(Uint32 format) {
+    int bpp = 0;
+    Uint32 rm = 0, gm = 0, bm = 0, am = 0;
+    SDL_PixelFormatEnumToMasks(format, &bpp, &rm, &gm, &bm, &am);
+    int shift = 0;
+    while (shift < 32 && ((am >> shift) & 1) == 0) ++shift;
+    const int byte = shift / 8;
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN ? byte : 3 - byte;
+}
+
+}  // namespace
+
+std::optional<Turn> Renderer::turnHere(const Op& op) {
+    if (!software_ || !turnsHere_ || op.kind != Op::Kind::Art || !op.entry) return std::nullopt;
+    const Copy& c = op.copy;
+    if (c.flip != SDL_FLIP_NONE || c.src.w > 0 || c.kind != Copy::Kind::Texture || c.degrees == 0)
+        return std::nullopt;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(c.tex, &format, &access, &w, &h) != 0) return std::nullopt;
+    if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4 ||
+        !SDL_ISPIXELFORMAT_ALPHA(format))
+        return std::nullopt;
+    // SDL turns the rectangle it truncates the copy's to; one to one only, as exact pictures
+    // are drawn (a scaled one SDL scales first).
+    if (static_cast<int>(c.dst.w) != w || static_cast<int>(c.dst.h) != h) return std::nullopt;
+    std::optional<Turn> turn = Turn::of(w, h, c.degrees, c.centre);
+    if (!turn) return std::nullopt;
+    Cached& e = *op.entry;
+    if (!e.ringKnown || e.ringCentre.x != c.centre.x || e.ringCentre.y != c.centre.y) {
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(c.tex, nullptr, &locked, &pitch) != 0) return std::nullopt;
+        e.ring = ringAbout(static_cast<const uint8_t*>(locked), pitch, w, h, alphaByte(format),
+                           c.centre);
+        SDL_UnlockTexture(c.tex);
+        e.ringCentre = c.centre;
+        e.ringKnown = true;
+    }
+    return turn;
+}
+
+bool Renderer::drawTurned(const Op& op) {
+    const std::optional<Turn> turn = turnHere(op);
+    if (!turn) return false;
+    const Copy& c = op.copy;
+    const Cached& e = *op.entry;
+    if (e.ring.empty()) return true;  // nothing of it shows
+    Uint32 format = 0;
+    SDL_QueryTexture(c.tex, &format, nullptr, nullptr, nullptr);
+    const SDL_Rect at{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
+                      static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(c.tex, nullptr, &locked, &pitch) != 0) return false;
+    const auto* pixels = static_cast<const uint8_t*>(locked);
+    // The box's pixels that sample a pixel that shows lie within two pixels of the ring
+    // (a sample takes the four pixels about it, and the steps are rounded to 1/65536).
+    const SDL_Rect& box = turn->box;
+    const double outer = e.ring.outer + 2, inner = e.ring.inner - 2;
+    const double kx = box.x + 0.5 - c.centre.x, ky = box.y + 0.5 - c.centre.y;
+    const int j0 = std::max(0, static_cast<int>(std::floor(-outer - ky)));
+    const int j1 = std::min(box.h - 1, static_cast<int>(std::ceil(outer - ky)));
+    if (j0 > j1) {
+        SDL_UnlockTexture(c.tex);
+        return true;
+    }
+    // Each row's span, and the hole in it where nothing shows (h0 > h1: none).
+    std::vector<TurnRow>& rows = turnRows_;
+    rows.resize(static_cast<size_t>(j1 - j0 + 1));
+    int iMin = box.w, iMax = -1;
+    for (int j = j0; j <= j1; ++j) {
+        const double y = j + ky;
+        const double wo = std::sqrt(std::max(0.0, outer * outer - y * y));
+        TurnRow& r = rows[static_cast<size_t>(j - j0)];
+        r.lo = std::max(0, static_cast<int>(std::floor(-wo - kx)));
+        r.hi = std::min(box.w - 1, static_cast<int>(std::ceil(wo - kx)));
+        r.h0 = 1;
+        r.h1 = 0;
+        if (inner > 0 && std::abs(y) < inner) {
+            const double wi = std::sqrt(inner * inner - y * y);
+            r.h0 = static_cast<int>(std::floor(-wi - kx)) + 1;
+            r.h1 = static_cast<int>(std::ceil(wi - kx)) - 1;
+        }
+        if (r.lo <= r.hi) {
+            iMin = std::min(iMin, r.lo);
+            iMax = std::max(iMax, r.hi);
+        }
+    }
+    if (iMin > iMax) {
+        SDL_UnlockTexture(c.tex);
+        return true;
+    }
+    // Bands of rows copied as one rectangle each, or two about the hole where it is wide.
+    constexpr int kBand = 16, kHoleWorthIt = 32;
+    turnRects_.clear();
+    for (int b0 = j0; b0 <= j1; b0 += kBand) {
+        const int b1 = std::min(j1, b0 + kBand - 1);
+        int lo = box.w, hi = -1, h0 = -1 << 30, h1 = 1 << 30;
+        for (int j = b0; j <= b1; ++j) {
+            const TurnRow& r = rows[static_cast<size_t>(j - j0)];
+            if (r.lo > r.hi) continue;
+            lo = std::min(lo, r.lo);
+            hi = std::max(hi, r.hi);
+            h0 = std::max(h0, r.h0);
+            h1 = std::min(h1, r.h1);
+        }
+        if (lo > hi) continue;
+        if (h1 - h0 + 1 >= kHoleWorthIt && h0 > lo && h1 < hi) {
+            turnRects_.push_back(SDL_Rect{lo, b0, h0 - lo, b1 - b0 + 1});
+            turnRects_.push_back(SDL_Rect{h1 + 1, b0, hi - h1, b1 - b0 + 1});
+        } else {
+            turnRects_.push_back(SDL_Rect{lo, b0, hi - lo + 1, b1 - b0 + 1});
+        }
+    }
+    // The buffer holds the box's pixels from (iMin, j0) on.
+    const int bw = iMax - iMin + 1, bh = j1 - j0 + 1;
+    if (!turnBuffer_ || turnFormat_ != format || turnW_ < bw || turnH_ < bh) {
+        turnBuffer_.reset();
+        turnW_ = (std::max(bw, turnW_) + 63) / 64 * 64;
+        turnH_ = (std::max(bh, turnH_) + 63) / 64 * 64;
+        turnFormat_ = format;
+        turnBuffer_.reset(
+            SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, turnW_, turnH_));
+        if (!turnBuffer_) {
+            turnW_ = turnH_ = 0;
+            SDL_UnlockTexture(c.tex);
+            return false;
+        }
+        SDL_SetTextureBlendMode(turnBuffer_.get(), SDL_BLENDMODE_BLEND);
+    }
+    turnUsed_ = frame_;
+    void* outPixels = nullptr;
+    int outPitch = 0;
+    const SDL_Rect locked2{0, 0, bw, bh};
+    if (SDL_LockTexture(turnBuffer_.get(), &locked2, &outPixels, &outPitch) != 0) {
+        SDL_UnlockTexture(c.tex);
+        return false;
+    }
+    // Every pixel of the rectangles: sampled where it may show, fully transparent elsewhere
+    // (which a blended copy leaves as it finds it, as SDL's transparent ones).
+    for (const SDL_Rect& rect : turnRects_) {
+        for (int j = rect.y; j < rect.y + rect.h; ++j) {
+            const TurnRow& r = rows[static_cast<size_t>(j - j0)];
+            // Box column i is the row's pixel i - iMin.
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(outPixels) +
+                                                    static_cast<size_t>(j - j0) * outPitch);
+            auto out = [&](int i) { return row + (i - iMin); };
+            const int b = rect.x + rect.w;
+            int x = rect.x;                        // written up to here
+            auto sample = [&](int from, int to) {  // [from, to), cut to the rectangle
+                from = std::max(from, x);
+                to = std::min(to, b);
+                if (from >= to) return;
+                std::fill(out(x), out(from), 0u);
+                turn->sampleRow(pixels, pitch, j, from, to, out(from));
+                x = to;
+            };
+            if (r.lo <= r.hi && r.h0 <= r.h1) {
+                sample(r.lo, r.h0);
+                sample(r.h1 + 1, r.hi + 1);
+            } else if (r.lo <= r.hi) {
+                sample(r.lo, r.hi + 1);
+            }
+            std::fill(out(x), out(b), 0u);
+        }
+    }
+    SDL_UnlockTexture(turnBuffer_.get());
+    SDL_UnlockTexture(c.tex);
+    for (const SDL_Rect& rect : turnRects_)
+        copy(Copy{.tex = turnBuffer_.get(),
+                  .src = SDL_Rect{rect.x - iMin, rect.y - j0, rect.w, rect.h},
+                  .dst = SDL_FRect{static_cast<float>(at.x + box.x + rect.x),
+                                   static_cast<float>(at.y + box.y + rect.y),
+                                   static_cast<float>(rect.w), static_cast<float>(rect.h)},
+                  .alpha = c.alpha});
+    return true;
 }
 
 void Renderer::copy(const Copy& c) {
@@ -916,6 +1286,7 @@ void Renderer::replay(SDL_Renderer* r, const Copy& c) {
     switch (c.kind) {
         case Copy::Kind::Texture:
             SDL_SetTextureAlphaMod(c.tex, c.alpha);
+            SDL_SetTextureBlendMode(c.tex, c.blend);
             SDL_RenderCopyExF(r, c.tex, c.src.w > 0 ? &c.src : nullptr, &c.dst, c.degrees,
                               &c.centre, c.flip);
             break;
@@ -987,6 +1358,7 @@ void Renderer::placeText(Op& op) {
             if (surf) {
                 cached.tex.reset(SDL_CreateTextureFromSurface(r_, surf.get()));
                 ++textures_;
+                cached.id = ++lastId_;
                 cached.w = surf->w;
                 cached.h = surf->h;
                 cached.bytes = static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4;
@@ -1017,24 +1389,25 @@ void Renderer::placeText(Op& op) {
                    .centre = SDL_FPoint{static_cast<float>(-ox), static_cast<float>(h / 2)},
                    .flip = p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
                    .alpha = rgba(0, op.alpha).a};
+    op.texId = it->second.id;
     op.drawn = true;
 }
 
-void Renderer::trimCaches() {
-    if (bytes_ <= budget_) return;
-    // The textures drawn longest ago go first, until the rest fit; what this frame drew stays
-    // (a frame that needs more than the budget keeps what it needs).
+void Renderer::trimCaches(size_t budget, uint64_t keepSince) {
+    if (bytes_ <= budget) return;
+    // The textures drawn longest ago go first, until the rest fit; what the frames from
+    // `keepSince` on drew stays (a frame that needs more than the budget keeps what it needs).
     std::vector<std::pair<uint64_t, decltype(art_)::iterator>> art;
     std::vector<std::pair<uint64_t, decltype(text_)::iterator>> text;
     for (auto it = art_.begin(); it != art_.end(); ++it)
-        if (it->second.lastUsed < frame_) art.emplace_back(it->second.lastUsed, it);
+        if (it->second.lastUsed < keepSince) art.emplace_back(it->second.lastUsed, it);
     for (auto it = text_.begin(); it != text_.end(); ++it)
-        if (it->second.lastUsed < frame_) text.emplace_back(it->second.lastUsed, it);
+        if (it->second.lastUsed < keepSince) text.emplace_back(it->second.lastUsed, it);
     auto older = [](const auto& x, const auto& y) { return x.first < y.first; };
     std::sort(art.begin(), art.end(), older);
     std::sort(text.begin(), text.end(), older);
     size_t ia = 0, it = 0;
-    while (bytes_ > budget_ && (ia < art.size() || it < text.size())) {
+    while (bytes_ > budget && (ia < art.size() || it < text.size())) {
         const bool takeText =
             ia == art.size() || (it < text.size() && text[it].first < art[ia].first);
         Cached& c = takeText ? text[it].second->second : art[ia].second->second;

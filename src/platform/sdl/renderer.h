@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -20,6 +21,7 @@
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/sdl/owners.h"
+#include "platform/sdl/turn.h"
 
 namespace vx::sdl {
 
@@ -59,6 +61,11 @@ class Renderer {
     // beneath, the clear and the copies it covers whole are left out. Off: every copy is
     // drawn and every pixel cleared, the plain draw tests hold the other against.
     void setLeaveOutCovered(bool on) { leaveOut_ = on; }
+    // With SDL's software renderer a turned picture copied one to one (the level select's
+    // drum) is sampled here, to the very pixels SDL's own turned copy gives, but only where
+    // its picture's pixels can land (a cogwheel's ring, not the box it turns in) and into a
+    // buffer kept from frame to frame. Off: SDL turns it, as the tests compare.
+    void setSampleTurnsHere(bool on) { turnsHere_ = on; }
     // What the last frame that drew redrew, in output pixels, for a present of only those;
     // empty when it drew the whole output.
     const std::vector<SDL_Rect>& drawnRegions() const { return drawn_; }
@@ -121,6 +128,9 @@ class Renderer {
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         Uint8 alpha = 255;
         SDL_Color colour{0, 0, 0, 0};
+        // A wholly opaque part of a picture copied one to one is copied as it is: the very
+        // colours a blend gives, at the speed of a plain copy.
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
     void logCopies(std::vector<Copy>* log) { copyLog_ = log; }
     static void replay(SDL_Renderer* r, const Copy& c);
@@ -133,8 +143,13 @@ class Renderer {
         SDL_Rect opaque{0, 0, 0, 0};  // what is not fully transparent
         SDL_Rect solid{0, 0, 0, 0};   // the largest rectangle of it that is wholly opaque
         uint64_t lastUsed = 0;
+        uint64_t id = 0;  // never the same for two textures, unlike their addresses
         size_t bytes = 0;
         bool made = false;
+        // Where its pixels lie about the point it was last turned about (found then).
+        Ring ring;
+        SDL_FPoint ringCentre{0, 0};
+        bool ringKnown = false;
     };
     // One picture to rasterise: the SVG text and the pixel size, and what comes out.
     struct Job {
@@ -143,6 +158,7 @@ class Renderer {
         int w = 0, h = 0;
         SurfacePtr surface;
         SDL_Rect opaque{0, 0, 0, 0}, solid{0, 0, 0, 0};
+        TexturePtr texture;  // made ahead of a large picture (software renderer)
     };
     // One thing the frame draws, in order: art from the cache, a rectangle or a text.
     struct Op {
@@ -166,6 +182,7 @@ class Renderer {
         // The output pixels it leaves the same whatever lies beneath: a wholly opaque part of
         // a picture copied at full alpha, unturned (w 0: none).
         SDL_Rect cover{0, 0, 0, 0};
+        uint64_t texId = 0;  // the Cached id of its texture
         uint64_t key[8] = {};
         uint64_t hash = 0;
         bool sameAs(const Op& o) const;
@@ -176,6 +193,9 @@ class Renderer {
     void collectStage(Stage& stage, double scale, double offsetX, double offsetY);
     void collect(Clip& c, const Transform& parent, double alpha);
     void collectArt(const Clip& c, const ArtDef& a, const Transform& t, double alpha);
+    // The pictures of every frame of a clip that plays from the first frame it is drawn on
+    // (an animation that comes with its screen), made ahead and kept while it plays.
+    void playAhead(const Clip& c, const Symbol& s, const Transform& t);
     // The cache entry of a picture; a new one is queued on `jobs_` to be made.
     Cached& entry(const ArtDef& a, int paintFrame, double scale, bool& exact);
     // Rasterises the jobs and makes their textures, or with `keep` only rasterises them and
@@ -191,6 +211,17 @@ class Renderer {
     void placeRect(Op& op);
     void placeText(Op& op);
     void drawOp(const Op& op);
+    // How a turned picture is turned when it is sampled here (setSampleTurnsHere), its ring
+    // found; none when SDL must turn it. Then drawing it so; false when SDL must.
+    std::optional<Turn> turnHere(const Op& op);
+    bool drawTurned(const Op& op);
+    // A texture of a rasterised picture; with the software renderer one whose pixels can be
+    // read, for turning it here, and written from the picture in place of the one made
+    // `ahead` of it when that fits.
+    SDL_Texture* makeTexture(SDL_Surface* surface, TexturePtr ahead = nullptr);
+    // With the software renderer: the texture of a large picture made before the picture is,
+    // its memory given back until the picture's rows are copied in (null otherwise).
+    TexturePtr textureAhead(int w, int h);
     // Draws the ops that meet `where` (the whole output when `whole`) after clearing it, but
     // neither an op a later one covers there nor the clear where one covers it: what is left
     // out would be drawn over with the very same pixels whatever it drew.
@@ -202,9 +233,23 @@ class Renderer {
     void addRegion(SDL_Rect r);
     const std::string& svgText(const std::string& svg);
     TTF_Font* font(int px, bool bold);
-    void trimCaches();
+    void trimCaches(size_t budget, uint64_t keepSince);
 
     SDL_Renderer* r_;
+    bool software_ = false;  // SDL's software renderer
+    bool turnsHere_ = true;
+    // Turned pictures are sampled into this, kept while pictures are turned.
+    TexturePtr turnBuffer_;
+    int turnW_ = 0, turnH_ = 0;
+    uint64_t turnUsed_ = 0;            // the frame that last turned a picture here
+    std::vector<SDL_Rect> turnRects_;  // the rectangles of the box copied, in box pixels
+    // Each row of the box: the span its pixels that may show lie in, with the hole in it
+    // where none does (h0 > h1: none).
+    struct TurnRow {
+        int lo, hi, h0, h1;
+    };
+    std::vector<TurnRow> turnRows_;
+    Uint32 turnFormat_ = 0;
     const Library& library_;
     std::string fontDir_;
     uint64_t frame_ = 0;
@@ -220,6 +265,8 @@ class Renderer {
         uint64_t frame = 0;
         bool changed = false;  // differed from the frame before
         bool moving = false;   // and the frame before that differed too
+        uint64_t since = 0;    // drawn on every frame from this one on
+        bool ahead = false;    // played from its first frame drawn: its pictures made ahead
     };
     std::unordered_map<const Clip*, DrawnScale> drawnScale_;
     std::map<std::tuple<std::string, int, uint32_t, bool>, Cached> text_;
@@ -236,6 +283,7 @@ class Renderer {
     std::vector<uint32_t> covers_;  // the ops of this frame that cover some pixels
     SDL_Rect output_{0, 0, 0, 0};
     uint64_t textures_ = 0;  // textures made or freed, ever
+    uint64_t lastId_ = 0;    // the id of the texture made last
     bool skipUnchanged_ = false, regions_ = false, dirty_ = true, leaveOut_ = true;
     std::vector<Job> jobs_;
     std::vector<Job> prepared_;  // rasterised by prepare(), their textures not made yet
