@@ -1012,6 +1012,20 @@ void Renderer::placeArt(Op& op) {
     op.drawn = true;
 }
 
+namespace {
+
+// The part `p` (in the picture's pixels) of a one to one copy.
+Renderer::Copy partOf(const Renderer::Copy& c, const SDL_Rect& p) {
+    Renderer::Copy part = c;
+    part.src = p;
+    part.dst = SDL_FRect{c.dst.x + static_cast<float>(p.x - c.src.x),
+                         c.dst.y + static_cast<float>(p.y - c.src.y), static_cast<float>(p.w),
+                         static_cast<float>(p.h)};
+    return part;
+}
+
+}  // namespace
+
 void Renderer::drawOp(const Op& op) {
     if (op.kind == Op::Kind::Rect && op.copy.kind != Copy::Kind::Fill) {
         const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -1036,11 +1050,7 @@ void Renderer::drawOp(const Op& op) {
             for (int k = 0; k < 5; ++k) {
                 const SDL_Rect& p = parts[k];
                 if (p.w <= 0 || p.h <= 0) continue;
-                Copy part = c;
-                part.src = p;
-                part.dst = SDL_FRect{c.dst.x + static_cast<float>(p.x - c.src.x),
-                                     c.dst.y + static_cast<float>(p.y - c.src.y),
-                                     static_cast<float>(p.w), static_cast<float>(p.h)};
+                Copy part = partOf(c, p);
                 part.blend = k == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
                 copy(part);
             }
@@ -1054,13 +1064,7 @@ void Renderer::drawOp(const Op& op) {
         const Copy& c = op.copy;
         for (const SDL_Rect& band : op.entry->bands) {
             const SDL_Rect p = intersect(band, c.src);
-            if (p.w <= 0) continue;
-            Copy part = c;
-            part.src = p;
-            part.dst = SDL_FRect{c.dst.x + static_cast<float>(p.x - c.src.x),
-                                 c.dst.y + static_cast<float>(p.y - c.src.y),
-                                 static_cast<float>(p.w), static_cast<float>(p.h)};
-            copy(part);
+            if (p.w > 0) copy(partOf(c, p));
         }
         return;
     }
