@@ -9,7 +9,6 @@
 //   --- pipe art/p.svg      a named pipe
 // Names are one to three parts of letters, digits, '.', '_' and '-' below library/ or art/.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,34 +20,23 @@
 #include <string_view>
 
 #include "platform/library.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The folder the inputs are written to, one a process, gone when the process ends.
-struct Folder {
-    fs::path root;
-    Folder() {
-        const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-        root = base / ("velmorix-fuzz-library-" + std::to_string(::getpid()));
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    // Empty, with library/ and art/ in it.
-    void clear() const {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-        fs::create_directories(root / "library");
-        fs::create_directories(root / "art");
-    }
-};
+// The folder the inputs are written to, with library/ and art/ in it, emptied for each input.
+const fs::path& folder() {
+    static const fuzz::ScratchFolder f("library");
+    return f.path();
+}
 
-const Folder& folder() {
-    static const Folder f;
-    return f;
+void clearFolder() {
+    std::error_code ec;
+    fs::remove_all(folder(), ec);
+    fs::create_directories(folder() / "library");
+    fs::create_directories(folder() / "art");
 }
 
 // A name below library/ or art/ that stays in the folder, or "" for any other.
@@ -101,15 +89,15 @@ void write(const fs::path& root, std::string_view header, std::string_view body)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     if (input.find('\0') != std::string_view::npos) return 0;  // no file name holds one
-    const Folder& f = folder();
-    f.clear();
+    const fs::path& root = folder();
+    clearFolder();
     // The entries, at each line that starts "--- ": library/a.json before the first (written
     // when it has any text).
     std::string_view header = "library/a.json";
     size_t bodyFrom = 0;
     auto flush = [&](size_t bodyTo) {
         const std::string_view body = input.substr(bodyFrom, std::max(bodyFrom, bodyTo) - bodyFrom);
-        if (header != "library/a.json" || !body.empty()) write(f.root, header, body);
+        if (header != "library/a.json" || !body.empty()) write(root, header, body);
     };
     for (size_t at = 0;;) {
         const size_t eol = std::min(input.find('\n', at), input.size());
@@ -125,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     vx::Library library;
     try {
-        library = vx::Library::loadDirectory((f.root / "library").string());
+        library = vx::Library::loadDirectory((root / "library").string());
     } catch (const vx::LibraryError&) {
         return 0;  // a broken folder, told as the loader tells it
     }

@@ -6,11 +6,8 @@
 // Big records from small inputs: each `<N*UNIT>` in an input stands for UNIT (which holds no
 // `>`) N times, so the fuzzer reaches the store's size bounds (1 MiB) without megabyte inputs:
 // `{"x": "<983013*a>"}`, `{"starsarray": [0<200000*,1E5>]}`.
-#include <signal.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +20,7 @@
 #include "game/main.h"
 #include "platform/headless.h"
 #include "platform/json_store.h"
+#include "scratch_folder.h"
 #include "shell/sounds.h"
 
 namespace fs = std::filesystem;
@@ -30,42 +28,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view kFolderPrefix = "velmorix-fuzz-save-";
-
-// A folder of this process's own, on a memory file system when there is one (fsync is free),
-// removed when the process ends. Folders that runs ended by a fault or a kill left behind are
-// cleared at the next start.
-class Folder {
-  public:
-    Folder() {
-        const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-        std::error_code ec;
-        for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (name.rfind(kFolderPrefix, 0) != 0) continue;
-            const std::string pid = name.substr(kFolderPrefix.size());
-            if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-            if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) {
-                std::error_code e;
-                fs::remove_all(it->path(), e);
-            }
-        }
-        path_ = base / (std::string(kFolderPrefix) + std::to_string(::getpid()));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 const fs::path& folder() {
-    static const Folder dir;
+    static const fuzz::ScratchFolder dir("save");
     return dir.path();
 }
 

@@ -4,7 +4,6 @@
 // SDL2_image's rasteriser, drawn with SDL's software renderer into memory at a bounded size:
 // as authored, and in a colour frame of a paintable region. Any SVG text is either refused with
 // the loader's own error or drawn, never a crash.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,29 +15,16 @@
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/sdl/offscreen.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The art folder the picture is written to, one a process, gone when the process ends.
-struct ArtFolder {
-    fs::path dir;
-    ArtFolder() {
-        const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-        dir = base / ("velmorix-fuzz-svg-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~ArtFolder() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
-
+// The art folder the picture is written to.
 const fs::path& artFolder() {
-    static const ArtFolder f;
-    return f.dir;
+    static const fuzz::ScratchFolder f("svg");
+    return f.path();
 }
 
 // The largest side a picture is drawn at, in pixels.
