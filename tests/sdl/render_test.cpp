@@ -402,6 +402,29 @@ TEST(SolidBounds, AreTheLargestWhollyOpaqueRectangleInside) {
     }
 }
 
+TEST(ShowingBands, LeaveOutWhatALargeSeeThroughPictureDoesNotShow) {
+    // A 320 x 320 picture: a rim 20 pixels wide along its left and right edges, then a
+    // wholly shown one, then a small one.
+    auto picture = [](int w, int h, bool rimOnly) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        const SDL_Rect left{0, 0, 20, h}, right{w - 20, 0, 20, h};
+        SDL_FillRect(s, rimOnly ? &left : nullptr, SDL_MapRGBA(s->format, 200, 200, 200, 40));
+        if (rimOnly) SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 200, 200, 200, 40));
+        return SurfacePtr(s);
+    };
+    const SurfacePtr rim = picture(320, 320, true);
+    const std::vector<SDL_Rect> bands = Renderer::showingBands(*rim, SDL_Rect{0, 0, 320, 320});
+    ASSERT_EQ(bands.size(), 40u);  // 20 bands of 16 rows, each its two rims
+    for (size_t i = 0; i < bands.size(); ++i) {
+        const SDL_Rect& b = bands[i];
+        EXPECT_EQ(std::tie(b.x, b.y, b.w, b.h),
+                  std::make_tuple(i % 2 ? 300 : 0, static_cast<int>(i / 2) * 16, 20, 16));
+    }
+    EXPECT_TRUE(
+        Renderer::showingBands(*picture(320, 320, false), SDL_Rect{0, 0, 320, 320}).empty());
+    EXPECT_TRUE(Renderer::showingBands(*picture(200, 200, true), SDL_Rect{0, 0, 200, 200}).empty());
+}
+
 // The turned copy's sampling, two pixels at a time, against SDL's own one pixel at a time, on
 // pictures of noise (every channel and alpha anything) turned by many angles, about centres on
 // and off the pixel grid, rows run from any column.

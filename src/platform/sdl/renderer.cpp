@@ -309,6 +309,54 @@ SDL_Rect Renderer::solidBounds(const SDL_Surface& s, const SDL_Rect& within) {
     return out;
 }
 
+std::vector<SDL_Rect> Renderer::showingBands(const SDL_Surface& s, const SDL_Rect& within) {
+    constexpr int kRows = 16, kGap = 32;
+    std::vector<SDL_Rect> bands;
+    if (s.format->BytesPerPixel != 4 || s.format->Amask == 0 ||
+        static_cast<int64_t>(within.w) * within.h < 256 * 256)
+        return bands;
+    const Uint32 mask = s.format->Amask;
+    std::vector<char> shows(static_cast<size_t>(within.w));
+    int64_t kept = 0;
+    for (int b0 = within.y; b0 < within.y + within.h; b0 += kRows) {
+        const int b1 = std::min(within.y + within.h, b0 + kRows);
+        std::fill(shows.begin(), shows.end(), 0);
+        for (int y = b0; y < b1; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const uint8_t*>(s.pixels) + static_cast<size_t>(y) * s.pitch);
+            for (int x = 0; x < within.w; ++x)
+                if (row[within.x + x] & mask) shows[static_cast<size_t>(x)] = 1;
+        }
+        int lo = 0, hi = within.w - 1;
+        while (lo <= hi && !shows[static_cast<size_t>(lo)]) ++lo;
+        while (hi >= lo && !shows[static_cast<size_t>(hi)]) --hi;
+        if (lo > hi) continue;
+        // The widest see-through run between them.
+        int gap0 = 0, gapW = 0;
+        for (int x = lo; x <= hi;) {
+            if (shows[static_cast<size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x <= hi && !shows[static_cast<size_t>(x)]) ++x;
+            if (x - from > gapW) gapW = x - from, gap0 = from;
+        }
+        const int h = b1 - b0;
+        if (gapW >= kGap) {
+            bands.push_back(SDL_Rect{within.x + lo, b0, gap0 - lo, h});
+            bands.push_back(SDL_Rect{within.x + gap0 + gapW, b0, hi + 1 - gap0 - gapW, h});
+            kept += static_cast<int64_t>(hi + 1 - lo - gapW) * h;
+        } else {
+            bands.push_back(SDL_Rect{within.x + lo, b0, hi + 1 - lo, h});
+            kept += static_cast<int64_t>(hi + 1 - lo) * h;
+        }
+    }
+    // Worth its extra copies only where it leaves out a good part.
+    if (kept * 4 > static_cast<int64_t>(within.w) * within.h * 3) bands.clear();
+    return bands;
+}
+
 void Renderer::rasterise(std::vector<Job>& jobs, bool keep) {
     // The SVG rasteriser keeps no state between pictures, so pictures are made side by side;
     // the textures are made here, on the renderer's thread, each as soon as its picture is
@@ -318,6 +366,7 @@ void Renderer::rasterise(std::vector<Job>& jobs, bool keep) {
         if (!j.surface) return;
         j.opaque = opaqueBounds(*j.surface);
         j.solid = solidBounds(*j.surface, j.opaque);
+        j.bands = showingBands(*j.surface, j.opaque);
     };
     if (!keep && r_)
         for (Job& j : jobs) j.texture = textureAhead(j.w, j.h);
@@ -385,6 +434,7 @@ void Renderer::make(Job& j) {
     c.h = j.surface->h;
     c.opaque = j.opaque;
     c.solid = j.solid;
+    c.bands = std::move(j.bands);
     j.surface.reset();
     if (c.tex) {
         SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
@@ -962,6 +1012,20 @@ void Renderer::placeArt(Op& op) {
     op.drawn = true;
 }
 
+namespace {
+
+// The part `p` (in the picture's pixels) of a one to one copy.
+Renderer::Copy partOf(const Renderer::Copy& c, const SDL_Rect& p) {
+    Renderer::Copy part = c;
+    part.src = p;
+    part.dst = SDL_FRect{c.dst.x + static_cast<float>(p.x - c.src.x),
+                         c.dst.y + static_cast<float>(p.y - c.src.y), static_cast<float>(p.w),
+                         static_cast<float>(p.h)};
+    return part;
+}
+
+}  // namespace
+
 void Renderer::drawOp(const Op& op) {
     if (op.kind == Op::Kind::Rect && op.copy.kind != Copy::Kind::Fill) {
         const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -969,10 +1033,10 @@ void Renderer::drawOp(const Op& op) {
         return;
     }
     if (op.kind == Op::Kind::Art && op.copy.degrees != 0 && drawTurned(op)) return;
-    if (op.kind == Op::Kind::Art && op.exact && op.copy.degrees == 0 &&
+    if (software_ && op.kind == Op::Kind::Art && op.exact && op.copy.degrees == 0 &&
         op.copy.flip == SDL_FLIP_NONE && op.copy.alpha == 255 && op.copy.src.w > 0) {
-        // One to one at full alpha: its wholly opaque part (when large) copied as it is, the
-        // rest about it blended.
+        // One to one at full alpha with the software renderer: its wholly opaque part (when
+        // large) copied as it is, the rest about it blended.
         const Copy& c = op.copy;
         const SDL_Rect solid = intersect(op.entry->solid, c.src);
         if (solid.w >= 128 && solid.h >= 128) {
@@ -986,16 +1050,23 @@ void Renderer::drawOp(const Op& op) {
             for (int k = 0; k < 5; ++k) {
                 const SDL_Rect& p = parts[k];
                 if (p.w <= 0 || p.h <= 0) continue;
-                Copy part = c;
-                part.src = p;
-                part.dst = SDL_FRect{c.dst.x + static_cast<float>(p.x - c.src.x),
-                                     c.dst.y + static_cast<float>(p.y - c.src.y),
-                                     static_cast<float>(p.w), static_cast<float>(p.h)};
+                Copy part = partOf(c, p);
                 part.blend = k == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
                 copy(part);
             }
             return;
         }
+    }
+    if (software_ && op.kind == Op::Kind::Art && op.exact && op.copy.degrees == 0 &&
+        op.copy.flip == SDL_FLIP_NONE && op.copy.src.w > 0 && !op.entry->bands.empty()) {
+        // Mostly see-through: only where it shows (what it leaves out a blend leaves as it
+        // finds it).
+        const Copy& c = op.copy;
+        for (const SDL_Rect& band : op.entry->bands) {
+            const SDL_Rect p = intersect(band, c.src);
+            if (p.w > 0) copy(partOf(c, p));
+        }
+        return;
     }
     copy(op.copy);
 }

@@ -99,6 +99,10 @@ class Renderer {
     // every pixel of a surface without alpha), empty when there is none. A picture is wholly
     // opaque when this is all of its opaqueBounds.
     static SDL_Rect solidBounds(const SDL_Surface& s, const SDL_Rect& within);
+    // Where a large picture that is mostly see-through shows, inside `within` (its
+    // opaqueBounds): bands of rows, each one rectangle or two about the see-through middle
+    // they share (a glass's rim). Empty when they would leave out little of `within`.
+    static std::vector<SDL_Rect> showingBands(const SDL_Surface& s, const SDL_Rect& within);
 
     // Textures are kept up to this many bytes; past it the ones drawn longest ago go (never
     // one the frame just drawn needs). By default four screenfuls of the output.
@@ -142,6 +146,7 @@ class Renderer {
         SDL_Point origin{0, 0};       // exact pictures: the pixel their origin is on
         SDL_Rect opaque{0, 0, 0, 0};  // what is not fully transparent
         SDL_Rect solid{0, 0, 0, 0};   // the largest rectangle of it that is wholly opaque
+        std::vector<SDL_Rect> bands;  // where it shows, when that is much less than `opaque`
         uint64_t lastUsed = 0;
         uint64_t id = 0;  // never the same for two textures, unlike their addresses
         size_t bytes = 0;
@@ -158,6 +163,7 @@ class Renderer {
         int w = 0, h = 0;
         SurfacePtr surface;
         SDL_Rect opaque{0, 0, 0, 0}, solid{0, 0, 0, 0};
+        std::vector<SDL_Rect> bands;
         TexturePtr texture;  // made ahead of a large picture (software renderer)
     };
     // One thing the frame draws, in order: art from the cache, a rectangle or a text.
