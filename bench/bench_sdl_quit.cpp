@@ -1,8 +1,9 @@
-// Quitting right after the first frame, as a player's window quits: from the first presented
-// frame of the desktop program (its sound device open) until its process has ended, beside a
-// bare SDL window that does the same (bench_sdl_minimal), in turn, so that a machine whose
-// speed drifts moves both alike. On the display the benchmark runs on, else on SDL's offscreen
-// video driver; sound on SDL's dummy device unless SDL_AUDIODRIVER names another.
+// Quitting right after the start, as a player's window quits: from the moment the desktop
+// program has its first frame shown and its sound device open (its last line with
+// --first-frame) until its process has ended, beside a bare SDL window quitting after its first
+// frame (bench_sdl_minimal), in turn, so that a machine whose speed drifts moves both alike. On the
+// display the benchmark runs on, else on SDL's offscreen video driver; sound on SDL's dummy device
+// unless SDL_AUDIODRIVER names another.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -81,22 +81,23 @@ struct Process {
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
-    // Reads its stdout until the first whole line (or its end); when that line came.
-    Clock::time_point firstLine() {
-        std::string seen;
+    // Reads its stdout to the end; when its first and its last whole line came.
+    void lines(Clock::time_point& first, Clock::time_point& last) {
+        first = last = Clock::now();
+        size_t seen = 0;
         for (char buf[256];;) {
             pollfd p{out, POLLIN, 0};
             if (poll(&p, 1, 600000) <= 0) break;
             const ssize_t n = read(out, buf, sizeof buf);
             if (n <= 0) break;
-            seen.append(buf, static_cast<size_t>(n));
-            if (seen.find('\n') != std::string::npos) break;
+            const size_t had = seen;
+            seen += static_cast<size_t>(std::count(buf, buf + n, '\n'));
+            if (seen > had) last = Clock::now();
+            if (had == 0 && seen > 0) first = last;
         }
-        return Clock::now();
     }
     // Waits for it to end: whether it exited with 0, and its peak memory in megabytes.
     bool wait(double* peakMB = nullptr) {
-        std::string rest;
         for (char buf[256]; read(out, buf, sizeof buf) > 0;) {
         }
         int status = 0;
@@ -123,11 +124,11 @@ struct Outcome {
     bool ok = false;
     std::string why;
     double firstFrameMs = 0;  // from the spawn to the first line
-    double quitMs = 0;        // from the first line to the end
+    double quitMs = 0;        // from the last line to the end
     double peakMB = 0;        // the process's maximum resident set
 };
 
-// Runs a program to its end, timing its first line and what came after it.
+// Runs a program to its end, timing its first line, and its end after its last line.
 inline Outcome run(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     Outcome o;
     Process p(argv, env);
@@ -135,10 +136,11 @@ inline Outcome run(const std::vector<std::string>& argv, const std::vector<std::
         o.why = p.why;
         return o;
     }
-    const Clock::time_point line = p.firstLine();
-    o.firstFrameMs = msBetween(p.start, line);
+    Clock::time_point first, last;
+    p.lines(first, last);
+    o.firstFrameMs = msBetween(p.start, first);
     o.ok = p.wait(&o.peakMB);
-    o.quitMs = msBetween(line, Clock::now());
+    o.quitMs = msBetween(last, Clock::now());
     if (!o.ok) o.why = argv[0] + " failed";
     return o;
 }

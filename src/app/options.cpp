@@ -22,8 +22,8 @@ std::string usage() {
            "  --seed N           seed of the random numbers\n"
            "  --level N          for developers: skips the opening screens and plays level N\n"
            "                     (1-100) at once, locked or not; its progress is kept\n"
-           "  --first-frame      quits once the first frame is shown, saying so on stdout\n"
-           "                     (for timing the start-up)\n"
+           "  --first-frame      quits once the first frame is shown and the sound opened,\n"
+           "                     saying each on stdout (for timing the start-up)\n"
            "  --help             this text\n"
            "Headless and screenshot runs keep no progress.\n"
            "In a window the mouse is the finger and Escape or Backspace is the back key.\n";

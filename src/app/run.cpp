@@ -134,10 +134,14 @@ class Session {
             ++next_;
         }
     }
-    // The sound device, which nothing before the first frame needs: its library loads while
-    // that frame is drawn, and the device opens once it is shown.
+    // The sound device, which nothing before the first frame needs: its library loads once
+    // that frame is shown, beside the frames after it, and the device opens once it has.
     void loadSound() { audio_.loadSoon(); }
     void openSound() { audio_.open(); }
+    void openSoundOnceLoaded() {
+        if (audio_.libraryLoaded()) audio_.open();
+    }
+    bool silent() const { return audio_.silent(); }
     // Between frames: the sound device rests while nothing plays.
     void restSound() { audio_.rest(); }
     // Where messages go from now on (a session made on another thread said its first ones
@@ -298,14 +302,19 @@ class WindowLoop {
             bool presented = false;
             if (n > 0 || first_) presented = frame();
             if (first_) {
-                if (o_.onFirstFrame) o_.onFirstFrame();
-                session_.openSound();
                 first_ = false;
+                if (o_.onFirstFrame) o_.onFirstFrame();
+                session_.loadSound();
                 if (o_.firstFrameOnly) {
+                    // Start-up timing: the frame is shown; then the sound, as a start opens it.
                     out << "velmorix: first frame" << std::endl;
+                    session_.openSound();
+                    out << (session_.silent() ? "velmorix: no sound" : "velmorix: sound open")
+                        << std::endl;
                     break;
                 }
             }
+            session_.openSoundOnceLoaded();
             // A present in step with the display has waited for it already.
             if (!vsync || !presented) waitForNextTick();
         }
@@ -439,7 +448,6 @@ int runWindow(const Options& o, std::vector<ScriptEvent> script, std::ostream& o
         if (!made->start(std::move(script))) return 1;
         drawing = std::make_unique<sdl::Renderer>(window->renderer(), ready.library);
     }
-    made->loadSound();
     WindowLoop(o, *window, *made, *drawing, stageW, stageH).run(out);
     return 0;
 }

@@ -589,7 +589,7 @@ TEST(Run, AWindowRunShowsTheStoresNoticeAndOpensTheSoundAfterItsFirstFrame) {
     else
         ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(code, 0) << err.str();
-    EXPECT_EQ(out.str(), "velmorix: first frame\n");
+    EXPECT_EQ(out.str(), "velmorix: first frame\nvelmorix: sound open\n");
     // The run's own lines: which renderer draws, nothing else (no song opened off the main
     // thread, which the sound refuses).
     const std::string said = err.str();

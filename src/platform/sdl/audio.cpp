@@ -297,7 +297,11 @@ SdlAudio::SdlAudio(const synth::SoundBook& book, bool enabled, std::ostream& log
 }
 
 void SdlAudio::loadSoon() {
-    if (wanted_ && !loading_.joinable()) loading_ = std::thread([] { loadMixer(); });
+    if (wanted_ && !loading_.joinable())
+        loading_ = std::thread([this] {
+            loadMixer();
+            loaded_ = true;
+        });
 }
 
 void SdlAudio::open() {

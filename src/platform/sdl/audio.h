@@ -12,6 +12,7 @@
 // While nothing plays the device rests (rest()). Closing abandons a song still being made. With no
 // audio device the game runs silent and says so once.
 
+#include <atomic>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -44,8 +45,10 @@ class SdlAudio : public Audio {
     // std::logic_error when called on another thread than the main one, opening nothing.
     void open();
     // Starts loading the sound library on a thread of its own, so that open() need not wait for
-    // it (a window's first frame is drawn meanwhile).
+    // it (a window's frames are drawn meanwhile).
     void loadSoon();
+    // The library loadSoon() loads has loaded (or failed to): open() would not wait for it.
+    bool libraryLoaded() const { return loaded_; }
     // Where the one line about a missing device goes, from now on.
     void logTo(std::ostream& log) { log_ = &log; }
     // Lets the device rest when nothing plays and no song waits to: SDL's sound thread, which
@@ -78,6 +81,7 @@ class SdlAudio : public Audio {
     AudioDevicePtr device_;  // the device once it is open
     std::thread worker_;
     std::thread loading_;
+    std::atomic<bool> loaded_{false};
 };
 
 }  // namespace vx::sdl

@@ -24,7 +24,13 @@ bool VideoSubsystem::open() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     {
         QuietStderr quiet;
+        // X11's input method reads the locale's whole table of compose sequences as the video
+        // starts (some 8 ms): the game takes no typed text, so it is given none. Only for the
+        // start-up: what the program starts later (a browser) keeps its own.
+        const bool compose = !std::getenv("XCOMPOSEFILE");
+        if (compose) ::setenv("XCOMPOSEFILE", "/dev/null", 1);
         open_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (compose) ::unsetenv("XCOMPOSEFILE");
     }
     if (!open_) return false;
     // With no display SDL falls back to drivers that show nothing; unless someone asked for
