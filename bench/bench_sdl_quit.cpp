@@ -21,22 +21,8 @@ void BM_QuitAfterFirstFrame_GameOverBareWindow(benchmark::State& state) {
     std::vector<std::string> env = baseEnv(data);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         env.push_back("SDL_VIDEODRIVER=offscreen");
-    std::vector<double> game, bare, ratio;
-    for (auto _ : state) {
-        const Outcome m = run({minimalProgram(), "software"}, env);
-        const Outcome g = run({gameProgram(), "--first-frame", "--seed", "1"}, env);
-        if (!m.ok || !g.ok || m.quitMs <= 0) {
-            state.SkipWithError((m.ok ? g.why : m.why).c_str());
-            break;
-        }
-        game.push_back(g.quitMs);
-        bare.push_back(m.quitMs);
-        ratio.push_back(g.quitMs / m.quitMs);
-        state.SetIterationTime(g.quitMs / 1000);
-    }
-    state.counters["game_ms"] = median(game);
-    state.counters["bare_ms"] = median(bare);
-    ratioCounters(state, ratio);
+    pairedRuns(state, {gameProgram(), "--first-frame", "--seed", "1"}, env, &Outcome::quitMs,
+               "bare");
     fs::remove_all(data);
 }
 BENCHMARK(BM_QuitAfterFirstFrame_GameOverBareWindow)

@@ -64,22 +64,8 @@ BENCHMARK(BM_StartUpToFirstFrame_Game)
 void BM_StartUpToFirstFrame_GameOverMinimal(benchmark::State& state) {
     if (!haveDisplay(state)) return;
     const fs::path data = freshFolder("velmorix_pair");
-    std::vector<double> game, minimal, ratio;
-    for (auto _ : state) {
-        const Outcome m = run({minimalProgram(), "software"}, baseEnv(data));
-        const Outcome g = run({gameProgram(), "--first-frame"}, baseEnv(data));
-        if (!m.ok || !g.ok || m.firstFrameMs <= 0) {
-            state.SkipWithError((m.ok ? g.why : m.why).c_str());
-            break;
-        }
-        game.push_back(g.firstFrameMs);
-        minimal.push_back(m.firstFrameMs);
-        ratio.push_back(g.firstFrameMs / m.firstFrameMs);
-        state.SetIterationTime(g.firstFrameMs / 1000);
-    }
-    state.counters["game_ms"] = median(game);
-    state.counters["minimal_ms"] = median(minimal);
-    ratioCounters(state, ratio);
+    pairedRuns(state, {gameProgram(), "--first-frame"}, baseEnv(data), &Outcome::firstFrameMs,
+               "minimal");
     fs::remove_all(data);
 }
 BENCHMARK(BM_StartUpToFirstFrame_GameOverMinimal)

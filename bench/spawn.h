@@ -189,4 +189,28 @@ inline std::string minimalProgram() {
 }
 inline std::string gameProgram() { return (buildDir() / "velmorix").string(); }
 
+// Runs the minimal window and the game in turn on every iteration and keeps one figure of each
+// run (`figure`, a field of Outcome): their medians as counters game_ms and `bareName`_ms, and
+// the median ratio with its spread; the game's figure is the iteration's time.
+inline void pairedRuns(benchmark::State& state, const std::vector<std::string>& gameArgv,
+                       const std::vector<std::string>& env, double Outcome::*figure,
+                       const std::string& bareName) {
+    std::vector<double> game, bare, ratio;
+    for (auto _ : state) {
+        const Outcome m = run({minimalProgram(), "software"}, env);
+        const Outcome g = run(gameArgv, env);
+        if (!m.ok || !g.ok || m.*figure <= 0) {
+            state.SkipWithError((m.ok ? g.why : m.why).c_str());
+            break;
+        }
+        game.push_back(g.*figure);
+        bare.push_back(m.*figure);
+        ratio.push_back(g.*figure / m.*figure);
+        state.SetIterationTime(g.*figure / 1000);
+    }
+    state.counters["game_ms"] = median(game);
+    state.counters[bareName + "_ms"] = median(bare);
+    ratioCounters(state, ratio);
+}
+
 }  // namespace vx::bench
