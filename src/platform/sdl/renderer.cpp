@@ -99,6 +99,9 @@ void Renderer::attach(SDL_Renderer* r) {
     software_ =
         SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     turnBuffer_.reset();
+    // A window's software renderer draws into the window's surface.
+    if (SDL_Window* w = software_ ? SDL_RenderGetWindow(r_) : nullptr)
+        if (const SDL_Surface* s = SDL_GetWindowSurface(w)) outputFormat_ = s->format->format;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     dirty_ = true;  // another output: nothing of the last frame is in it
 }
@@ -575,6 +578,7 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
         // Most of the output: one clear and whole copies cost less than many clipped ones.
         whole = !regions_ || changed * 10 > area(output_) * 6;
     }
+    if (software_ && leaveOut_ && outputFormat_ != 0) layOnBackground(bg);
     const SDL_Color bgc = rgba(bg, 1);
     covers_.clear();
     for (size_t i = 0; i < ops_.size(); ++i)
@@ -888,6 +892,7 @@ void Renderer::collectArt(const Clip& c, const ArtDef& a, const Transform& t, do
 void Renderer::locate(Op& op, const SDL_Rect& output) {
     op.drawn = false;
     op.clipSafe = true;
+    op.flat = false;
     op.cover = SDL_Rect{0, 0, 0, 0};
     switch (op.kind) {
         case Op::Kind::Art: placeArt(op); break;
@@ -1030,6 +1035,10 @@ void Renderer::drawOp(const Op& op) {
     if (op.kind == Op::Kind::Rect && op.copy.kind != Copy::Kind::Fill) {
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(r_, nullptr, op.corners, 4, idx, 6);
+        return;
+    }
+    if (op.flat) {
+        copy(op.copy);
         return;
     }
     if (op.kind == Op::Kind::Art && op.copy.degrees != 0 && drawTurned(op)) return;
@@ -1334,6 +1343,87 @@ bool Renderer::drawTurned(const Op& op) {
                                    static_cast<float>(at.y + box.y + rect.y),
                                    static_cast<float>(rect.w), static_cast<float>(rect.h)},
                   .alpha = c.alpha});
+    return true;
+}
+
+void Renderer::layOnBackground(uint32_t background) {
+    // Large enough for a plain copy to be worth a second texture.
+    constexpr int64_t kAtLeast = 256 * 256;
+    for (size_t i = 0; i < ops_.size(); ++i) {
+        Op& op = ops_[i];
+        const Copy& c = op.copy;
+        if (!op.drawn || op.kind != Op::Kind::Art || !op.exact || c.degrees != 0 ||
+            c.flip != SDL_FLIP_NONE || c.alpha != 255 || c.src.w <= 0 || area(op.box) < kAtLeast)
+            continue;
+        Cached& e = *op.entry;
+        const SDL_Rect& solid = e.solid;
+        if (solid.x == e.opaque.x && solid.y == e.opaque.y && solid.w == e.opaque.w &&
+            solid.h == e.opaque.h)
+            continue;  // wholly opaque already
+        bool under = false;
+        for (size_t j = 0; j < i && !under; ++j) under = ops_[j].drawn && meets(ops_[j].box, op.box);
+        if (under) continue;
+        // The part of it on the output, in the picture's pixels and in the output's.
+        const int dx = static_cast<int>(c.dst.x) - c.src.x, dy = static_cast<int>(c.dst.y) - c.src.y;
+        const SDL_Rect shown =
+            intersect(SDL_Rect{c.src.x + dx, c.src.y + dy, c.src.w, c.src.h}, output_);
+        if (shown.w <= 0) continue;
+        const SDL_Rect part{shown.x - dx, shown.y - dy, shown.w, shown.h};
+        if (!layFlat(e, part, background)) continue;
+        op.copy = Copy{.tex = e.flat.get(),
+                       .src = SDL_Rect{0, 0, part.w, part.h},
+                       .dst = floatRect(shown),
+                       .blend = SDL_BLENDMODE_NONE};
+        op.cover = shown;
+        op.flat = true;
+    }
+}
+
+bool Renderer::layFlat(Cached& e, const SDL_Rect& part, uint32_t background) {
+    const SDL_Rect& had = e.flatPart;
+    if (e.flat && e.flatBackground == background && had.x == part.x && had.y == part.y &&
+        had.w == part.w && had.h == part.h)
+        return true;
+    bytes_ -= e.flatBytes;
+    e.bytes -= e.flatBytes;
+    e.flatBytes = 0;
+    e.flat.reset();
+    Uint32 format = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!e.tex || SDL_QueryTexture(e.tex.get(), &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_LockTexture(e.tex.get(), nullptr, &pixels, &pitch) != 0)
+        return false;
+    // The very blend SDL's copy makes over a cleared output: its own, from the picture's
+    // format into the output's, onto the cleared colour.
+    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<uint8_t*>(pixels) + static_cast<size_t>(part.y) * pitch +
+            static_cast<size_t>(part.x) * 4,
+        part.w, part.h, 32, pitch, format));
+    TexturePtr flat(
+        SDL_CreateTexture(r_, outputFormat_, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
+    void* out = nullptr;
+    int outPitch = 0;
+    bool laid = from && flat && SDL_LockTexture(flat.get(), nullptr, &out, &outPitch) == 0;
+    if (laid) {
+        SurfacePtr onto(
+            SDL_CreateRGBSurfaceWithFormatFrom(out, part.w, part.h, 32, outPitch, outputFormat_));
+        const SDL_Color bg = rgba(background, 1);
+        laid = onto && SDL_FillRect(onto.get(), nullptr,
+                                    SDL_MapRGBA(onto->format, bg.r, bg.g, bg.b, 255)) == 0 &&
+               SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND) == 0 &&
+               SDL_BlitSurface(from.get(), nullptr, onto.get(), nullptr) == 0;
+        SDL_UnlockTexture(flat.get());
+    }
+    SDL_UnlockTexture(e.tex.get());
+    if (!laid) return false;
+    SDL_SetTextureBlendMode(flat.get(), SDL_BLENDMODE_NONE);
+    e.flat = std::move(flat);
+    e.flatPart = part;
+    e.flatBackground = background;
+    e.flatBytes = static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4;
+    e.bytes += e.flatBytes;
+    bytes_ += e.flatBytes;
     return true;
 }
 
