@@ -1361,10 +1361,12 @@ void Renderer::layOnBackground(uint32_t background) {
             solid.h == e.opaque.h)
             continue;  // wholly opaque already
         bool under = false;
-        for (size_t j = 0; j < i && !under; ++j) under = ops_[j].drawn && meets(ops_[j].box, op.box);
+        for (size_t j = 0; j < i && !under; ++j)
+            under = ops_[j].drawn && meets(ops_[j].box, op.box);
         if (under) continue;
         // The part of it on the output, in the picture's pixels and in the output's.
-        const int dx = static_cast<int>(c.dst.x) - c.src.x, dy = static_cast<int>(c.dst.y) - c.src.y;
+        const int dx = static_cast<int>(c.dst.x) - c.src.x,
+                  dy = static_cast<int>(c.dst.y) - c.src.y;
         const SDL_Rect shown =
             intersect(SDL_Rect{c.src.x + dx, c.src.y + dy, c.src.w, c.src.h}, output_);
         if (shown.w <= 0) continue;
@@ -1396,10 +1398,10 @@ bool Renderer::layFlat(Cached& e, const SDL_Rect& part, uint32_t background) {
         return false;
     // The very blend SDL's copy makes over a cleared output: its own, from the picture's
     // format into the output's, onto the cleared colour.
-    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(
-        static_cast<uint8_t*>(pixels) + static_cast<size_t>(part.y) * pitch +
-            static_cast<size_t>(part.x) * 4,
-        part.w, part.h, 32, pitch, format));
+    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(pixels) +
+                                                           static_cast<size_t>(part.y) * pitch +
+                                                           static_cast<size_t>(part.x) * 4,
+                                                       part.w, part.h, 32, pitch, format));
     TexturePtr flat(
         SDL_CreateTexture(r_, outputFormat_, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
     void* out = nullptr;
@@ -1409,8 +1411,9 @@ bool Renderer::layFlat(Cached& e, const SDL_Rect& part, uint32_t background) {
         SurfacePtr onto(
             SDL_CreateRGBSurfaceWithFormatFrom(out, part.w, part.h, 32, outPitch, outputFormat_));
         const SDL_Color bg = rgba(background, 1);
-        laid = onto && SDL_FillRect(onto.get(), nullptr,
-                                    SDL_MapRGBA(onto->format, bg.r, bg.g, bg.b, 255)) == 0 &&
+        laid = onto &&
+               SDL_FillRect(onto.get(), nullptr,
+                            SDL_MapRGBA(onto->format, bg.r, bg.g, bg.b, 255)) == 0 &&
                SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND) == 0 &&
                SDL_BlitSurface(from.get(), nullptr, onto.get(), nullptr) == 0;
         SDL_UnlockTexture(flat.get());
