@@ -201,11 +201,16 @@ void leaveOutCovered(Uint32 format) {
     struct Change {
         const char* what;
         std::function<void()> make;
+        int frames = 1;  // drawn this many times
     };
     const Change changes[] = {
         {"the ball under the lid moves and stays under it", [&] { under->x += 3.4; }},
         {"the background goes", [&] { back->shown = false; }},
+        {"the soft ball lies on the background for a second", [] {}, 60},
+        {"the background's colour changes", [&] { stage.background = 0x2A3140; }},
+        {"and stays", [] {}, 40},
         {"the soft ball under everything slides half off the output", [&] { soft->x = -20; }},
+        {"and stays there", [] {}, 40},
         {"the lid moves half off it", [&] { lid->x = 190.6; }},
         {"the half cover turns", [&] { halfCover->rotation = 10; }},
         {"and turns back", [&] { halfCover->rotation = 0; }},
@@ -250,9 +255,11 @@ void leaveOutCovered(Uint32 format) {
               0);
     for (const Change& c : changes) {
         c.make();
-        drawAll();
-        EXPECT_EQ(firstDifference(whole, plain), "") << c.what << ": drawn whole";
-        EXPECT_EQ(firstDifference(byRegions, plain), "") << c.what << ": drawn by regions";
+        for (int f = 0; f < c.frames; ++f) {
+            drawAll();
+            ASSERT_EQ(firstDifference(whole, plain), "") << c.what << ": drawn whole";
+            ASSERT_EQ(firstDifference(byRegions, plain), "") << c.what << ": drawn by regions";
+        }
     }
 }
 

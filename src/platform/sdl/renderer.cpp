@@ -213,6 +213,17 @@ Renderer::Cached& Renderer::entry(const ArtDef& a, int paintFrame, double scale,
     Cached& c = it->second;
     c.lastUsed = frame_;
     if (!added) return c;
+    c.art = &a;
+    c.paintFrame = paintFrame;
+    c.scale = scale;
+    c.exact = exact;
+    jobs_.push_back(jobFor(c, a, paintFrame, scale, exact));
+    return c;
+}
+
+Renderer::Job Renderer::jobFor(Cached& c, const ArtDef& a, int paintFrame, double scale,
+                               bool exact) {
+    const int step = exact ? static_cast<int>(std::lround(scale * 4096)) : scaleStep(scale);
     const double rs = exact ? scale : stepScale(step);
     int w = std::clamp(static_cast<int>(std::ceil(a.boxW * rs)), 1, kMaxTexture);
     int h = std::clamp(static_cast<int>(std::ceil(a.boxH * rs)), 1, kMaxTexture);
@@ -235,8 +246,7 @@ Renderer::Cached& Renderer::entry(const ArtDef& a, int paintFrame, double scale,
         job.svg = paintFrame > 0 ? paintedSvg(text, paintFrame) : text;
         if (exact) job.svg = sizedSvg(job.svg, x0 / rs, y0 / rs, w / rs, h / rs);
     }
-    jobs_.push_back(std::move(job));
-    return c;
+    return job;
 }
 
 namespace {
@@ -558,6 +568,7 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     }
     for (Op& op : ops_) locate(op, output_);
     const uint32_t bg = stage.background;
+    if (software_ && leaveOut_ && SDL_BYTESPERPIXEL(outputFormat_) == 4) layOnBackground(bg);
     signFrame(bg, scale, offsetX, offsetY);
     // Clips not drawn this frame have no scale to follow any more.
     auto forgetScales = [&] {
@@ -578,7 +589,6 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
         // Most of the output: one clear and whole copies cost less than many clipped ones.
         whole = !regions_ || changed * 10 > area(output_) * 6;
     }
-    if (software_ && leaveOut_ && outputFormat_ != 0) layOnBackground(bg);
     const SDL_Color bgc = rgba(bg, 1);
     covers_.clear();
     for (size_t i = 0; i < ops_.size(); ++i)
@@ -1347,87 +1357,109 @@ bool Renderer::drawTurned(const Op& op) {
 }
 
 void Renderer::layOnBackground(uint32_t background) {
-    // Large enough for a plain copy to be worth a second texture.
+    // Large enough for a plain copy to be worth it, and drawn long enough on the background
+    // (half a second) to be worth laying: not a picture that only passes.
     constexpr int64_t kAtLeast = 256 * 256;
+    constexpr int kFrames = 30;
+    auto lies = [&](size_t i) {
+        const Op& op = ops_[i];
+        const Copy& c = op.copy;
+        if (!op.exact || c.degrees != 0 || c.flip != SDL_FLIP_NONE || c.alpha != 255 ||
+            c.src.w <= 0 || area(op.box) < kAtLeast)
+            return false;
+        for (size_t j = 0; j < i; ++j)
+            if (ops_[j].drawn && meets(ops_[j].box, op.box)) return false;
+        return true;
+    };
+    laid_.clear();
     for (size_t i = 0; i < ops_.size(); ++i) {
         Op& op = ops_[i];
-        const Copy& c = op.copy;
-        if (!op.drawn || op.kind != Op::Kind::Art || !op.exact || c.degrees != 0 ||
-            c.flip != SDL_FLIP_NONE || c.alpha != 255 || c.src.w <= 0 || area(op.box) < kAtLeast)
-            continue;
+        if (op.kind != Op::Kind::Art || !op.drawn) continue;
         Cached& e = *op.entry;
-        const SDL_Rect& solid = e.solid;
-        if (solid.x == e.opaque.x && solid.y == e.opaque.y && solid.w == e.opaque.w &&
-            solid.h == e.opaque.h)
-            continue;  // wholly opaque already
-        bool under = false;
-        for (size_t j = 0; j < i && !under; ++j)
-            under = ops_[j].drawn && meets(ops_[j].box, op.box);
-        if (under) continue;
-        // The part of it on the output, in the picture's pixels and in the output's.
-        const int dx = static_cast<int>(c.dst.x) - c.src.x,
-                  dy = static_cast<int>(c.dst.y) - c.src.y;
-        const SDL_Rect shown =
-            intersect(SDL_Rect{c.src.x + dx, c.src.y + dy, c.src.w, c.src.h}, output_);
-        if (shown.w <= 0) continue;
-        const SDL_Rect part{shown.x - dx, shown.y - dy, shown.w, shown.h};
-        if (!layFlat(e, part, background)) continue;
-        op.copy = Copy{.tex = e.flat.get(),
-                       .src = SDL_Rect{0, 0, part.w, part.h},
-                       .dst = floatRect(shown),
-                       .blend = SDL_BLENDMODE_NONE};
-        op.cover = shown;
+        const bool on = lies(i);
+        if (e.flat && (!on || e.flatBackground != background)) {
+            // Wanted as it is: made again, and every op of it placed again.
+            remake(e);
+            for (Op& o : ops_)
+                if (o.entry == &e) locate(o, output_);
+            e.onBackground = 0;
+            continue;
+        }
+        if (!on) {
+            e.onBackground = 0;
+            continue;
+        }
+        laid_.push_back(static_cast<uint32_t>(i));
+    }
+    for (uint32_t i : laid_) {
+        Op& op = ops_[i];
+        Cached& e = *op.entry;
+        if (!e.flat) {
+            const SDL_Rect& solid = e.solid;
+            if (solid.x == e.opaque.x && solid.y == e.opaque.y && solid.w == e.opaque.w &&
+                solid.h == e.opaque.h)
+                continue;  // wholly opaque already
+            if (e.onBackgroundLast != frame_) {
+                e.onBackground = e.onBackgroundLast + 1 == frame_ ? e.onBackground + 1 : 1;
+                e.onBackgroundLast = frame_;
+            }
+            if (e.onBackground < kFrames || !layFlat(e, background)) continue;
+        }
+        Copy& c = op.copy;
+        c.blend = SDL_BLENDMODE_NONE;
+        op.cover = intersect(
+            SDL_Rect{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), c.src.w, c.src.h},
+            output_);
         op.flat = true;
     }
 }
 
-bool Renderer::layFlat(Cached& e, const SDL_Rect& part, uint32_t background) {
-    const SDL_Rect& had = e.flatPart;
-    if (e.flat && e.flatBackground == background && had.x == part.x && had.y == part.y &&
-        had.w == part.w && had.h == part.h)
-        return true;
-    bytes_ -= e.flatBytes;
-    e.bytes -= e.flatBytes;
-    e.flatBytes = 0;
-    e.flat.reset();
+bool Renderer::layFlat(Cached& e, uint32_t background) {
     Uint32 format = 0;
-    void* pixels = nullptr;
+    void* locked = nullptr;
     int pitch = 0;
     if (!e.tex || SDL_QueryTexture(e.tex.get(), &format, nullptr, nullptr, nullptr) != 0 ||
-        SDL_LockTexture(e.tex.get(), nullptr, &pixels, &pitch) != 0)
+        SDL_BYTESPERPIXEL(format) != 4 ||
+        SDL_LockTexture(e.tex.get(), nullptr, &locked, &pitch) != 0)
         return false;
-    // The very blend SDL's copy makes over a cleared output: its own, from the picture's
-    // format into the output's, onto the cleared colour.
-    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(pixels) +
-                                                           static_cast<size_t>(part.y) * pitch +
-                                                           static_cast<size_t>(part.x) * 4,
-                                                       part.w, part.h, 32, pitch, format));
-    TexturePtr flat(
-        SDL_CreateTexture(r_, outputFormat_, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
-    void* out = nullptr;
-    int outPitch = 0;
-    bool laid = from && flat && SDL_LockTexture(flat.get(), nullptr, &out, &outPitch) == 0;
-    if (laid) {
-        SurfacePtr onto(
-            SDL_CreateRGBSurfaceWithFormatFrom(out, part.w, part.h, 32, outPitch, outputFormat_));
-        const SDL_Color bg = rgba(background, 1);
-        laid = onto &&
-               SDL_FillRect(onto.get(), nullptr,
-                            SDL_MapRGBA(onto->format, bg.r, bg.g, bg.b, 255)) == 0 &&
-               SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND) == 0 &&
-               SDL_BlitSurface(from.get(), nullptr, onto.get(), nullptr) == 0;
-        SDL_UnlockTexture(flat.get());
+    // The very blend SDL's copy makes over a cleared output, its own from the picture's
+    // format into the output's, onto the cleared colour; its colours then written back into
+    // the picture, band by band, where a plain copy takes them as they are.
+    constexpr int kRows = 64;
+    auto* pixels = static_cast<uint8_t*>(locked);
+    SurfacePtr band(SDL_CreateRGBSurfaceWithFormat(0, e.w, kRows, 32, outputFormat_));
+    const SDL_Color bg = rgba(background, 1);
+    bool laid = band != nullptr;
+    for (int y = 0; laid && y < e.h; y += kRows) {
+        const int rows = std::min(kRows, e.h - y);
+        uint8_t* at = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(at, e.w, rows, 32, pitch, format));
+        SDL_Rect part{0, 0, e.w, rows};
+        laid = from && SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND) == 0 &&
+               SDL_FillRect(band.get(), &part, SDL_MapRGBA(band->format, bg.r, bg.g, bg.b, 255)) ==
+                   0 &&
+               SDL_BlitSurface(from.get(), nullptr, band.get(), &part) == 0 &&
+               SDL_ConvertPixels(e.w, rows, outputFormat_, band->pixels, band->pitch, format, at,
+                                 pitch) == 0;
     }
     SDL_UnlockTexture(e.tex.get());
-    if (!laid) return false;
-    SDL_SetTextureBlendMode(flat.get(), SDL_BLENDMODE_NONE);
-    e.flat = std::move(flat);
-    e.flatPart = part;
+    if (!laid) {
+        remake(e);  // some bands may be laid already
+        return false;
+    }
+    e.flat = true;
     e.flatBackground = background;
-    e.flatBytes = static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4;
-    e.bytes += e.flatBytes;
-    bytes_ += e.flatBytes;
     return true;
+}
+
+void Renderer::remake(Cached& e) {
+    std::vector<Job> jobs;
+    jobs.push_back(jobFor(e, *e.art, e.paintFrame, e.scale, e.exact));
+    bytes_ -= e.bytes;
+    e.bytes = 0;
+    e.tex.reset();
+    e.flat = false;
+    rasterise(jobs);
 }
 
 void Renderer::copy(const Copy& c) {

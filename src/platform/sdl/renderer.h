@@ -161,12 +161,18 @@ class Renderer {
         Ring ring;
         SDL_FPoint ringCentre{0, 0};
         bool ringKnown = false;
-        // Its part `flatPart` laid over the background `flatBackground`, wholly opaque, in the
-        // output's format (layOnBackground).
-        TexturePtr flat;
-        SDL_Rect flatPart{0, 0, 0, 0};
+        // What it is made from, to make it again.
+        const ArtDef* art = nullptr;
+        int paintFrame = 0;
+        double scale = 0;
+        bool exact = false;
+        // Laid over the background `flatBackground` (layOnBackground): its pixels are then
+        // what its blend over that colour gives, wholly opaque. Before that, the frames in a
+        // row it lay straight on the background, up to the last one.
+        bool flat = false;
         uint32_t flatBackground = 0;
-        size_t flatBytes = 0;
+        int onBackground = 0;
+        uint64_t onBackgroundLast = 0;
     };
     // One picture to rasterise: the SVG text and the pixel size, and what comes out.
     struct Job {
@@ -196,7 +202,7 @@ class Renderer {
         SDL_Vertex corners[4]{};  // a turned rectangle
         bool drawn = false;
         bool clipSafe = true;
-        bool flat = false;  // copies its picture laid on the background (layOnBackground)
+        bool flat = false;  // copies its picture laid over the background (layOnBackground)
         SDL_Rect box{0, 0, 0, 0};
         // The output pixels it leaves the same whatever lies beneath: a wholly opaque part of
         // a picture copied at full alpha, unturned (w 0: none).
@@ -233,7 +239,11 @@ class Renderer {
     // The ops that lie straight on the background and are worth it copy their pictures laid
     // over it (see setOutputFormat).
     void layOnBackground(uint32_t background);
-    bool layFlat(Cached& e, const SDL_Rect& part, uint32_t background);
+    bool layFlat(Cached& e, uint32_t background);
+    // Makes a picture again from its picture, in place (one laid over the background that is
+    // wanted as it was).
+    void remake(Cached& e);
+    Job jobFor(Cached& c, const ArtDef& a, int paintFrame, double scale, bool exact);
     // How a turned picture is turned when it is sampled here (setSampleTurnsHere), its ring
     // found; none when SDL must turn it. Then drawing it so; false when SDL must.
     std::optional<Turn> turnHere(const Op& op);
@@ -305,6 +315,7 @@ class Renderer {
     std::vector<char> lastMatched_;
     std::vector<SDL_Rect> damage_, drawn_;
     std::vector<uint32_t> covers_;  // the ops of this frame that cover some pixels
+    std::vector<uint32_t> laid_;    // the ops of this frame that lie on the background
     SDL_Rect output_{0, 0, 0, 0};
     uint64_t textures_ = 0;  // textures made or freed, ever
     uint64_t lastId_ = 0;    // the id of the texture made last
