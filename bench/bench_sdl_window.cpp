@@ -218,6 +218,51 @@ void BM_CpuAtRest_WaitingLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_CpuAtRest_WaitingLevel)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
+// The level select left alone in a focused window, its drum turning and its balls tumbling on
+// every tick, as a share of one core over eight seconds once it is up, and then the bare SDL
+// window polling 60 times a second. One at a time: a window that opens over the game takes its
+// focus, and the game stands still without it. Drawn with SDL's software renderer; run it on a
+// display at least as large as the window.
+void BM_CpuOnTheLevelSelect(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    const fs::path data = freshFolder("velmorix_select");
+    const fs::path script = data / "select.txt";
+    std::ofstream(script) << "200 press skipbutton\n";  // the intro skipped as it lets
+    const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+    auto share = [](Process& p, int settle) {
+        std::this_thread::sleep_for(std::chrono::seconds(settle));
+        const int64_t before = p.cpuNanos();
+        const Clock::time_point from = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+        return static_cast<double>(p.cpuNanos() - before) / 1e4 / msBetween(from, Clock::now());
+    };
+    double game = 0, bare = 0;
+    for (auto _ : state) {
+        {
+            Process select({gameProgram(), "--size", size, "--renderer", "software", "--input",
+                            script.string()},
+                           baseEnv(data));
+            if (!select.pid) state.SkipWithError(select.why.c_str());
+            game = share(select, 6);  // the opening screens, then the level select
+        }
+        Process idle({minimalProgram(), "software", "idle"}, baseEnv(data));
+        if (!idle.pid) state.SkipWithError(idle.why.c_str());
+        bare = share(idle, 1);
+        state.SetIterationTime(8);
+    }
+    state.counters["level_select_pct"] = game;
+    state.counters["bare_window_pct"] = bare;
+    fs::remove_all(data);
+}
+BENCHMARK(BM_CpuOnTheLevelSelect)
+    ->Args({540, 960})
+    ->Args({1080, 2340})
+    ->Args({1440, 3120})
+    ->ArgNames({"w", "h"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

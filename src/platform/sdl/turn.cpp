@@ -185,6 +185,12 @@ void Turn::sampleRow(const uint8_t* pixels, int pitch, int j, int i0, int i1, ui
         }
         const uint8_t* pA = pixels + static_cast<ptrdiff_t>(dyA) * pitch + 4 * dxA;
         const uint8_t* pB = pixels + static_cast<ptrdiff_t>(dyB) * pitch + 4 * dxB;
+        // The rows below, which the next rows of the box sample about here: asked for from
+        // memory now, one line of them every eight pixels (a prefetch never faults).
+        if (((i - i0) & 7) == 0) {
+            _mm_prefetch(reinterpret_cast<const char*>(pA + 2 * pitch), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(pA + 3 * pitch), _MM_HINT_T0);
+        }
         const uint64_t a0 = load64(pA), a1 = load64(pA + pitch);
         const uint64_t b0 = load64(pB), b1 = load64(pB + pitch);
         if ((a0 | a1 | b0 | b1) == 0) {  // blends of nothing but zeros (between cogs)
