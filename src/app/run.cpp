@@ -21,6 +21,7 @@
 #include "platform/sdl/audio.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/picture_libs.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/services.h"
 #include "platform/sdl/store.h"
@@ -227,6 +228,10 @@ int runOffscreen(const Options& o, const Library& library, std::vector<ScriptEve
     for (long i = 0; i < ticks && !session.exitRequested(); ++i) session.tick();
     session.playScript();
     if (o.screenshot.empty()) return 0;
+    if (std::string why; !sdl::loadPictureLibraries(&why)) {
+        err << "velmorix: " << why << "\n";
+        return 1;
+    }
     sdl::Offscreen shot(library, o.width, o.height);
     if (!shot.ok()) {
         err << "velmorix: no software renderer (" << SDL_GetError() << ")\n";
@@ -258,7 +263,15 @@ struct Prepared {
 };
 
 void prepare(Prepared& p, const Options& o, const std::vector<ScriptEvent>& script, uint64_t seed) {
+    // The pictures' libraries load beside the library's reading: the renderer needs them next.
+    std::string missing;
+    std::jthread loading([&] { sdl::loadPictureLibraries(&missing); });
     p.loaded = loadLibrary(o, p.said, p.library);
+    loading.join();
+    if (p.loaded && !missing.empty()) {
+        p.said << "velmorix: " << missing << "\n";
+        p.loaded = false;
+    }
     // A full screen's size is known only once SDL's video is up.
     if (!p.loaded || o.fullscreen) return;
     sdl::portraitStage(o.width, o.height, p.stageW, p.stageH);
