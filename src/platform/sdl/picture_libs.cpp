@@ -65,8 +65,8 @@ bool loadPictureLibraries(std::string* why) {
 
 }  // namespace vx::sdl
 
-using vx::sdl::PictureCalls;
 using vx::sdl::call;
+using vx::sdl::PictureCalls;
 
 extern "C" {
 
