@@ -36,6 +36,7 @@ struct Target {
         : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {
         if (surface) sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (sdl) renderer = std::make_unique<Renderer>(sdl.get(), lib);
+        if (renderer) renderer->setOutputFormat(format);
     }
     bool ok() const { return renderer != nullptr; }
     bool draw(Stage& stage) {
@@ -176,7 +177,10 @@ void leaveOutCovered(Uint32 format) {
         stage.root().addChild(c);
         return c;
     };
-    // The square is wholly opaque, 100 units a side about its centre; the ball is round.
+    // The square is wholly opaque, 100 units a side about its centre; the ball is round. A
+    // large ball lies under everything, straight on the background once the square above it
+    // goes: laid over the background once and copied as it is.
+    ClipPtr soft = add("ball", 300, 560, 2.6, 2.6, 10);
     ClipPtr back = add("square", 270, 480, 9.7, 9.7, 5);  // the whole screen, one to one
     ClipPtr under = add("ball", 150, 120, 0.6, 0.6, 3);   // wholly under the lid
     ClipPtr lid = add("square", 150, 120, 1.6, 1.6, 8);
@@ -197,10 +201,16 @@ void leaveOutCovered(Uint32 format) {
     struct Change {
         const char* what;
         std::function<void()> make;
+        int frames = 1;  // drawn this many times
     };
     const Change changes[] = {
         {"the ball under the lid moves and stays under it", [&] { under->x += 3.4; }},
         {"the background goes", [&] { back->shown = false; }},
+        {"the soft ball lies on the background for a second", [] {}, 60},
+        {"the background's colour changes", [&] { stage.background = 0x2A3140; }},
+        {"and stays", [] {}, 40},
+        {"the soft ball under everything slides half off the output", [&] { soft->x = -20; }},
+        {"and stays there", [] {}, 40},
         {"the lid moves half off it", [&] { lid->x = 190.6; }},
         {"the half cover turns", [&] { halfCover->rotation = 10; }},
         {"and turns back", [&] { halfCover->rotation = 0; }},
@@ -245,9 +255,11 @@ void leaveOutCovered(Uint32 format) {
               0);
     for (const Change& c : changes) {
         c.make();
-        drawAll();
-        EXPECT_EQ(firstDifference(whole, plain), "") << c.what << ": drawn whole";
-        EXPECT_EQ(firstDifference(byRegions, plain), "") << c.what << ": drawn by regions";
+        for (int f = 0; f < c.frames; ++f) {
+            drawAll();
+            ASSERT_EQ(firstDifference(whole, plain), "") << c.what << ": drawn whole";
+            ASSERT_EQ(firstDifference(byRegions, plain), "") << c.what << ": drawn by regions";
+        }
     }
 }
 
@@ -371,35 +383,41 @@ TEST(TurnedPictures, SampledHereComeOutAsSdlsOwnTurnedCopyToTheByte) {
 }
 
 // The level select in a window at 1080 x 2340, its drum turning and its balls tumbling: every
-// frame drawn by regions comes out as the whole frame, and as the frame SDL turns the drum in.
+// frame drawn by regions comes out as the whole frame, and as the plain frame in which SDL turns
+// the drum and blends every picture itself, in an output with its own alpha and in a window's.
 TEST(TurnedPictures, TheLevelSelectDrawnByRegionsMatchesWholeFramesAfterEveryTick) {
-    test::HarnessOptions options;
-    options.width = 1080;
-    options.height = 2340;
-    test::Harness h(options);
-    Target byRegions(h.library, 1080, 2340), whole(h.library, 1080, 2340),
-        sdl(h.library, 1080, 2340);
-    ASSERT_TRUE(byRegions.ok() && whole.ok() && sdl.ok()) << SDL_GetError();
-    byRegions.renderer->setDrawChangedRegions(true);
-    byRegions.renderer->setSkipUnchangedFrames(true);
-    sdl.renderer->setSampleTurnsHere(false);
-    h.game->hoogste = 23;
-    h.game->lvl = 23;
-    test::openLevelSelect(h);
-    int byRegion = 0;
-    for (int t = 0; t < 90; ++t) {
-        h.tick();
-        if (t == 40) {
-            ASSERT_TRUE(h.press("buttonzu"));  // every ball jolted
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        test::HarnessOptions options;
+        options.width = 1080;
+        options.height = 2340;
+        test::Harness h(options);
+        Target byRegions(h.library, 1080, 2340, format), whole(h.library, 1080, 2340, format),
+            sdl(h.library, 1080, 2340, format);
+        ASSERT_TRUE(byRegions.ok() && whole.ok() && sdl.ok()) << SDL_GetError();
+        byRegions.renderer->setDrawChangedRegions(true);
+        byRegions.renderer->setSkipUnchangedFrames(true);
+        sdl.renderer->setSampleTurnsHere(false);
+        sdl.renderer->setLeaveOutCovered(false);
+        h.game->hoogste = 23;
+        h.game->lvl = 23;
+        test::openLevelSelect(h);
+        const int ticks = format == SDL_PIXELFORMAT_RGBA32 ? 90 : 50;
+        int byRegion = 0;
+        for (int t = 0; t < ticks; ++t) {
+            h.tick();
+            if (t == 40) {
+                ASSERT_TRUE(h.press("buttonzu"));  // every ball jolted
+            }
+            byRegions.draw(h.stage);
+            whole.draw(h.stage);
+            sdl.draw(h.stage);
+            byRegion += regionArea(*byRegions.renderer) > 0 ? 1 : 0;
+            ASSERT_EQ(firstDifference(byRegions, whole), "") << "tick " << t;
+            ASSERT_EQ(firstDifference(whole, sdl), "") << "tick " << t << ": SDL's own draw";
         }
-        byRegions.draw(h.stage);
-        whole.draw(h.stage);
-        sdl.draw(h.stage);
-        byRegion += regionArea(*byRegions.renderer) > 0 ? 1 : 0;
-        ASSERT_EQ(firstDifference(byRegions, whole), "") << "tick " << t;
-        ASSERT_EQ(firstDifference(whole, sdl), "") << "tick " << t << ": SDL's turn";
+        EXPECT_GT(byRegion, ticks * 2 / 3);
     }
-    EXPECT_GT(byRegion, 60);
 }
 
 }  // namespace

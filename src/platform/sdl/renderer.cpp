@@ -99,6 +99,9 @@ void Renderer::attach(SDL_Renderer* r) {
     software_ =
         SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     turnBuffer_.reset();
+    // A window's software renderer draws into the window's surface.
+    if (SDL_Window* w = software_ ? SDL_RenderGetWindow(r_) : nullptr)
+        if (const SDL_Surface* s = SDL_GetWindowSurface(w)) outputFormat_ = s->format->format;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     dirty_ = true;  // another output: nothing of the last frame is in it
 }
@@ -210,6 +213,17 @@ Renderer::Cached& Renderer::entry(const ArtDef& a, int paintFrame, double scale,
     Cached& c = it->second;
     c.lastUsed = frame_;
     if (!added) return c;
+    c.art = &a;
+    c.paintFrame = paintFrame;
+    c.scale = scale;
+    c.exact = exact;
+    jobs_.push_back(jobFor(c, a, paintFrame, scale, exact));
+    return c;
+}
+
+Renderer::Job Renderer::jobFor(Cached& c, const ArtDef& a, int paintFrame, double scale,
+                               bool exact) {
+    const int step = exact ? static_cast<int>(std::lround(scale * 4096)) : scaleStep(scale);
     const double rs = exact ? scale : stepScale(step);
     int w = std::clamp(static_cast<int>(std::ceil(a.boxW * rs)), 1, kMaxTexture);
     int h = std::clamp(static_cast<int>(std::ceil(a.boxH * rs)), 1, kMaxTexture);
@@ -232,8 +246,7 @@ Renderer::Cached& Renderer::entry(const ArtDef& a, int paintFrame, double scale,
         job.svg = paintFrame > 0 ? paintedSvg(text, paintFrame) : text;
         if (exact) job.svg = sizedSvg(job.svg, x0 / rs, y0 / rs, w / rs, h / rs);
     }
-    jobs_.push_back(std::move(job));
-    return c;
+    return job;
 }
 
 namespace {
@@ -555,6 +568,7 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     }
     for (Op& op : ops_) locate(op, output_);
     const uint32_t bg = stage.background;
+    if (software_ && leaveOut_ && SDL_BYTESPERPIXEL(outputFormat_) == 4) layOnBackground(bg);
     signFrame(bg, scale, offsetX, offsetY);
     // Clips not drawn this frame have no scale to follow any more.
     auto forgetScales = [&] {
@@ -888,6 +902,7 @@ void Renderer::collectArt(const Clip& c, const ArtDef& a, const Transform& t, do
 void Renderer::locate(Op& op, const SDL_Rect& output) {
     op.drawn = false;
     op.clipSafe = true;
+    op.flat = false;
     op.cover = SDL_Rect{0, 0, 0, 0};
     switch (op.kind) {
         case Op::Kind::Art: placeArt(op); break;
@@ -1030,6 +1045,10 @@ void Renderer::drawOp(const Op& op) {
     if (op.kind == Op::Kind::Rect && op.copy.kind != Copy::Kind::Fill) {
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(r_, nullptr, op.corners, 4, idx, 6);
+        return;
+    }
+    if (op.flat) {
+        copy(op.copy);
         return;
     }
     if (op.kind == Op::Kind::Art && op.copy.degrees != 0 && drawTurned(op)) return;
@@ -1335,6 +1354,112 @@ bool Renderer::drawTurned(const Op& op) {
                                    static_cast<float>(rect.w), static_cast<float>(rect.h)},
                   .alpha = c.alpha});
     return true;
+}
+
+void Renderer::layOnBackground(uint32_t background) {
+    // Large enough for a plain copy to be worth it, and drawn long enough on the background
+    // (half a second) to be worth laying: not a picture that only passes.
+    constexpr int64_t kAtLeast = 256 * 256;
+    constexpr int kFrames = 30;
+    auto lies = [&](size_t i) {
+        const Op& op = ops_[i];
+        const Copy& c = op.copy;
+        if (!op.exact || c.degrees != 0 || c.flip != SDL_FLIP_NONE || c.alpha != 255 ||
+            c.src.w <= 0 || area(op.box) < kAtLeast)
+            return false;
+        for (size_t j = 0; j < i; ++j)
+            if (ops_[j].drawn && meets(ops_[j].box, op.box)) return false;
+        return true;
+    };
+    laid_.clear();
+    for (size_t i = 0; i < ops_.size(); ++i) {
+        Op& op = ops_[i];
+        if (op.kind != Op::Kind::Art || !op.drawn) continue;
+        Cached& e = *op.entry;
+        const bool on = lies(i);
+        if (e.flat && (!on || e.flatBackground != background)) {
+            // Wanted as it is: made again, and every op of it placed again.
+            remake(e);
+            for (Op& o : ops_)
+                if (o.entry == &e) locate(o, output_);
+            e.onBackground = 0;
+            continue;
+        }
+        if (!on) {
+            e.onBackground = 0;
+            continue;
+        }
+        laid_.push_back(static_cast<uint32_t>(i));
+    }
+    for (uint32_t i : laid_) {
+        Op& op = ops_[i];
+        Cached& e = *op.entry;
+        if (!e.flat) {
+            const SDL_Rect& solid = e.solid;
+            if (solid.x == e.opaque.x && solid.y == e.opaque.y && solid.w == e.opaque.w &&
+                solid.h == e.opaque.h)
+                continue;  // wholly opaque already
+            if (e.onBackgroundLast != frame_) {
+                e.onBackground = e.onBackgroundLast + 1 == frame_ ? e.onBackground + 1 : 1;
+                e.onBackgroundLast = frame_;
+            }
+            if (e.onBackground < kFrames || !layFlat(e, background)) continue;
+        }
+        Copy& c = op.copy;
+        c.blend = SDL_BLENDMODE_NONE;
+        op.cover = intersect(
+            SDL_Rect{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), c.src.w, c.src.h},
+            output_);
+        op.flat = true;
+    }
+}
+
+bool Renderer::layFlat(Cached& e, uint32_t background) {
+    Uint32 format = 0;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!e.tex || SDL_QueryTexture(e.tex.get(), &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_BYTESPERPIXEL(format) != 4 ||
+        SDL_LockTexture(e.tex.get(), nullptr, &locked, &pitch) != 0)
+        return false;
+    // The very blend SDL's copy makes over a cleared output, its own from the picture's
+    // format into the output's, onto the cleared colour; its colours then written back into
+    // the picture, band by band, where a plain copy takes them as they are.
+    constexpr int kRows = 64;
+    auto* pixels = static_cast<uint8_t*>(locked);
+    SurfacePtr band(SDL_CreateRGBSurfaceWithFormat(0, e.w, kRows, 32, outputFormat_));
+    const SDL_Color bg = rgba(background, 1);
+    bool laid = band != nullptr;
+    for (int y = 0; laid && y < e.h; y += kRows) {
+        const int rows = std::min(kRows, e.h - y);
+        uint8_t* at = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(at, e.w, rows, 32, pitch, format));
+        SDL_Rect part{0, 0, e.w, rows};
+        laid = from && SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_BLEND) == 0 &&
+               SDL_FillRect(band.get(), &part, SDL_MapRGBA(band->format, bg.r, bg.g, bg.b, 255)) ==
+                   0 &&
+               SDL_BlitSurface(from.get(), nullptr, band.get(), &part) == 0 &&
+               SDL_ConvertPixels(e.w, rows, outputFormat_, band->pixels, band->pitch, format, at,
+                                 pitch) == 0;
+    }
+    SDL_UnlockTexture(e.tex.get());
+    if (!laid) {
+        remake(e);  // some bands may be laid already
+        return false;
+    }
+    e.flat = true;
+    e.flatBackground = background;
+    return true;
+}
+
+void Renderer::remake(Cached& e) {
+    std::vector<Job> jobs;
+    jobs.push_back(jobFor(e, *e.art, e.paintFrame, e.scale, e.exact));
+    bytes_ -= e.bytes;
+    e.bytes = 0;
+    e.tex.reset();
+    e.flat = false;
+    rasterise(jobs);
 }
 
 void Renderer::copy(const Copy& c) {

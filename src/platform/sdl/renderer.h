@@ -66,6 +66,12 @@ class Renderer {
     // its picture's pixels can land (a cogwheel's ring, not the box it turns in) and into a
     // buffer kept from frame to frame. Off: SDL turns it, as the tests compare.
     void setSampleTurnsHere(bool on) { turnsHere_ = on; }
+    // With SDL's software renderer a large soft picture that lies straight on the stage's
+    // background (nothing drawn beneath it, copied one to one at full alpha) is laid over the
+    // background once, as its blend would lay it, and then copied as it is: the very pixels,
+    // at the speed of a plain copy. This needs the pixel format of what is drawn into: found
+    // for a window, told here for a surface in memory (0: never laid).
+    void setOutputFormat(Uint32 format) { outputFormat_ = format; }
     // What the last frame that drew redrew, in output pixels, for a present of only those;
     // empty when it drew the whole output.
     const std::vector<SDL_Rect>& drawnRegions() const { return drawn_; }
@@ -155,6 +161,18 @@ class Renderer {
         Ring ring;
         SDL_FPoint ringCentre{0, 0};
         bool ringKnown = false;
+        // What it is made from, to make it again.
+        const ArtDef* art = nullptr;
+        int paintFrame = 0;
+        double scale = 0;
+        bool exact = false;
+        // Laid over the background `flatBackground` (layOnBackground): its pixels are then
+        // what its blend over that colour gives, wholly opaque. Before that, the frames in a
+        // row it lay straight on the background, up to the last one.
+        bool flat = false;
+        uint32_t flatBackground = 0;
+        int onBackground = 0;
+        uint64_t onBackgroundLast = 0;
     };
     // One picture to rasterise: the SVG text and the pixel size, and what comes out.
     struct Job {
@@ -184,6 +202,7 @@ class Renderer {
         SDL_Vertex corners[4]{};  // a turned rectangle
         bool drawn = false;
         bool clipSafe = true;
+        bool flat = false;  // copies its picture laid over the background (layOnBackground)
         SDL_Rect box{0, 0, 0, 0};
         // The output pixels it leaves the same whatever lies beneath: a wholly opaque part of
         // a picture copied at full alpha, unturned (w 0: none).
@@ -217,6 +236,14 @@ class Renderer {
     void placeRect(Op& op);
     void placeText(Op& op);
     void drawOp(const Op& op);
+    // The ops that lie straight on the background and are worth it copy their pictures laid
+    // over it (see setOutputFormat).
+    void layOnBackground(uint32_t background);
+    bool layFlat(Cached& e, uint32_t background);
+    // Makes a picture again from its picture, in place (one laid over the background that is
+    // wanted as it was).
+    void remake(Cached& e);
+    Job jobFor(Cached& c, const ArtDef& a, int paintFrame, double scale, bool exact);
     // How a turned picture is turned when it is sampled here (setSampleTurnsHere), its ring
     // found; none when SDL must turn it. Then drawing it so; false when SDL must.
     std::optional<Turn> turnHere(const Op& op);
@@ -256,6 +283,7 @@ class Renderer {
     };
     std::vector<TurnRow> turnRows_;
     Uint32 turnFormat_ = 0;
+    Uint32 outputFormat_ = 0;
     const Library& library_;
     std::string fontDir_;
     uint64_t frame_ = 0;
@@ -287,6 +315,7 @@ class Renderer {
     std::vector<char> lastMatched_;
     std::vector<SDL_Rect> damage_, drawn_;
     std::vector<uint32_t> covers_;  // the ops of this frame that cover some pixels
+    std::vector<uint32_t> laid_;    // the ops of this frame that lie on the background
     SDL_Rect output_{0, 0, 0, 0};
     uint64_t textures_ = 0;  // textures made or freed, ever
     uint64_t lastId_ = 0;    // the id of the texture made last
