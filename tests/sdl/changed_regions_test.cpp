@@ -36,7 +36,7 @@ struct Target {
         : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {
         if (surface) sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (sdl) renderer = std::make_unique<Renderer>(sdl.get(), lib);
-        if (renderer) renderer->setOutputFormat(format);
+        if (renderer) renderer->setOutputSurface(surface.get());
     }
     bool ok() const { return renderer != nullptr; }
     bool draw(Stage& stage) {

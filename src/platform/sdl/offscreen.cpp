@@ -10,7 +10,7 @@ Offscreen::Offscreen(const Library& library, int width, int height) {
     sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!sdl_) return;
     renderer_ = std::make_unique<Renderer>(sdl_.get(), library);
-    renderer_->setOutputFormat(surface_->format->format);
+    renderer_->setOutputSurface(surface_.get());
 }
 
 void Offscreen::draw(Stage& stage, double scale, double offsetX, double offsetY) {

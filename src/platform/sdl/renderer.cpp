@@ -1,5 +1,7 @@
 #include "platform/sdl/renderer.h"
 
+#include "platform/sdl/blend.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -99,9 +101,6 @@ void Renderer::attach(SDL_Renderer* r) {
     software_ =
         SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     turnBuffer_.reset();
-    // A window's software renderer draws into the window's surface.
-    if (SDL_Window* w = software_ ? SDL_RenderGetWindow(r_) : nullptr)
-        if (const SDL_Surface* s = SDL_GetWindowSurface(w)) outputFormat_ = s->format->format;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     dirty_ = true;  // another output: nothing of the last frame is in it
 }
@@ -547,6 +546,15 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
             std::max(kBudgetFloor, kBudgetScreens * 4 * static_cast<size_t>(std::max(outW, 1)) *
                                        static_cast<size_t>(std::max(outH, 1)));
     output_ = SDL_Rect{0, 0, outW, outH};
+    // A window's software renderer draws into the window's surface.
+    out_ = outSurface_;
+    if (SDL_Window* w = software_ && !out_ ? SDL_RenderGetWindow(r_) : nullptr)
+        out_ = SDL_GetWindowSurface(w);
+    if (out_ && (out_->w != outW || out_->h != outH || SDL_MUSTLOCK(out_) ||
+                 out_->format->BytesPerPixel != 4))
+        out_ = nullptr;
+    outputFormat_ = out_ ? out_->format->format : 0;
+    clip_ = SDL_Rect{0, 0, 0, 0};
     collectStage(stage, scale, offsetX, offsetY);
     // The buffer pictures are turned in goes with the first frame that turns none, before
     // that frame's new pictures come.
@@ -568,7 +576,7 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     }
     for (Op& op : ops_) locate(op, output_);
     const uint32_t bg = stage.background;
-    if (software_ && leaveOut_ && SDL_BYTESPERPIXEL(outputFormat_) == 4) layOnBackground(bg);
+    if (software_ && leaveOut_ && out_) layOnBackground(bg);
     signFrame(bg, scale, offsetX, offsetY);
     // Clips not drawn this frame have no scale to follow any more.
     auto forgetScales = [&] {
@@ -602,6 +610,7 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
         // is drawn once.
         for (const SDL_Rect& d : damage_) drawArea(d, false, bgc);
         SDL_RenderSetClipRect(r_, nullptr);
+        clip_ = SDL_Rect{0, 0, 0, 0};
         drawn_ = damage_;
     }
     std::swap(ops_, lastOps_);
@@ -1270,6 +1279,39 @@ bool Renderer::drawTurned(const Op& op) {
         SDL_UnlockTexture(c.tex);
         return true;
     }
+    // Into a surface drawn into here: each row's spans sampled and blended straight in.
+    const Blend kind = software_ && leaveOut_ && out_ && c.alpha == 255
+                           ? blendOf(format, outputFormat_)
+                           : Blend::None;
+    if (kind != Blend::None) {
+        SDL_Rect bounds = output_;
+        if (clip_.w > 0) bounds = intersect(bounds, clip_);
+        const int ox = at.x + box.x, oy = at.y + box.y;  // the output pixel of the box's (0, 0)
+        turnRow_.resize(static_cast<size_t>(box.w));
+        SDL_RenderFlush(r_);  // what SDL has yet to draw goes first
+        for (int j = std::max(j0, bounds.y - oy); j <= std::min(j1, bounds.y + bounds.h - 1 - oy);
+             ++j) {
+            const TurnRow& r = rows[static_cast<size_t>(j - j0)];
+            auto* into = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out_->pixels) +
+                                                     static_cast<size_t>(oy + j) * out_->pitch);
+            auto span = [&](int from, int to) {  // box columns [from, to)
+                from = std::max(from, bounds.x - ox);
+                to = std::min(to, bounds.x + bounds.w - ox);
+                if (from >= to) return;
+                turn->sampleRow(pixels, pitch, j, from, to, turnRow_.data());
+                blendRow(kind, turnRow_.data(), into + ox + from, to - from);
+            };
+            if (r.lo > r.hi) continue;
+            if (r.h0 <= r.h1) {
+                span(r.lo, std::min(r.h0, r.hi + 1));
+                span(std::max(r.h1 + 1, r.lo), r.hi + 1);
+            } else {
+                span(r.lo, r.hi + 1);
+            }
+        }
+        SDL_UnlockTexture(c.tex);
+        return true;
+    }
     // Bands of rows copied as one rectangle each, or two about the hole where it is wide.
     constexpr int kBand = 16, kHoleWorthIt = 32;
     turnRects_.clear();
@@ -1464,7 +1506,49 @@ void Renderer::remake(Cached& e) {
 
 void Renderer::copy(const Copy& c) {
     if (copyLog_) copyLog_->push_back(c);
+    if (c.kind == Copy::Kind::Region)
+        clip_ = c.dst.w > 0 ? SDL_Rect{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
+                                       static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)}
+                            : SDL_Rect{0, 0, 0, 0};
+    if (blendHere(c)) return;
     replay(r_, c);
+}
+
+bool Renderer::blendHere(const Copy& c) {
+    if (!software_ || !leaveOut_ || !out_ || c.kind != Copy::Kind::Texture ||
+        (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_NONE) || c.alpha != 255 ||
+        c.degrees != 0 || c.flip != SDL_FLIP_NONE || c.src.w <= 0 || c.src.h <= 0)
+        return false;
+    const int x = static_cast<int>(c.dst.x), y = static_cast<int>(c.dst.y);
+    if (static_cast<float>(x) != c.dst.x || static_cast<float>(y) != c.dst.y ||
+        static_cast<float>(c.src.w) != c.dst.w || static_cast<float>(c.src.h) != c.dst.h)
+        return false;
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(c.tex, &format, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const Blend kind = blendOf(format, outputFormat_);
+    if (kind == Blend::None) return false;
+    SDL_Rect to = intersect(SDL_Rect{x, y, c.src.w, c.src.h}, output_);
+    if (clip_.w > 0) to = intersect(to, clip_);
+    if (to.w <= 0) return true;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(c.tex, nullptr, &locked, &pitch) != 0) return false;
+    SDL_RenderFlush(r_);  // what SDL has yet to draw goes first
+    const auto* from = static_cast<const uint8_t*>(locked) +
+                       static_cast<size_t>(c.src.y + to.y - y) * static_cast<size_t>(pitch) +
+                       static_cast<size_t>(c.src.x + to.x - x) * 4;
+    auto* into = static_cast<uint8_t*>(out_->pixels) +
+                 static_cast<size_t>(to.y) * static_cast<size_t>(out_->pitch) +
+                 static_cast<size_t>(to.x) * 4;
+    auto row = c.blend == SDL_BLENDMODE_NONE ? copyRow : blendRow;
+    for (int j = 0; j < to.h; ++j)
+        row(kind, reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(j) * pitch),
+            reinterpret_cast<uint32_t*>(into + static_cast<size_t>(j) * out_->pitch), to.w);
+    SDL_UnlockTexture(c.tex);
+    return true;
 }
 
 namespace {

@@ -59,19 +59,21 @@ class Renderer {
     void setDrawChangedRegions(bool on) { regions_ = on; }
     // Where a wholly opaque picture, copied at full alpha and unturned, covers what lies
     // beneath, the clear and the copies it covers whole are left out. Off: every copy is
-    // drawn and every pixel cleared, the plain draw tests hold the other against.
+    // drawn, by SDL, and every pixel cleared, the plain draw tests hold the other against.
     void setLeaveOutCovered(bool on) { leaveOut_ = on; }
     // With SDL's software renderer a turned picture copied one to one (the level select's
     // drum) is sampled here, to the very pixels SDL's own turned copy gives, but only where
     // its picture's pixels can land (a cogwheel's ring, not the box it turns in) and into a
     // buffer kept from frame to frame. Off: SDL turns it, as the tests compare.
     void setSampleTurnsHere(bool on) { turnsHere_ = on; }
-    // With SDL's software renderer a large soft picture that lies straight on the stage's
-    // background (nothing drawn beneath it, copied one to one at full alpha) is laid over the
-    // background once, as its blend would lay it, and then copied as it is: the very pixels,
-    // at the speed of a plain copy. This needs the pixel format of what is drawn into: found
-    // for a window, told here for a surface in memory (0: never laid).
-    void setOutputFormat(Uint32 format) { outputFormat_ = format; }
+    // With SDL's software renderer the renderer works on the pixels it draws into itself:
+    // a large soft picture that lies straight on the stage's background (nothing drawn
+    // beneath it, copied one to one at full alpha) is laid over the background once, as its
+    // blend would lay it, and then copied as it is; a picture copied one to one at full alpha
+    // is blended here, four pixels at a time, to the very pixels SDL's blend gives. This needs
+    // the surface drawn into: found for a window, told here for a surface in memory (none:
+    // SDL draws all). Off with setLeaveOutCovered(false).
+    void setOutputSurface(SDL_Surface* s) { outSurface_ = s; }
     // What the last frame that drew redrew, in output pixels, for a present of only those;
     // empty when it drew the whole output.
     const std::vector<SDL_Rect>& drawnRegions() const { return drawn_; }
@@ -237,7 +239,7 @@ class Renderer {
     void placeText(Op& op);
     void drawOp(const Op& op);
     // The ops that lie straight on the background and are worth it copy their pictures laid
-    // over it (see setOutputFormat).
+    // over it (see setOutputSurface).
     void layOnBackground(uint32_t background);
     bool layFlat(Cached& e, uint32_t background);
     // Makes a picture again from its picture, in place (one laid over the background that is
@@ -282,8 +284,16 @@ class Renderer {
         int lo, hi, h0, h1;
     };
     std::vector<TurnRow> turnRows_;
+    std::vector<uint32_t> turnRow_;  // one row sampled, to blend straight into the output
     Uint32 turnFormat_ = 0;
+    // The surface drawn into (a window's, found for each frame, or the one told) and its
+    // format; the clip of the region drawn (w 0: none).
+    SDL_Surface* outSurface_ = nullptr;
+    SDL_Surface* out_ = nullptr;
     Uint32 outputFormat_ = 0;
+    SDL_Rect clip_{0, 0, 0, 0};
+    // A copy blended here into out_, when it can be; false when SDL must.
+    bool blendHere(const Copy& c);
     const Library& library_;
     std::string fontDir_;
     uint64_t frame_ = 0;
