@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "platform/sdl/audio.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/picture_libs.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/services.h"
 #include "platform/sdl/store.h"
@@ -70,9 +72,9 @@ bool loadScript(const Options& o, std::ostream& err, std::vector<ScriptEvent>& s
     return true;
 }
 
-bool loadLibrary(const Options& o, std::ostream& err, Library& library) {
+bool loadLibrary(const Options& o, std::ostream& err, Library& library, bool withArt = true) {
     try {
-        library = Library::loadDirectory(o.library.empty() ? defaultLibrary() : o.library);
+        library = Library::loadDirectory(o.library.empty() ? defaultLibrary() : o.library, withArt);
         if (!o.scene.empty()) library.get(o.scene);
     } catch (const LibraryError& e) {
         err << "velmorix: " << e.what() << "\n";
@@ -227,6 +229,10 @@ int runOffscreen(const Options& o, const Library& library, std::vector<ScriptEve
     for (long i = 0; i < ticks && !session.exitRequested(); ++i) session.tick();
     session.playScript();
     if (o.screenshot.empty()) return 0;
+    if (std::string why; !sdl::loadPictureLibraries(&why)) {
+        err << "velmorix: " << why << "\n";
+        return 1;
+    }
     sdl::Offscreen shot(library, o.width, o.height);
     if (!shot.ok()) {
         err << "velmorix: no software renderer (" << SDL_GetError() << ")\n";
@@ -257,17 +263,65 @@ struct Prepared {
     std::unique_ptr<sdl::Renderer> renderer;
 };
 
-void prepare(Prepared& p, const Options& o, const std::vector<ScriptEvent>& script, uint64_t seed) {
-    p.loaded = loadLibrary(o, p.said, p.library);
-    // A full screen's size is known only once SDL's video is up.
-    if (!p.loaded || o.fullscreen) return;
+// The symbols of a clip and of every clip below it.
+void symbolsBelow(const Clip& c, std::vector<const Symbol*>& symbols) {
+    if (c.symbol()) symbols.push_back(c.symbol());
+    for (const ClipPtr& child : c.children()) symbolsBelow(*child, symbols);
+}
+
+// The game started on the library and its first frame's pictures rasterised, once the boxes
+// of the pictures on its stage are known.
+void startAndPrepare(Prepared& p, const Options& o, const std::vector<ScriptEvent>& script,
+                     uint64_t seed) {
     sdl::portraitStage(o.width, o.height, p.stageW, p.stageH);
     p.placed = sdl::placeStage(p.stageW, p.stageH, o.width, o.height);
     p.session = std::make_unique<Session>(o, p.library, p.stageW, p.stageH, seed, p.said);
     p.started = p.session->start(script);
     if (!p.started) return;
+    std::vector<const Symbol*> shown;
+    symbolsBelow(p.session->stage().root(), shown);
+    p.library.boxArt(shown);
     p.renderer = std::make_unique<sdl::Renderer>(nullptr, p.library);
     p.renderer->prepare(p.session->stage(), p.placed.scale, p.placed.offsetX, p.placed.offsetY);
+}
+
+void prepare(Prepared& p, const Options& o, const std::vector<ScriptEvent>& script, uint64_t seed) {
+    // The pictures' libraries load beside the library's reading: the renderer needs them next.
+    std::string missing;
+    std::jthread loading([&] { sdl::loadPictureLibraries(&missing); });
+    p.loaded = loadLibrary(o, p.said, p.library, /*withArt=*/false);
+    loading.join();
+    if (p.loaded && !missing.empty()) {
+        p.said << "velmorix: " << missing << "\n";
+        p.loaded = false;
+    }
+    if (!p.loaded) return;
+    // Every picture is read and checked beside the game's start and the rasterising of its
+    // first frame, which read the boxes of their own pictures first; a fault in any still ends
+    // the start with its one line, before anything is shown.
+    Library::ArtCheck art;
+    std::exception_ptr unread;
+    std::jthread reading([&] {
+        try {
+            art = p.library.readArt();
+        } catch (...) {
+            unread = std::current_exception();
+        }
+    });
+    // A full screen's size is known only once SDL's video is up.
+    if (!o.fullscreen) startAndPrepare(p, o, script, seed);
+    reading.join();
+    try {
+        if (unread) std::rethrow_exception(unread);
+        p.library.applyArt(art);
+    } catch (const LibraryError& e) {
+        // As had the library been checked whole before the game started: its line alone.
+        p.renderer.reset();
+        p.session.reset();
+        p.said.str("");
+        p.said << "velmorix: " << e.what() << "\n";
+        p.loaded = false;
+    }
 }
 
 // The window's loop: ticks at 60 a second of real time, and after the ticks of a pass a frame,

@@ -569,26 +569,23 @@ std::string checkArt(const std::string& artDir, const std::string& svg, ArtDef& 
 
 }  // namespace
 
-void Library::checkArtFiles() {
+Library::ArtCheck Library::readArt() const {
     // Each picture is read once (every frame of a part shows its outline), and a few side by
     // side: the library reads hundreds of them, whole, as the game starts.
-    std::map<std::string, size_t> slot;
+    ArtCheck check;
     std::vector<const std::string*> pictures;
     for (const auto& [name, s] : symbols_)
         for (const auto& a : s.art)
-            if (slot.try_emplace(a.svg, pictures.size()).second) pictures.push_back(&a.svg);
-    struct Checked {
-        ArtDef box;
-        std::string wrong;  // empty when the picture is good
-    };
-    std::vector<Checked> checked(pictures.size());
+            if (check.slot.try_emplace(a.svg, pictures.size()).second) pictures.push_back(&a.svg);
+    check.pictures.resize(pictures.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < pictures.size();) {
+            ArtCheck::Picture& p = check.pictures[i];
             try {
-                checked[i].wrong = checkArt(artDir, *pictures[i], checked[i].box);
+                p.wrong = checkArt(artDir, *pictures[i], p.box);
             } catch (const std::exception& e) {
-                checked[i].wrong = std::string("cannot be read: ") + e.what();
+                p.wrong = std::string("cannot be read: ") + e.what();
             }
         }
     };
@@ -604,10 +601,14 @@ void Library::checkArtFiles() {
     }
     work();
     for (std::thread& t : pool) t.join();
+    return check;
+}
+
+void Library::applyArt(const ArtCheck& check) {
     // The first fault in the library's order is the one told, however the reading went.
     for (auto& [name, s] : symbols_) {
         for (auto& a : s.art) {
-            const Checked& c = checked[slot.at(a.svg)];
+            const ArtCheck::Picture& c = check.pictures[check.slot.at(a.svg)];
             if (!c.wrong.empty()) Where{s.file, name, {}}.fail("art '" + a.svg + "' " + c.wrong);
             a.boxX = c.box.boxX;
             a.boxY = c.box.boxY;
@@ -617,7 +618,30 @@ void Library::checkArtFiles() {
     }
 }
 
+void Library::boxArt(const std::vector<const Symbol*>& symbols) {
+    for (auto& [name, s] : symbols_) {
+        if (std::find(symbols.begin(), symbols.end(), &s) == symbols.end()) continue;
+        for (auto& a : s.art) {
+            ArtDef box;
+            try {
+                if (!checkArt(artDir, a.svg, box).empty()) continue;
+            } catch (const std::exception&) {
+                continue;
+            }
+            a.boxX = box.boxX;
+            a.boxY = box.boxY;
+            a.boxW = box.boxW;
+            a.boxH = box.boxH;
+        }
+    }
+}
+
 void Library::validate() {
+    validateSymbols();
+    if (!artDir.empty()) applyArt(readArt());
+}
+
+void Library::validateSymbols() {
     for (const auto& [name, s] : symbols_) {
         for (const auto& c : s.children) {
             const Symbol* cs = find(c.symbol);
@@ -658,10 +682,9 @@ void Library::validate() {
             }
         }
     }
-    if (!artDir.empty()) checkArtFiles();
 }
 
-Library Library::loadDirectory(const std::string& dir) {
+Library Library::loadDirectory(const std::string& dir, bool withArt) {
     namespace fs = std::filesystem;
     // "library/" is the folder "library": its art is beside it, not in it.
     std::string folder = dir;
@@ -686,7 +709,10 @@ Library Library::loadDirectory(const std::string& dir) {
             throw LibraryError(f.string() + ": cannot be read: " + why);
         lib.addDocument(text, f.string());
     }
-    lib.validate();
+    if (withArt)
+        lib.validate();
+    else
+        lib.validateSymbols();
     return lib;
 }
 

@@ -106,8 +106,9 @@ class Library {
 
     // Loads every *.json in `dir` (sorted by name; `dir/` is the same folder) with its art
     // folder `art` beside it, and validates the whole; throws LibraryError with one clear line
-    // naming the file, and never anything else for what it finds in the folders.
-    static Library loadDirectory(const std::string& dir);
+    // naming the file, and never anything else for what it finds in the folders. Without
+    // `withArt` the pictures are left to readArt and applyArt.
+    static Library loadDirectory(const std::string& dir, bool withArt = true);
     // Loads one document given as text (tests); `file` names it in messages.
     void addDocument(const std::string& text, const std::string& file);
     // Checks that every child's symbol exists and there are no cycles, and (with an art folder)
@@ -115,14 +116,32 @@ class Library {
     // LibraryError.
     void validate();
 
+    // The pictures' check in halves, so that a start may go on beside it (the window's):
+    // readArt reads and checks every picture the symbols show but records nothing, so it may
+    // run on another thread while boxArt records some boxes and they are read; applyArt then
+    // records every box and throws the first fault in the library's order, as validate does.
+    struct ArtCheck {
+        struct Picture {
+            ArtDef box;
+            std::string wrong;  // empty when the picture is good
+        };
+        std::map<std::string, size_t> slot;  // a picture's path: its place in `pictures`
+        std::vector<Picture> pictures;
+    };
+    ArtCheck readArt() const;
+    void applyArt(const ArtCheck& check);
+    // Reads the pictures of these symbols alone and records their boxes; a picture that is not
+    // good is left without one (applyArt tells what is wrong with it).
+    void boxArt(const std::vector<const Symbol*>& symbols);
+
     const Symbol* find(const std::string& name) const;
     const Symbol& get(const std::string& name) const;  // throws LibraryError when missing
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
     std::string artDir;  // where ArtDef::svg paths are resolved (loadDirectory: ../art beside it)
 
   private:
-    // Reads and checks every picture the symbols show and records its box; throws LibraryError.
-    void checkArtFiles();
+    // Every child's symbol exists and no symbol contains itself; throws LibraryError.
+    void validateSymbols();
 
     std::map<std::string, Symbol> symbols_;
 };

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "assets_dir.h"
 #include "platform/library.h"
@@ -114,6 +115,65 @@ TEST(HostilePicture, TheViewBoxIsFoundPastALongHeadAndInAFileManySymbolsShare) {
     EXPECT_NE(loadError(R"({"symbols": {"p": {"art": [{"svg": "p.svg"}]}}})", dir.string())
                   .find("has no usable viewBox"),
               std::string::npos);
+    fs::remove_all(dir);
+}
+
+// The pictures checked in halves, as a window's start checks them beside the game's start:
+// boxArt records the boxes of the symbols asked for and no others, passing over a bad picture;
+// readArt and applyArt then record every box and tell the first fault in the library's order,
+// as the whole check does.
+TEST(HostilePicture, ThePicturesCheckedInHalvesEndAsTheWholeCheckDoes) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("velmorix-halves-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "library");
+    fs::create_directories(dir / "art");
+    std::ofstream(dir / "art" / "good.svg") << R"(<svg viewBox="-1 -2 3 4"></svg>)";
+    std::ofstream(dir / "art" / "open.svg") << R"(<svg viewBox="0 0 5 5"><g></svg>)";
+    std::ofstream(dir / "library" / "a.json")
+        << R"({"symbols": {"a": {"art": [{"svg": "good.svg"}]},
+                           "b": {"art": [{"svg": "good.svg"}, {"svg": "missing.svg"}]},
+                           "c": {"art": [{"svg": "open.svg"}]},
+                           "d": {"art": [{"svg": "good.svg"}]}}})";
+    const std::string folder = (dir / "library").string();
+    std::string whole;
+    try {
+        Library::loadDirectory(folder);
+    } catch (const LibraryError& e) {
+        whole = e.what();
+    }
+    EXPECT_NE(whole.find("symbol 'b': art 'missing.svg' not found"), std::string::npos) << whole;
+
+    Library lib = Library::loadDirectory(folder, /*withArt=*/false);
+    for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(lib.get(name).art[0].boxW, 0) << name;
+    lib.boxArt({&lib.get("b"), &lib.get("c")});
+    EXPECT_EQ(lib.get("b").art[0].boxW, 3);
+    EXPECT_EQ(lib.get("b").art[0].boxH, 4);
+    EXPECT_EQ(lib.get("b").art[1].boxW, 0);  // missing
+    EXPECT_EQ(lib.get("c").art[0].boxW, 0);  // not whole
+    EXPECT_EQ(lib.get("a").art[0].boxW, 0);  // not asked for
+    const Library::ArtCheck check = lib.readArt();
+    EXPECT_EQ(lib.get("d").art[0].boxW, 0);  // reading records nothing
+    try {
+        lib.applyArt(check);
+        ADD_FAILURE() << "a missing picture was taken";
+    } catch (const LibraryError& e) {
+        EXPECT_EQ(e.what(), whole);
+    }
+
+    // With every picture good, the halves record what the whole check does.
+    std::ofstream(dir / "art" / "missing.svg") << R"(<svg viewBox="1 2 6 8"></svg>)";
+    std::ofstream(dir / "art" / "open.svg") << R"(<svg viewBox="0 0 5 5"><g/></svg>)";
+    const Library checked = Library::loadDirectory(folder);
+    Library halves = Library::loadDirectory(folder, /*withArt=*/false);
+    halves.applyArt(halves.readArt());
+    for (const auto& [name, s] : checked.symbols())
+        for (size_t i = 0; i < s.art.size(); ++i) {
+            const ArtDef &a = s.art[i], &b = halves.get(name).art[i];
+            EXPECT_GT(a.boxW, 0) << name;
+            EXPECT_EQ(std::tie(a.boxX, a.boxY, a.boxW, a.boxH),
+                      std::tie(b.boxX, b.boxY, b.boxW, b.boxH))
+                << name;
+        }
     fs::remove_all(dir);
 }
 
