@@ -8,6 +8,21 @@
 
 namespace vx::sdl {
 
+#if defined(__SSE2__)
+namespace {
+
+// Four RGBA32 pixels with R and B changed places: their colours in a window's RGB order, the
+// alpha byte where it was.
+inline __m128i rgbOrder(__m128i s) {
+    const __m128i rb = _mm_set1_epi32(0x00ff00ff);
+    return _mm_or_si128(
+        _mm_andnot_si128(rb, s),
+        _mm_and_si128(_mm_or_si128(_mm_srli_epi32(s, 16), _mm_slli_epi32(s, 16)), rb));
+}
+
+}  // namespace
+#endif
+
 Blend blendOf(Uint32 pictureFormat, Uint32 outputFormat) {
     // The sums below take RGBA32 as it lies on a little-endian machine.
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN || pictureFormat != SDL_PIXELFORMAT_RGBA32)
@@ -65,13 +80,10 @@ void copyRow(Blend kind, const uint32_t* from, uint32_t* to, int n) {
     }
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i rb = _mm_set1_epi32(0x00ff00ff), g = _mm_set1_epi32(0x0000ff00);
+    const __m128i colours = _mm_set1_epi32(0x00ffffff);
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i swapped = _mm_or_si128(
-            _mm_and_si128(s, g),
-            _mm_and_si128(_mm_or_si128(_mm_srli_epi32(s, 16), _mm_slli_epi32(s, 16)), rb));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), swapped);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_and_si128(rgbOrder(s), colours));
     }
 #endif
     for (; i < n; ++i) to[i] = rgbOf(from[i]);
@@ -124,21 +136,14 @@ void blendRow(Blend kind, const uint32_t* from, uint32_t* to, int n) {
             if (kind == Blend::IntoRgba) {
                 _mm_storeu_si128(at, s);
             } else {
-                const __m128i rb = _mm_set1_epi32(0x00ff00ff), g = _mm_set1_epi32(0x0000ff00);
-                const __m128i swapped = _mm_or_si128(
-                    _mm_and_si128(s, g),
-                    _mm_and_si128(_mm_or_si128(_mm_srli_epi32(s, 16), _mm_slli_epi32(s, 16)), rb));
-                _mm_storeu_si128(at, _mm_or_si128(swapped, _mm_and_si128(alphaMask, d)));
+                _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alphaMask, rgbOrder(s)),
+                                                  _mm_and_si128(alphaMask, d)));
             }
             continue;
         }
         __m128i out;
         if (kind == Blend::IntoRgb) {
-            // R and B change places: the picture's pixels in the output's order.
-            const __m128i rb = _mm_set1_epi32(0x00ff00ff);
-            const __m128i swapped = _mm_or_si128(
-                _mm_andnot_si128(rb, s),
-                _mm_and_si128(_mm_or_si128(_mm_srli_epi32(s, 16), _mm_slli_epi32(s, 16)), rb));
+            const __m128i swapped = rgbOrder(s);
             const __m128i up = _mm_subs_epu8(swapped, d), down = _mm_subs_epu8(d, swapped);
             const __m128i lo = rgbTwo(_mm_unpacklo_epi8(swapped, zero), _mm_unpacklo_epi8(d, zero),
                                       _mm_unpacklo_epi8(up, zero), _mm_unpacklo_epi8(down, zero));

@@ -553,7 +553,6 @@ bool Renderer::draw(Stage& stage, double scale, double offsetX, double offsetY) 
     if (out_ && (out_->w != outW || out_->h != outH || SDL_MUSTLOCK(out_) ||
                  out_->format->BytesPerPixel != 4))
         out_ = nullptr;
-    outputFormat_ = out_ ? out_->format->format : 0;
     clip_ = SDL_Rect{0, 0, 0, 0};
     collectStage(stage, scale, offsetX, offsetY);
     // The buffer pictures are turned in goes with the first frame that turns none, before
@@ -1281,7 +1280,7 @@ bool Renderer::drawTurned(const Op& op) {
     }
     // Into a surface drawn into here: each row's spans sampled and blended straight in.
     const Blend kind = software_ && leaveOut_ && out_ && c.alpha == 255
-                           ? blendOf(format, outputFormat_)
+                           ? blendOf(format, out_->format->format)
                            : Blend::None;
     if (kind != Blend::None) {
         SDL_Rect bounds = output_;
@@ -1469,7 +1468,7 @@ bool Renderer::layFlat(Cached& e, uint32_t background) {
     // the picture, band by band, where a plain copy takes them as they are.
     constexpr int kRows = 64;
     auto* pixels = static_cast<uint8_t*>(locked);
-    SurfacePtr band(SDL_CreateRGBSurfaceWithFormat(0, e.w, kRows, 32, outputFormat_));
+    SurfacePtr band(SDL_CreateRGBSurfaceWithFormat(0, e.w, kRows, 32, out_->format->format));
     const SDL_Color bg = rgba(background, 1);
     bool laid = band != nullptr;
     for (int y = 0; laid && y < e.h; y += kRows) {
@@ -1481,8 +1480,8 @@ bool Renderer::layFlat(Cached& e, uint32_t background) {
                SDL_FillRect(band.get(), &part, SDL_MapRGBA(band->format, bg.r, bg.g, bg.b, 255)) ==
                    0 &&
                SDL_BlitSurface(from.get(), nullptr, band.get(), &part) == 0 &&
-               SDL_ConvertPixels(e.w, rows, outputFormat_, band->pixels, band->pitch, format, at,
-                                 pitch) == 0;
+               SDL_ConvertPixels(e.w, rows, out_->format->format, band->pixels, band->pitch, format,
+                                 at, pitch) == 0;
     }
     SDL_UnlockTexture(e.tex.get());
     if (!laid) {
@@ -1528,7 +1527,7 @@ bool Renderer::blendHere(const Copy& c) {
     if (SDL_QueryTexture(c.tex, &format, &access, nullptr, nullptr) != 0 ||
         access != SDL_TEXTUREACCESS_STREAMING)
         return false;
-    const Blend kind = blendOf(format, outputFormat_);
+    const Blend kind = blendOf(format, out_->format->format);
     if (kind == Blend::None) return false;
     SDL_Rect to = intersect(SDL_Rect{x, y, c.src.w, c.src.h}, output_);
     if (clip_.w > 0) to = intersect(to, clip_);

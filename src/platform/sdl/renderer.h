@@ -286,11 +286,10 @@ class Renderer {
     std::vector<TurnRow> turnRows_;
     std::vector<uint32_t> turnRow_;  // one row sampled, to blend straight into the output
     Uint32 turnFormat_ = 0;
-    // The surface drawn into (a window's, found for each frame, or the one told) and its
-    // format; the clip of the region drawn (w 0: none).
+    // The surface drawn into (a window's, found for each frame, or the one told); the clip
+    // of the region drawn (w 0: none).
     SDL_Surface* outSurface_ = nullptr;
     SDL_Surface* out_ = nullptr;
-    Uint32 outputFormat_ = 0;
     SDL_Rect clip_{0, 0, 0, 0};
     // A copy blended here into out_, when it can be; false when SDL must.
     bool blendHere(const Copy& c);
