@@ -260,6 +260,7 @@ struct Prepared {
     bool started = false;
     int stageW = 0, stageH = 0;
     sdl::StagePlacement placed;
+    std::unique_ptr<sdl::PictureCache> pictures;  // the first frame's, kept between runs
     std::unique_ptr<sdl::Renderer> renderer;
 };
 
@@ -282,6 +283,12 @@ void startAndPrepare(Prepared& p, const Options& o, const std::vector<ScriptEven
     symbolsBelow(p.session->stage().root(), shown);
     p.library.boxArt(shown);
     p.renderer = std::make_unique<sdl::Renderer>(nullptr, p.library);
+    // A window's first pictures are kept in the data folder for the next start.
+    if (const std::string folder = sdl::prefFolderOrNone(); !folder.empty()) {
+        p.pictures = std::make_unique<sdl::PictureCache>(
+            (std::filesystem::path(folder) / "pictures").string(), sdl::svgRasteriserIdentity());
+        p.renderer->setPictureCache(p.pictures.get());
+    }
     p.renderer->prepare(p.session->stage(), p.placed.scale, p.placed.offsetX, p.placed.offsetY);
 }
 

@@ -3,9 +3,15 @@
 // the frames after, is what a renderer that prepared nothing draws.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/renderer.h"
 #include "support/harness.h"
 
@@ -62,6 +68,70 @@ TEST(FirstFrame, PicturesMadeReadyBeforeTheWindowDrawWhatTheyWouldHaveDrawn) {
         }
         EXPECT_EQ(prepared.rasterisations(), plain.renderer().rasterisations());
     }
+}
+
+// The first frame's pictures kept between runs: a second start finds every one and draws the
+// very pixels; a kept picture damaged anywhere, or one of another rasteriser, is not taken, and
+// is made and kept again.
+TEST(FirstFrame, PicturesKeptFromAnEarlierStartDrawTheVeryPixels) {
+    if (!std::filesystem::is_directory(test::gameLibraryDir()))
+        GTEST_SKIP() << "the game's library has not landed yet";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmorix_kept_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    test::Harness h;
+    Offscreen plain(h.library, 540, 960);
+    ASSERT_TRUE(plain.ok()) << SDL_GetError();
+    plain.draw(h.stage);
+    // A start: prepared with the pictures kept in `folder` by `rasteriser`, then drawn.
+    auto start = [&](const std::string& rasteriser, int& found) {
+        PictureCache cache(folder.string(), rasteriser);
+        Offscreen out(h.library, 540, 960);
+        Renderer r(nullptr, h.library);
+        r.setPictureCache(&cache);
+        r.prepare(h.stage);
+        r.attach(out.sdlRenderer());
+        r.draw(h.stage);
+        SDL_RenderPresent(out.sdlRenderer());
+        found = cache.found();
+        return firstDifference(plain, out, 540, 960);
+    };
+    auto files = [&] {
+        std::vector<std::filesystem::path> all;
+        for (const auto& f : std::filesystem::directory_iterator(folder)) all.push_back(f.path());
+        return all;
+    };
+    int found = -1;
+    ASSERT_EQ(start("rasteriser one", found), "");
+    EXPECT_EQ(found, 0);
+    const size_t kept = files().size();
+    ASSERT_GE(kept, 2u);  // the splash's pictures
+    ASSERT_EQ(start("rasteriser one", found), "");
+    EXPECT_EQ(found, static_cast<int>(kept));
+    // One byte changed in each, at its start, its middle or its end: none taken.
+    int k = 0;
+    for (const std::filesystem::path& f : files()) {
+        std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::streamoff>(std::filesystem::file_size(f));
+        const std::streamoff at = k == 0 ? 9 : k == 1 ? size / 2 : size - 3;
+        io.seekg(at);
+        const char c = static_cast<char>(io.get() ^ 0x10);
+        io.seekp(at);
+        io.put(c);
+        ++k;
+    }
+    ASSERT_EQ(start("rasteriser one", found), "");
+    EXPECT_EQ(found, 0);
+    ASSERT_EQ(start("rasteriser one", found), "");  // kept again, whole
+    EXPECT_EQ(found, static_cast<int>(kept));
+    // Cut short: not taken.
+    for (const std::filesystem::path& f : files())
+        std::filesystem::resize_file(f, std::filesystem::file_size(f) - 1);
+    ASSERT_EQ(start("rasteriser one", found), "");
+    EXPECT_EQ(found, 0);
+    ASSERT_EQ(start("rasteriser two", found), "");
+    EXPECT_EQ(found, 0);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

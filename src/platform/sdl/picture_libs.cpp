@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <string>
 
 namespace vx::sdl {
 namespace {
@@ -56,6 +59,19 @@ Fn call(Fn PictureCalls::*fn) {
 }
 
 }  // namespace
+
+std::string svgRasteriserIdentity() {
+    const PictureCalls& c = calls();
+    Dl_info info{};
+    struct stat st {};
+    if (!c.LoadSizedSVG_RW || dladdr(reinterpret_cast<void*>(c.LoadSizedSVG_RW), &info) == 0 ||
+        !info.dli_fname || stat(info.dli_fname, &st) != 0)
+        return "";
+    return std::string(info.dli_fname) + " " + std::to_string(st.st_size) + " " +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + " " +
+           std::to_string(SDL_IMAGE_MAJOR_VERSION) + "." + std::to_string(SDL_IMAGE_MINOR_VERSION) +
+           "." + std::to_string(SDL_IMAGE_PATCHLEVEL);
+}
 
 bool loadPictureLibraries(std::string* why) {
     const PictureCalls& c = calls();

@@ -12,5 +12,8 @@ namespace vx::sdl {
 // Loads both libraries, once for the program and from any thread; false, with why, when one
 // is missing or lacks a call the game makes.
 bool loadPictureLibraries(std::string* why = nullptr);
+// Which SVG rasteriser was loaded: its library's file, size and time (empty when none was), so
+// that pictures it made and kept can be told from another one's.
+std::string svgRasteriserIdentity();
 
 }  // namespace vx::sdl

@@ -373,12 +373,23 @@ void Renderer::rasterise(std::vector<Job>& jobs, bool keep) {
     // The SVG rasteriser keeps no state between pictures, so pictures are made side by side;
     // the textures are made here, on the renderer's thread, each as soon as its picture is
     // done, so only a few rasterised pictures are held at once beside the cache.
-    auto work = [](Job& j) {
+    // Pictures made ready for a first frame are looked for among the ones kept, and kept.
+    const PictureCache* cache = keep ? cache_ : nullptr;
+    auto work = [cache](Job& j) {
+        PictureCache::Picture kept;
+        if (cache && cache->find(j.svg, j.w, j.h, kept)) {
+            j.surface = std::move(kept.surface);
+            j.opaque = kept.opaque;
+            j.solid = kept.solid;
+            j.bands = std::move(kept.bands);
+            return;
+        }
         j.surface = rasteriseSvg(j.svg, j.w, j.h);
         if (!j.surface) return;
         j.opaque = opaqueBounds(*j.surface);
         j.solid = solidBounds(*j.surface, j.opaque);
         j.bands = showingBands(*j.surface, j.opaque);
+        if (cache) cache->keep(j.svg, *j.surface, j.opaque, j.solid, j.bands);
     };
     if (!keep && r_)
         for (Job& j : jobs) j.texture = textureAhead(j.w, j.h);

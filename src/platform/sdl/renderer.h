@@ -21,6 +21,7 @@
 #include "platform/display.h"
 #include "platform/library.h"
 #include "platform/sdl/owners.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/turn.h"
 
 namespace vx::sdl {
@@ -74,6 +75,9 @@ class Renderer {
     // the surface drawn into: found for a window, told here for a surface in memory (none:
     // SDL draws all). Off with setLeaveOutCovered(false).
     void setOutputSurface(SDL_Surface* s) { outSurface_ = s; }
+    // The pictures prepare() rasterises are looked for in `cache` first and kept there when
+    // they are rasterised (none: always rasterised). Set before prepare().
+    void setPictureCache(const PictureCache* cache) { cache_ = cache; }
     // What the last frame that drew redrew, in output pixels, for a present of only those;
     // empty when it drew the whole output.
     const std::vector<SDL_Rect>& drawnRegions() const { return drawn_; }
@@ -288,6 +292,7 @@ class Renderer {
     Uint32 turnFormat_ = 0;
     // The surface drawn into (a window's, found for each frame, or the one told); the clip
     // of the region drawn (w 0: none).
+    const PictureCache* cache_ = nullptr;
     SDL_Surface* outSurface_ = nullptr;
     SDL_Surface* out_ = nullptr;
     SDL_Rect clip_{0, 0, 0, 0};

@@ -71,6 +71,11 @@ bool prefFolder(std::string& folder, std::string& why) {
 
 }  // namespace
 
+std::string prefFolderOrNone() {
+    std::string folder, why;
+    return prefFolder(folder, why) ? folder : std::string();
+}
+
 std::unique_ptr<Store> openPrefStore(std::ostream& log) {
     std::string folder;
     std::string why;

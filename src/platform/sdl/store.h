@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "platform/store.h"
 
@@ -13,5 +14,7 @@ namespace vx::sdl {
 // the folder SDL_GetPrefPath gives. When there is none, one line on `log` and a store that
 // lasts only for the run.
 std::unique_ptr<Store> openPrefStore(std::ostream& log);
+// That data folder, made when it is not there yet; empty when there is none.
+std::string prefFolderOrNone();
 
 }  // namespace vx::sdl
