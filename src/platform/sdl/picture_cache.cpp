@@ -1,5 +1,7 @@
 #include "platform/sdl/picture_cache.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -156,7 +158,8 @@ void PictureCache::keep(const std::string& svg, const SDL_Surface& picture, cons
     std::vector<int32_t> bands;
     for (const SDL_Rect& b : pictureBands) bands.insert(bands.end(), {b.x, b.y, b.w, b.h});
     // Written whole under another name, then put in place: a reader never finds half of one.
-    const std::string temp = file + ".part" + std::to_string(reinterpret_cast<uintptr_t>(s));
+    const std::string temp = file + ".part" + std::to_string(getpid()) + "-" +
+                             std::to_string(reinterpret_cast<uintptr_t>(s));
     {
         std::ofstream o(temp, std::ios::binary | std::ios::trunc);
         uint64_t total = sum(&head, sizeof head, 0xcbf29ce484222325ull);
