@@ -34,11 +34,10 @@ class PictureCache {
               const SDL_Rect& solid, const std::vector<SDL_Rect>& bands) const;
     // At most this many pictures stay: the ones kept longest ago go first.
     static constexpr int kMost = 24;
-
-    std::string fileOf(const std::string& svg, int w, int h) const;
     int found() const { return found_; }  // pictures found, ever
 
   private:
+    std::string fileOf(const std::string& svg, int w, int h) const;
     std::string folder_, rasteriser_;
     mutable std::atomic<int> found_{0};
 };

@@ -1447,10 +1447,7 @@ void Renderer::layOnBackground(uint32_t background) {
         Op& op = ops_[i];
         Cached& e = *op.entry;
         if (!e.flat) {
-            const SDL_Rect& solid = e.solid;
-            if (solid.x == e.opaque.x && solid.y == e.opaque.y && solid.w == e.opaque.w &&
-                solid.h == e.opaque.h)
-                continue;  // wholly opaque already
+            if (SDL_RectEquals(&e.solid, &e.opaque)) continue;  // wholly opaque already
             if (e.onBackgroundLast != frame_) {
                 e.onBackground = e.onBackgroundLast + 1 == frame_ ? e.onBackground + 1 : 1;
                 e.onBackgroundLast = frame_;
