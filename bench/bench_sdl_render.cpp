@@ -483,6 +483,52 @@ void BM_LevelSelectFrame_UnturnedCopies(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSelectFrame_UnturnedCopies)->Apply(selectSizes);
 
+// The level select as a window draws it when no one touches it: by the regions that changed,
+// into the RGB888 surface a window has, the drum turning and the balls tumbling. Each iteration
+// is a tick and its frame; with `cold` 64 MB are written before each frame, as the rest of the
+// machine does to the caches while a window sleeps between frames.
+void BM_LevelSelectByRegions(benchmark::State& state) {
+    if (!haveGameLibrary(state)) return;
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    test::Harness harness(LevelSelect::options(w, h));
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr sdlRenderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+    if (!sdlRenderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    sdl::Renderer renderer(sdlRenderer.get(), harness.library);
+    renderer.setOutputSurface(surface.get());
+    renderer.setDrawChangedRegions(true);
+    renderer.setSkipUnchangedFrames(true);
+    harness.game->soundon = false;
+    test::openLevelSelect(harness);
+    for (int i = 0; i < 60; ++i) {
+        harness.tick();
+        renderer.draw(harness.stage);
+        SDL_RenderPresent(sdlRenderer.get());
+    }
+    std::vector<char> elsewhere(state.range(2) ? 64u << 20 : 0);
+    int64_t pixels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        harness.tick();
+        std::fill(elsewhere.begin(), elsewhere.end(), static_cast<char>(pixels));
+        state.ResumeTiming();
+        renderer.draw(harness.stage);
+        SDL_RenderPresent(sdlRenderer.get());
+        benchmark::ClobberMemory();
+        for (const SDL_Rect& d : renderer.drawnRegions()) pixels += static_cast<int64_t>(d.w) * d.h;
+    }
+    state.counters["pixels"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LevelSelectByRegions)->Apply([](benchmark::internal::Benchmark* b) {
+    for (int cold : {0, 1})
+        for (const auto& s : kSelectSizes) b->Args({s[0], s[1], cold});
+    b->ArgNames({"w", "h", "cold"})->Unit(benchmark::kMillisecond);
+});
+
 // The milestone interlude after level `n` at 1080 x 2340, drawn as a window draws it, from its
 // first tick until its balls have fallen away: one iteration is the whole drop, its time the
 // mean frame. The pictures its frames rasterise as they come (the burst's frames, the balls

@@ -427,7 +427,7 @@ TEST(ShowingBands, LeaveOutWhatALargeSeeThroughPictureDoesNotShow) {
 
 // The turned copy's sampling, two pixels at a time, against SDL's own one pixel at a time, on
 // pictures of noise (every channel and alpha anything) turned by many angles, about centres on
-// and off the pixel grid, rows run from any column.
+// and off the pixel grid, rows and parts of rows run from any column to any other.
 TEST(Turn, SamplesRowsAsSdlDoesPixelByPixel) {
     std::mt19937 rng(7);
     for (int k = 0; k < 40; ++k) {
@@ -442,11 +442,20 @@ TEST(Turn, SamplesRowsAsSdlDoesPixelByPixel) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(pixels.data());
         std::vector<uint32_t> fast(static_cast<size_t>(t->box.w)), plain(fast.size());
         for (int j = 0; j < t->box.h; ++j) {
-            const int i0 = static_cast<int>(rng() % 3);
-            t->sampleRow(bytes, 4 * w, j, i0, t->box.w, fast.data());
-            t->sampleRowPlain(bytes, 4 * w, j, i0, t->box.w, plain.data());
-            ASSERT_TRUE(std::equal(fast.begin(), fast.end() - i0, plain.begin()))
-                << w << "x" << h << " turned by " << degrees << ", row " << j;
+            // The whole row from about its start, and a part of it anywhere (starting or
+            // ending inside the picture, or wholly outside it).
+            const int spans[2][2] = {{static_cast<int>(rng() % 3), t->box.w},
+                                     {static_cast<int>(rng() % t->box.w), 0}};
+            for (const auto& span : spans) {
+                const int i0 = span[0];
+                const int i1 = span[1] > 0 ? span[1]
+                                           : i0 + static_cast<int>(rng() % (t->box.w - i0 + 1));
+                t->sampleRow(bytes, 4 * w, j, i0, i1, fast.data());
+                t->sampleRowPlain(bytes, 4 * w, j, i0, i1, plain.data());
+                ASSERT_TRUE(std::equal(fast.begin(), fast.begin() + (i1 - i0), plain.begin()))
+                    << w << "x" << h << " turned by " << degrees << ", row " << j << " from "
+                    << i0 << " to " << i1;
+            }
         }
     }
     EXPECT_FALSE(Turn::of(10, 10, 90, SDL_FPoint{5, 5}).has_value());  // SDL's other path

@@ -149,69 +149,82 @@ inline __m128i lerp(__m128i a, __m128i b, __m128i wt) {
     return _mm_add_epi16(_mm_add_epi16(a, _mm_mulhi_epi16(d, wt)), _mm_and_si128(d, top));
 }
 
-// The weights of two pixels, each in the four lanes of its pixel.
-inline __m128i weights(int a, int b) {
-    __m128i v = _mm_cvtsi32_si128(
-        static_cast<int>((static_cast<unsigned>(a) & 0xffffu) | (static_cast<unsigned>(b) << 16)));
-    v = _mm_unpacklo_epi16(v, v);
-    return _mm_unpacklo_epi32(v, v);
-}
-
-inline uint64_t load64(const uint8_t* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-
 }  // namespace
 
 void Turn::sampleRow(const uint8_t* pixels, int pitch, int j, int i0, int i1, uint32_t* out) const {
     Start s = startOf(*this, j, i0);
     const unsigned wl = static_cast<unsigned>(w - 1), hl = static_cast<unsigned>(h - 1);
-    const __m128i zero = _mm_setzero_si128();
+    auto inside = [&](int sdx, int sdy) {  // an unsigned compare takes -1 for far out
+        return static_cast<unsigned>(sdx >> 16) < wl && static_cast<unsigned>(sdy >> 16) < hl;
+    };
+    // The points sampled step along a line, so those inside the picture are one run: the
+    // pixels before it and after it are SDL's zeros, one at a time, and the run itself is
+    // sampled without a test.
     int i = i0;
-    for (; i + 2 <= i1; i += 2) {
+    while (i < i1 && !inside(s.sdx, s.sdy)) {
+        *out++ = 0;
+        s.sdx += icos;
+        s.sdy += isin;
+        ++i;
+    }
+    int end = i;  // the run is [i, end)
+    {
+        int lo = i, hi = i1;  // inside at lo (when lo < i1); find the last inside, binary
+        if (lo < hi) {
+            auto at = [&](int k) {
+                const auto d = static_cast<unsigned>(k - i);
+                return inside(static_cast<int>(static_cast<unsigned>(s.sdx) +
+                                               d * static_cast<unsigned>(icos)),
+                              static_cast<int>(static_cast<unsigned>(s.sdy) +
+                                               d * static_cast<unsigned>(isin)));
+            };
+            while (hi - lo > 1) {
+                const int mid = lo + (hi - lo) / 2;
+                (at(mid) ? lo : hi) = mid;
+            }
+            end = lo + 1;
+        }
+    }
+    const __m128i zero = _mm_setzero_si128();
+    // The weights, the low 16 bits of the two pixels' points, each in its pixel's four
+    // lanes, stepped two pixels on (16-bit lanes wrap as the low bits of the sums do).
+    auto lanes = [](unsigned a, unsigned b) {
+        const auto wa = static_cast<short>(a & 0xffffu), wb = static_cast<short>(b & 0xffffu);
+        return _mm_setr_epi16(wa, wa, wa, wa, wb, wb, wb, wb);
+    };
+    const auto x0 = static_cast<unsigned>(s.sdx), y0 = static_cast<unsigned>(s.sdy);
+    const auto cx = static_cast<unsigned>(icos), sy = static_cast<unsigned>(isin);
+    __m128i wx = lanes(x0, x0 + cx), wy = lanes(y0, y0 + sy);
+    const __m128i stepX = lanes(2 * cx, 2 * cx), stepY = lanes(2 * sy, 2 * sy);
+    for (; i + 2 <= end; i += 2) {
         const int sdxA = s.sdx, sdyA = s.sdy;
         const int sdxB = sdxA + icos, sdyB = sdyA + isin;
         s.sdx = sdxB + icos;
         s.sdy = sdyB + isin;
-        const int dxA = sdxA >> 16, dyA = sdyA >> 16, dxB = sdxB >> 16, dyB = sdyB >> 16;
-        // Both inside (an unsigned compare takes -1 for far out), else one at a time.
-        if (!(static_cast<unsigned>(dxA) < wl && static_cast<unsigned>(dyA) < hl &&
-              static_cast<unsigned>(dxB) < wl && static_cast<unsigned>(dyB) < hl)) {
-            sampleRowPlain(pixels, pitch, j, i, i + 2, out);
-            out += 2;
-            continue;
-        }
-        const uint8_t* pA = pixels + static_cast<ptrdiff_t>(dyA) * pitch + 4 * dxA;
-        const uint8_t* pB = pixels + static_cast<ptrdiff_t>(dyB) * pitch + 4 * dxB;
+        const uint8_t* pA = pixels + static_cast<ptrdiff_t>(sdyA >> 16) * pitch + 4 * (sdxA >> 16);
+        const uint8_t* pB = pixels + static_cast<ptrdiff_t>(sdyB >> 16) * pitch + 4 * (sdxB >> 16);
         // The rows below, which the next rows of the box sample about here: asked for from
         // memory now, one line of them every eight pixels (a prefetch never faults).
         if (((i - i0) & 7) == 0) {
             _mm_prefetch(reinterpret_cast<const char*>(pA + 2 * pitch), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(pA + 3 * pitch), _MM_HINT_T0);
         }
-        const uint64_t a0 = load64(pA), a1 = load64(pA + pitch);
-        const uint64_t b0 = load64(pB), b1 = load64(pB + pitch);
-        if ((a0 | a1 | b0 | b1) == 0) {  // blends of nothing but zeros (between cogs)
-            out[0] = out[1] = 0;
-            out += 2;
-            continue;
-        }
+        const __m128i a0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pA));
+        const __m128i a1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pA + pitch));
+        const __m128i b0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pB));
+        const __m128i b1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pB + pitch));
         // [A00 A01 B00 B01] -> [A00 B00 A01 B01], then bytes to 16-bit lanes.
-        const __m128i top = _mm_shuffle_epi32(
-            _mm_set_epi64x(static_cast<long long>(b0), static_cast<long long>(a0)),
-            _MM_SHUFFLE(3, 1, 2, 0));
-        const __m128i bottom = _mm_shuffle_epi32(
-            _mm_set_epi64x(static_cast<long long>(b1), static_cast<long long>(a1)),
-            _MM_SHUFFLE(3, 1, 2, 0));
-        const __m128i wx = weights(sdxA, sdxB), wy = weights(sdyA, sdyB);
+        const __m128i top = _mm_shuffle_epi32(_mm_unpacklo_epi64(a0, b0), _MM_SHUFFLE(3, 1, 2, 0));
+        const __m128i bottom =
+            _mm_shuffle_epi32(_mm_unpacklo_epi64(a1, b1), _MM_SHUFFLE(3, 1, 2, 0));
         const __m128i t1 = lerp(_mm_unpacklo_epi8(top, zero), _mm_unpackhi_epi8(top, zero), wx);
         const __m128i t2 =
             lerp(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), wx);
         const __m128i px = _mm_packus_epi16(lerp(t1, t2, wy), zero);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), px);
         out += 2;
+        wx = _mm_add_epi16(wx, stepX);
+        wy = _mm_add_epi16(wy, stepY);
     }
     if (i < i1) sampleRowPlain(pixels, pitch, j, i, i1, out);
 }
