@@ -448,13 +448,13 @@ TEST(Turn, SamplesRowsAsSdlDoesPixelByPixel) {
                                      {static_cast<int>(rng() % t->box.w), 0}};
             for (const auto& span : spans) {
                 const int i0 = span[0];
-                const int i1 = span[1] > 0 ? span[1]
-                                           : i0 + static_cast<int>(rng() % (t->box.w - i0 + 1));
+                const int i1 =
+                    span[1] > 0 ? span[1] : i0 + static_cast<int>(rng() % (t->box.w - i0 + 1));
                 t->sampleRow(bytes, 4 * w, j, i0, i1, fast.data());
                 t->sampleRowPlain(bytes, 4 * w, j, i0, i1, plain.data());
                 ASSERT_TRUE(std::equal(fast.begin(), fast.begin() + (i1 - i0), plain.begin()))
-                    << w << "x" << h << " turned by " << degrees << ", row " << j << " from "
-                    << i0 << " to " << i1;
+                    << w << "x" << h << " turned by " << degrees << ", row " << j << " from " << i0
+                    << " to " << i1;
             }
         }
     }
