@@ -438,6 +438,13 @@ void selectSizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond);
 }
 
+// Each size, with a third argument `name` off (0) and on (1).
+void selectSizesOffAndOn(benchmark::internal::Benchmark* b, const char* name) {
+    for (int on : {0, 1})
+        for (const auto& s : kSelectSizes) b->Args({s[0], s[1], on});
+    b->ArgNames({"w", "h", name})->Unit(benchmark::kMillisecond);
+}
+
 void BM_LevelSelectFrame(benchmark::State& state) {
     if (!haveGameLibrary(state)) return;
     LevelSelect s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -452,9 +459,7 @@ void BM_LevelSelectFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelSelectFrame)->Apply([](benchmark::internal::Benchmark* b) {
-    for (int sdlTurns : {0, 1})
-        for (const auto& s : kSelectSizes) b->Args({s[0], s[1], sdlTurns});
-    b->ArgNames({"w", "h", "sdl_turns"})->Unit(benchmark::kMillisecond);
+    selectSizesOffAndOn(b, "sdl_turns");
 });
 
 void BM_LevelSelectFrame_UnturnedCopies(benchmark::State& state) {
@@ -524,9 +529,7 @@ void BM_LevelSelectByRegions(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelSelectByRegions)->Apply([](benchmark::internal::Benchmark* b) {
-    for (int cold : {0, 1})
-        for (const auto& s : kSelectSizes) b->Args({s[0], s[1], cold});
-    b->ArgNames({"w", "h", "cold"})->Unit(benchmark::kMillisecond);
+    selectSizesOffAndOn(b, "cold");
 });
 
 // The milestone interlude after level `n` at 1080 x 2340, drawn as a window draws it, from its
