@@ -491,8 +491,10 @@ BENCHMARK(BM_LevelSelectFrame_UnturnedCopies)->Apply(selectSizes);
 // The level select as a window draws it when no one touches it: by the regions that changed,
 // into the RGB888 surface a window has, the drum turning and the balls tumbling. Each iteration
 // is a tick and its frame; with `cold` 64 MB are written before each frame, as the rest of the
-// machine does to the caches while a window sleeps between frames.
-void BM_LevelSelectByRegions(benchmark::State& state) {
+// machine does to the caches while a window sleeps between frames. With `held` (the _DrumHeld
+// runs) the cogwheel is put back where it stood after every tick, so only the balls tumble:
+// what the drum's turning costs is the difference.
+void levelSelectByRegions(benchmark::State& state, bool held) {
     if (!haveGameLibrary(state)) return;
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     test::Harness harness(LevelSelect::options(w, h));
@@ -508,8 +510,18 @@ void BM_LevelSelectByRegions(benchmark::State& state) {
     renderer.setSkipUnchangedFrames(true);
     harness.game->soundon = false;
     test::openLevelSelect(harness);
-    for (int i = 0; i < 60; ++i) {
+    Clip* cog = held ? harness.find("tandwiel") : nullptr;
+    if (held && !cog) {
+        state.SkipWithError("no cogwheel on the level select");
+        return;
+    }
+    const double stands = cog ? cog->rotation : 0;
+    auto tick = [&] {
         harness.tick();
+        if (cog) cog->rotation = stands;
+    };
+    for (int i = 0; i < 60; ++i) {
+        tick();
         renderer.draw(harness.stage);
         SDL_RenderPresent(sdlRenderer.get());
     }
@@ -517,7 +529,7 @@ void BM_LevelSelectByRegions(benchmark::State& state) {
     int64_t pixels = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        harness.tick();
+        tick();
         std::fill(elsewhere.begin(), elsewhere.end(), static_cast<char>(pixels));
         state.ResumeTiming();
         renderer.draw(harness.stage);
@@ -528,7 +540,15 @@ void BM_LevelSelectByRegions(benchmark::State& state) {
     state.counters["pixels"] =
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
+void BM_LevelSelectByRegions(benchmark::State& state) { levelSelectByRegions(state, false); }
 BENCHMARK(BM_LevelSelectByRegions)->Apply([](benchmark::internal::Benchmark* b) {
+    selectSizesOffAndOn(b, "cold");
+});
+
+void BM_LevelSelectByRegions_DrumHeld(benchmark::State& state) {
+    levelSelectByRegions(state, true);
+}
+BENCHMARK(BM_LevelSelectByRegions_DrumHeld)->Apply([](benchmark::internal::Benchmark* b) {
     selectSizesOffAndOn(b, "cold");
 });
 
